@@ -1,0 +1,44 @@
+# Shared compile settings and the helpers that keep folder CMake files short.
+
+add_library(vantor_options INTERFACE)
+target_compile_options(vantor_options INTERFACE
+  -Wall -Wextra -ffp-contract=off -fno-fast-math)
+if(VANTOR_WERROR)
+  target_compile_options(vantor_options INTERFACE -Werror)
+endif()
+if(VANTOR_SANITIZE)
+  target_compile_options(vantor_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(vantor_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Sources of a folder tree, picked up again when files are added.
+function(vantor_glob_sources out dir)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${dir}/*.cpp)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# One test binary for each folder under tests/ that holds .cpp files.
+function(vantor_add_test_folders root)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${root}/*.cpp)
+  set(dirs "")
+  foreach(f ${all})
+    get_filename_component(d ${f} DIRECTORY)
+    list(APPEND dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  foreach(d ${dirs})
+    file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
+    file(RELATIVE_PATH rel ${root} ${d})
+    string(REPLACE "/" "_" name "test_${rel}")
+    add_executable(${name} ${srcs})
+    target_link_libraries(${name} PRIVATE vantor_game vantor_engine_testing GTest::gmock GTest::gtest_main vantor_options)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_definitions(${name} PRIVATE
+      VANTOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+      VANTOR_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    add_test(NAME ${rel} COMMAND ${name})
+    set_tests_properties(${rel} PROPERTIES
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
+  endforeach()
+endfunction()

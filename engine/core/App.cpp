@@ -1,0 +1,290 @@
+#include "engine/core/App.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/async/Scheduler.h"
+#include "engine/core/Component.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+namespace {
+App* g_app = nullptr;
+
+std::string DefaultPersistentPath() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vantor";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vantor";
+  return "vantor-data";
+}
+}  // namespace
+
+double SteadyClock::Now() const {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+float Time::DeltaTime() { return App::Current().time().deltaTime; }
+float Time::UnscaledDeltaTime() { return App::Current().time().unscaledDeltaTime; }
+float Time::TimeScale() { return App::Current().time().timeScale; }
+void Time::SetTimeScale(float scale) { App::Current().time().timeScale = std::max(0.0f, scale); }
+double Time::ScaledTime() { return App::Current().time().scaledTime; }
+double Time::UnscaledTime() { return App::Current().time().unscaledTime; }
+double Time::RealtimeSinceStartup() {
+  App& app = App::Current();
+  return app.config().clock ? app.config().clock->Now() - app.time().startedAt
+                            : SteadyClock().Now() - app.time().startedAt;
+}
+int Time::FrameCount() { return App::Current().time().frameCount; }
+
+int Screen::Width() { return App::Current().config().screenWidth; }
+int Screen::Height() { return App::Current().config().screenHeight; }
+
+App::App(AppConfig config) : config_(std::move(config)) {
+  if (g_app) throw std::logic_error("App: an engine is already running");
+  if (!config_.clock) {
+    ownClock_ = std::make_unique<SteadyClock>();
+    config_.clock = ownClock_.get();
+  }
+  clock_ = config_.clock;
+  if (config_.persistentDataPath.empty()) config_.persistentDataPath = DefaultPersistentPath();
+  std::error_code ec;
+  std::filesystem::create_directories(config_.persistentDataPath, ec);
+  time_.startedAt = clock_->Now();
+  g_app = this;
+  scheduler_ = std::make_unique<Scheduler>();
+  scenes_ = std::make_unique<SceneManager>();
+  input_ = std::make_unique<Input>();
+  events_ = std::make_unique<EventSystem>();
+  renderer_ = std::make_unique<NullRenderer>();
+}
+
+App::~App() {
+  scheduler_->DestroyAll();
+  scenes_->DestroyAll();
+  ProcessDestroys();
+  scheduler_->DestroyAll();
+  for (auto it = shutdown_.rbegin(); it != shutdown_.rend(); ++it) Guarded("shutdown", *it);
+  scheduler_->DestroyAll();
+  scenes_->DestroyAll();
+  scenes_.reset();
+  g_app = nullptr;
+}
+
+App& App::Current() {
+  if (!g_app) throw std::logic_error("no engine is running");
+  return *g_app;
+}
+bool App::Exists() { return g_app != nullptr; }
+
+const std::string& App::PersistentDataPath() { return Current().config_.persistentDataPath; }
+const std::string& App::Version() { return Current().config_.version; }
+SystemLanguage App::GetSystemLanguage() { return Current().config_.systemLanguage; }
+RuntimePlatform App::Platform() { return Current().config_.platform; }
+int App::TargetFrameRate() { return Current().targetFrameRate_; }
+void App::SetTargetFrameRate(int fps) { Current().targetFrameRate_ = fps; }
+bool App::VSync() { return Current().vsync_; }
+void App::SetVSync(bool on) { Current().vsync_ = on; }
+void App::Quit() { Current().quitRequested_ = true; }
+
+void App::PostPause(bool paused) { platformEvents_.push_back({PlatformEvent::Pause, paused}); }
+void App::PostFocus(bool focused) { platformEvents_.push_back({PlatformEvent::Focus, focused}); }
+
+App::HookId App::AddFrameHook(FrameStage stage, std::function<void()> fn, int priority) {
+  HookId id = nextHookId_++;
+  Hook h{id, stage, priority, std::move(fn)};
+  auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), h,
+                              [](const Hook& a, const Hook& b) { return a.priority < b.priority; });
+  hooks_.insert(pos, std::move(h));
+  return id;
+}
+void App::RemoveFrameHook(HookId id) {
+  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+void App::AtShutdown(std::function<void()> fn) { shutdown_.push_back(std::move(fn)); }
+
+void App::SetRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+void App::SetScreenSize(int width, int height) {
+  config_.screenWidth = width;
+  config_.screenHeight = height;
+}
+
+void App::Register(Component& c) {
+  c.registryIndex_ = static_cast<int>(components_.size());
+  components_.push_back(&c);
+}
+void App::Unregister(Component& c) {
+  if (c.registryIndex_ >= 0 && c.registryIndex_ < static_cast<int>(components_.size()) &&
+      components_[c.registryIndex_] == &c) {
+    components_[c.registryIndex_] = nullptr;
+    componentHoles_ = true;
+  }
+  c.registryIndex_ = -1;
+  std::erase(pendingAwake_, &c);
+}
+
+void App::BeginConstruction() { ++constructionDepth_; }
+void App::EndConstruction() {
+  if (--constructionDepth_ > 0) return;
+  auto pending = std::move(pendingAwake_);
+  pendingAwake_.clear();
+  for (Component* c : pending) {
+    if (c->registryIndex_ < 0) continue;  // destroyed meanwhile
+    RunAwake(*c);
+  }
+}
+
+void App::RunAwake(Component& c) {
+  if (constructionDepth_ > 0) {
+    if (std::find(pendingAwake_.begin(), pendingAwake_.end(), &c) == pendingAwake_.end()) pendingAwake_.push_back(&c);
+    return;
+  }
+  if (c.awoken_ || c.destroyed_ || !c.gameObject().activeInHierarchy()) return;
+  c.awoken_ = true;
+  Ref<Component> self(c);
+  Guarded("Awake", [&] { c.Awake(); });
+  if (self && c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && c.gameObject().activeInHierarchy()) {
+    c.enabledCalled_ = true;
+    Guarded("OnEnable", [&] { c.OnEnable(); });
+  }
+}
+
+void App::QueueDestroy(GameObject& object) { destroyObjects_.push_back(&object); }
+void App::QueueDestroy(Component& component) { destroyComponents_.push_back(&component); }
+
+void App::ProcessDestroys() {
+  // Destroying can queue more (OnDestroy destroying others); those go in the same step.
+  for (int round = 0; round < 16 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
+    std::vector<Ref<Component>> comps(destroyComponents_.begin(), destroyComponents_.end());
+    std::vector<Ref<GameObject>> objs(destroyObjects_.begin(), destroyObjects_.end());
+    destroyComponents_.clear();
+    destroyObjects_.clear();
+    for (auto& ref : comps) {
+      Component* c = ref.Get();
+      if (!c) continue;
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        Guarded("OnDisable", [&] { c->OnDisable(); });
+      }
+      if (ref && c->awoken_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        Guarded("OnDestroy", [&] { c->OnDestroy(); });
+      }
+      if (ref) c->gameObject().ForgetComponent(*c);
+    }
+    for (auto& ref : objs)
+      if (ref) DestroyImmediate(*ref);
+  }
+}
+
+void App::Compact() {
+  if (!componentHoles_) return;
+  componentHoles_ = false;
+  std::erase(components_, nullptr);
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = static_cast<int>(i);
+}
+
+void App::DeliverPlatformEvents() {
+  auto events = std::move(platformEvents_);
+  platformEvents_.clear();
+  for (auto& e : events) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (!c || !c->IsActiveAndEnabled()) continue;
+      if (e.kind == PlatformEvent::Pause) Guarded("OnApplicationPause", [&] { c->OnApplicationPause(e.value); });
+      else Guarded("OnApplicationFocus", [&] { c->OnApplicationFocus(e.value); });
+    }
+  }
+}
+
+void App::RunStarts() {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
+    c->started_ = true;
+    Guarded("Start", [&] { c->Start(); });
+  }
+}
+
+void App::RunUpdates(bool late) {
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
+    if (late) Guarded("LateUpdate", [&] { c->LateUpdate(); });
+    else Guarded("Update", [&] { c->Update(); });
+  }
+}
+
+void App::RunHooks(FrameStage stage) {
+  std::vector<HookId> ids;
+  for (auto& h : hooks_)
+    if (h.stage == stage) ids.push_back(h.id);
+  for (HookId id : ids) {
+    auto it = std::find_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; });
+    if (it == hooks_.end()) continue;
+    auto fn = it->fn;
+    Guarded("frame hook", fn);
+  }
+}
+
+void App::Tick(double unscaledDelta) {
+  time_.frameCount += 1;
+  time_.unscaledDeltaTime = static_cast<float>(unscaledDelta);
+  time_.deltaTime = static_cast<float>(unscaledDelta) * time_.timeScale;
+  time_.unscaledTime += unscaledDelta;
+  time_.scaledTime += static_cast<double>(time_.deltaTime);
+
+  // 1. HTTP and platform events, touches and pointer events.
+  RunHooks(FrameStage::Poll);
+  DeliverPlatformEvents();
+  input_->BeginFrame();
+  events_->Process();
+  // 2-3.
+  RunStarts();
+  RunUpdates(false);
+  // 4.
+  scheduler_->RunFrameWaits();
+  // 5.
+  RunHooks(FrameStage::Animate);
+  // 6.
+  RunUpdates(true);
+  // 7.
+  scheduler_->RunEndOfFrameWaits();
+  ProcessDestroys();
+  scenes_->ProcessPending();
+  Compact();
+  // 8.
+  renderer_->Render();
+}
+
+int App::Run(int maxFrames) {
+  double last = clock_->Now();
+  for (int frame = 0; (maxFrames < 0 || frame < maxFrames) && !quitRequested_; ++frame) {
+    double now = clock_->Now();
+    Tick(now - last);
+    last = now;
+    if (targetFrameRate_ > 0) {
+      double next = now + 1.0 / targetFrameRate_;
+      double wait = next - clock_->Now();
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+  }
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i)
+    if (Component* c = components_[i]; c && c->IsActiveAndEnabled())
+      Guarded("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scheduler;
+class SceneManager;
+class Input;
+class EventSystem;
+class Renderer;
+
+enum class RuntimePlatform { LinuxPlayer = 0, Android = 1, IPhonePlayer = 2 };
+enum class SystemLanguage { English = 0, Japanese = 1, Other = 2 };
+
+struct AppConfig {
+  std::string persistentDataPath;  // empty: $XDG_DATA_HOME/vantor or ~/.local/share/vantor
+  std::string version = "1.0.0";
+  SystemLanguage systemLanguage = SystemLanguage::English;
+  RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  bool headless = true;
+  const Clock* clock = nullptr;  // null: the steady clock
+};
+
+// Where a system hooks into the frame besides component hooks.
+enum class FrameStage {
+  Poll,     // step 1, after input: HTTP, platform events
+  Animate,  // step 5: animators, skeletons, tweens (in priority order)
+};
+
+// The engine: owns every subsystem and runs the frame loop. One exists at a time.
+class App {
+ public:
+  explicit App(AppConfig config = {});
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  static App& Current();
+  static bool Exists();
+
+  // One frame, in the fixed order of the design.
+  void Tick(double unscaledDelta);
+  // The real loop: measures deltas on the clock and aims at the target frame rate.
+  // maxFrames < 0 runs until Quit.
+  int Run(int maxFrames);
+
+  static const std::string& PersistentDataPath();
+  static const std::string& Version();
+  static SystemLanguage GetSystemLanguage();
+  static RuntimePlatform Platform();
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int fps);
+  static bool VSync();
+  static void SetVSync(bool on);
+  static void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Platform events, delivered at step 1 of the next frame.
+  void PostPause(bool paused);
+  void PostFocus(bool focused);
+
+  using HookId = int;
+  HookId AddFrameHook(FrameStage stage, std::function<void()> fn, int priority = 0);
+  void RemoveFrameHook(HookId id);
+  // Run when the engine shuts down, last added first (singletons reset here).
+  void AtShutdown(std::function<void()> fn);
+
+  const AppConfig& config() const { return config_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  SceneManager& scenes() { return *scenes_; }
+  Input& input() { return *input_; }
+  EventSystem& events() { return *events_; }
+  TimeState& time() { return time_; }
+  void SetRenderer(std::unique_ptr<Renderer> renderer);
+  void SetScreenSize(int width, int height);
+
+  // Component bookkeeping, in creation order.
+  void Register(Component& component);
+  void Unregister(Component& component);
+  void QueueDestroy(GameObject& object);
+  void QueueDestroy(Component& component);
+  // While > 0, Awake and OnEnable of new components wait (a scene or template is being built).
+  void BeginConstruction();
+  void EndConstruction();
+  void RunAwake(Component& component);
+
+ private:
+  void DeliverPlatformEvents();
+  void RunStarts();
+  void RunUpdates(bool late);
+  void RunHooks(FrameStage stage);
+  void ProcessDestroys();
+  void Compact();
+
+  AppConfig config_;
+  std::unique_ptr<Clock> ownClock_;
+  const Clock* clock_;
+  TimeState time_;
+  int targetFrameRate_ = -1;
+  bool vsync_ = true;
+  bool quitRequested_ = false;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<Renderer> renderer_;
+
+  std::vector<Component*> components_;
+  bool componentHoles_ = false;
+  std::vector<Component*> pendingAwake_;
+  int constructionDepth_ = 0;
+  std::vector<GameObject*> destroyObjects_;
+  std::vector<Component*> destroyComponents_;
+
+  struct Hook {
+    HookId id;
+    FrameStage stage;
+    int priority;
+    std::function<void()> fn;
+  };
+  std::vector<Hook> hooks_;
+  HookId nextHookId_ = 1;
+  std::vector<std::function<void()>> shutdown_;
+
+  struct PlatformEvent {
+    enum Kind { Pause, Focus } kind;
+    bool value;
+  };
+  std::vector<PlatformEvent> platformEvents_;
+};
+
+// The screen in pixels.
+class Screen {
+ public:
+  static int Width();
+  static int Height();
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "app/Boot.h"
+
+#include "app/Scenes.h"
+#include "engine/core/App.h"
+#include "engine/core/Scene.h"
+
+namespace Vantor {
+
+int Boot(const BootOptions& options) {
+  engine::AppConfig config;
+  config.headless = options.headless;
+  engine::App app(config);
+  RegisterScenes();
+  engine::SceneManager::LoadSceneAsync(FirstSceneName(), engine::LoadSceneMode::Single).Forget();
+  return app.Run(options.frames);
+}
+
+}  // namespace Vantor
