@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/async/Scheduler.h"
+#include "engine/async/Signal.h"
+#include "engine/async/Task.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/testing/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class TaskTest : public engine::testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    SceneRegistry::Register("Empty", [](Scene&) {});
+    SceneManager::LoadSceneAsync("Empty").Forget();
+    Step();
+  }
+  std::vector<std::string> log;
+};
+
+Task<> Frames(std::vector<std::string>& log, std::string name, int n) {
+  log.push_back(name + "0");
+  for (int i = 1; i <= n; ++i) {
+    co_await NextFrame();
+    log.push_back(name + std::to_string(i));
+  }
+}
+
+TEST_F(TaskTest, StartsEagerlyAndResumesInRegistrationOrderEachFrame) {
+  auto a = Frames(log, "a", 2);
+  auto b = Frames(log, "b", 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a0", "b0"}));
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a0", "b0", "a1", "b1"}));
+  EXPECT_TRUE(b.IsCompleted());
+  EXPECT_FALSE(a.IsCompleted());
+  Step();
+  EXPECT_EQ(log.back(), "a2");
+  EXPECT_TRUE(a.IsCompleted());
+}
+
+Task<int> Add(int x) {
+  co_await NextFrame();
+  co_return x + 1;
+}
+Task<int> Chain() {
+  int v = co_await Add(1);
+  v = co_await Add(v);
+  co_return v * 10;
+}
+
+TEST_F(TaskTest, AwaitingTasksPassesResultsAndTakesAFrameEach) {
+  auto t = Chain();
+  Step();
+  EXPECT_FALSE(t.IsCompleted());
+  Step();
+  ASSERT_TRUE(t.IsCompleted());
+  EXPECT_EQ(t.Result(), 30);
+}
+
+Task<> Waits(std::vector<std::string>& log, double seconds, TimeKind kind, std::string name) {
+  co_await Delay(seconds, kind);
+  log.push_back(name);
+}
+
+TEST_F(TaskTest, ScaledAndUnscaledDelaysUnderTimeScale) {
+  struct Case {
+    float scale;
+    int scaledFrames;  // frames of 1/60 s until a 0.5 s scaled delay ends; -1 never
+  };
+  for (Case c : {Case{1, 30}, Case{2, 15}, Case{0, -1}}) {
+    log.clear();
+    Time::SetTimeScale(c.scale);
+    Waits(log, 0.5, TimeKind::Scaled, "scaled").Forget();
+    Waits(log, 0.5, TimeKind::Unscaled, "unscaled").Forget();
+    int scaledAt = -1, unscaledAt = -1;
+    for (int f = 1; f <= 40; ++f) {
+      Step();
+      for (auto& e : log) {
+        if (e == "scaled" && scaledAt < 0) scaledAt = f;
+        if (e == "unscaled" && unscaledAt < 0) unscaledAt = f;
+      }
+    }
+    EXPECT_EQ(scaledAt, c.scaledFrames) << "time scale " << c.scale;
+    EXPECT_EQ(unscaledAt, 30) << "time scale " << c.scale;
+    Time::SetTimeScale(1);
+    Step(40);
+  }
+}
+
+Task<> Throws() {
+  co_await NextFrame();
+  throw std::runtime_error("lost");
+}
+
+TEST_F(TaskTest, AnExceptionInAForgottenTaskIsReportedNotFatal) {
+  Throws().Forget();
+  Step(2);
+  ASSERT_EQ(reportedExceptions().size(), 1u);
+  EXPECT_EQ(reportedExceptions()[0], "forgotten task: lost");
+}
+
+TEST_F(TaskTest, AnAwaitedExceptionReachesTheAwaiter) {
+  auto outer = []() -> Task<std::string> {
+    try {
+      co_await Throws();
+    } catch (const std::exception& e) {
+      co_return std::string("caught ") + e.what();
+    }
+    co_return std::string("none");
+  }();
+  Step();
+  ASSERT_TRUE(outer.IsCompleted());
+  EXPECT_EQ(outer.Result(), "caught lost");
+  EXPECT_TRUE(reportedExceptions().empty());
+}
+
+TEST_F(TaskTest, WhenAllWaitsForEvery) {
+  auto all = WhenAll(Add(1), Add(2));
+  auto values = WhenAll(std::vector<Task<int>>{});
+  EXPECT_TRUE(values.IsCompleted());
+  Step();
+  EXPECT_TRUE(all.IsCompleted());
+}
+
+struct Holder : Component {};
+
+Task<> Loop(std::vector<std::string>& log, Ref<Holder> owner) {
+  for (int i = 0;; ++i) {
+    co_await NextFrame(owner);
+    log.push_back("tick" + std::to_string(i));
+  }
+}
+
+TEST_F(TaskTest, AWaitTiedToAnObjectEndsWithIt) {
+  auto& go = GameObject::Create("H");
+  auto& h = go.AddComponent<Holder>();
+  auto t = Loop(log, Ref<Holder>(h));
+  Step(2);
+  EXPECT_EQ(log.size(), 2u);
+  Destroy(go);
+  Step(3);
+  EXPECT_EQ(log.size(), 3u) << "the frame of the destruction still resumes once, then never again";
+  EXPECT_TRUE(t.IsCancelled());
+}
+
+Task<> Nested(std::vector<std::string>& log) {
+  co_await Delay(0.1);
+  log.push_back("inner done");
+}
+Task<> Outer(std::vector<std::string>& log) {
+  co_await Nested(log);
+  log.push_back("outer done");
+}
+
+TEST_F(TaskTest, ALinkedLifetimeDestroysTheWholeChain) {
+  auto& go = GameObject::Create("H");
+  Ref<GameObject> ref(go);
+  Outer(log).LinkLifetime(ref).Forget();
+  Destroy(go);
+  Step(20);
+  EXPECT_TRUE(log.empty());
+}
+
+Task<> Counter(int& n) {
+  while (true) {
+    co_await NextFrame();
+    ++n;
+  }
+}
+
+TEST_F(TaskTest, RoutinePausesWhileInactiveAndEndsWithItsComponent) {
+  auto& go = GameObject::Create("R");
+  auto& h = go.AddComponent<Holder>();
+  int n = 0;
+  StartRoutine(h, Counter(n));
+  Step(3);
+  EXPECT_EQ(n, 3);
+  go.SetActive(false);
+  Step(3);
+  EXPECT_EQ(n, 3);
+  go.SetActive(true);
+  Step(2);
+  EXPECT_EQ(n, 5);
+  Destroy(h);
+  Step(3);
+  EXPECT_LE(n, 6);
+  int frozen = n;
+  Step(3);
+  EXPECT_EQ(n, frozen);
+}
+
+TEST_F(TaskTest, EndOfFrameAndSignals) {
+  auto sig = std::make_shared<Signal>();
+  auto t = [](std::vector<std::string>& log, std::shared_ptr<Signal> s) -> Task<> {
+    co_await EndOfFrame();
+    log.push_back("eof");
+    co_await Wait(s);
+    log.push_back("signalled");
+  }(log, sig);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"eof"}));
+  sig->Set();
+  EXPECT_EQ(log.back(), "signalled");
+  EXPECT_TRUE(t.IsCompleted());
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+struct Recorder : Component {
+  std::string tag;
+  explicit Recorder(std::string t) : tag(std::move(t)) {}
+  void Log(const char* what) {
+    if (g_log) g_log->push_back(tag + ":" + what);
+  }
+  void Awake() override { Log("Awake"); }
+  void OnEnable() override { Log("OnEnable"); }
+  void Start() override { Log("Start"); }
+  void Update() override { Log("Update"); }
+  void LateUpdate() override { Log("LateUpdate"); }
+  void OnDisable() override { Log("OnDisable"); }
+  void OnDestroy() override { Log("OnDestroy"); }
+};
+
+class ObjectTest : public engine::testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    g_log = &log;
+    SceneRegistry::Register("Empty", [](Scene&) {});
+    SceneManager::LoadSceneAsync("Empty").Forget();
+    Step();
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    g_log = nullptr;
+  }
+  std::vector<std::string> log;
+};
+
+TEST_F(ObjectTest, LifecycleRunsInFrameOrder) {
+  auto& go = GameObject::Create("A");
+  go.AddComponent<Recorder>("a");
+  EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a:Start", "a:Update", "a:LateUpdate"}));
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(ObjectTest, UpdatesRunInCreationOrder) {
+  auto& b = GameObject::Create("B");
+  auto& a = GameObject::Create("A", &b);
+  b.AddComponent<Recorder>("first");
+  a.AddComponent<Recorder>("second");
+  b.AddComponent<Recorder>("third");
+  Step();
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"first:Update", "second:Update", "third:Update", "first:LateUpdate",
+                                           "second:LateUpdate", "third:LateUpdate"}));
+}
+
+TEST_F(ObjectTest, InactiveObjectsWaitForAwakeUntilActivated) {
+  auto& parent = GameObject::Create("P");
+  parent.SetActive(false);
+  auto& child = GameObject::Create("C", &parent);
+  child.AddComponent<Recorder>("c");
+  Step();
+  EXPECT_TRUE(log.empty());
+  parent.SetActive(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+  parent.SetActive(false);
+  EXPECT_EQ(log.back(), "c:OnDisable");
+  log.clear();
+  Step();
+  EXPECT_TRUE(log.empty()) << "an inactive object neither starts nor updates";
+}
+
+TEST_F(ObjectTest, DestroyIsDeferredAndRefsEmptyAfterwards) {
+  auto& go = GameObject::Create("A");
+  auto& rec = go.AddComponent<Recorder>("a");
+  Ref<GameObject> ref(go);
+  Ref<Recorder> compRef(rec);
+  Step();
+  log.clear();
+  Destroy(go);
+  EXPECT_TRUE(ref) << "destroy waits for the end of the frame";
+  EXPECT_TRUE(log.empty());
+  Step();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(compRef);
+  EXPECT_EQ(ref.Get(), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST_F(ObjectTest, DestroyingAComponentKeepsItsObject) {
+  auto& go = GameObject::Create("A");
+  auto& rec = go.AddComponent<Recorder>("a");
+  Ref<Recorder> r(rec);
+  Destroy(rec);
+  EXPECT_EQ(go.GetComponent<Recorder>(), nullptr) << "a component marked for destruction is no longer found";
+  Step();
+  EXPECT_FALSE(r);
+  EXPECT_TRUE(go.IsAlive());
+}
+
+TEST_F(ObjectTest, DestroyingAParentDestroysChildrenAndTheirRefs) {
+  auto& p = GameObject::Create("P");
+  auto& c = GameObject::Create("C", &p);
+  c.AddComponent<Recorder>("c");
+  Ref<GameObject> child(c);
+  Destroy(p);
+  Step();
+  EXPECT_FALSE(child);
+  EXPECT_EQ(log.back(), "c:OnDestroy");
+}
+
+TEST_F(ObjectTest, ReparentKeepsWorldPositionOnlyWhenAsked) {
+  auto& a = GameObject::Create("A");
+  a.transform().anchoredPosition = {100, 0};
+  a.transform().localScale = {2, 2, 1};
+  auto& b = GameObject::Create("B");
+  b.transform().anchoredPosition = {10, 20};
+  auto& c = GameObject::Create("C", &b);
+  c.transform().anchoredPosition = {5, 5};
+  EXPECT_EQ(c.transform().position(), Vector3(15, 25, 0));
+
+  c.SetParent(&a, true);
+  EXPECT_EQ(c.transform().position(), Vector3(15, 25, 0));
+  EXPECT_FLOAT_EQ(c.transform().lossyScale().x, 1.0f);
+  EXPECT_EQ(c.transform().anchoredPosition, Vector2(-42.5f, 12.5f));
+
+  c.SetParent(&b, false);
+  EXPECT_EQ(c.transform().anchoredPosition, Vector2(-42.5f, 12.5f)) << "local values kept";
+  EXPECT_EQ(c.transform().position(), Vector3(-32.5f, 32.5f, 0));
+}
+
+TEST_F(ObjectTest, ReparentUnderInactiveParentDisables) {
+  auto& off = GameObject::Create("Off");
+  off.SetActive(false);
+  auto& go = GameObject::Create("A");
+  go.AddComponent<Recorder>("a");
+  log.clear();
+  go.SetParent(&off);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:OnDisable"}));
+  EXPECT_FALSE(go.activeInHierarchy());
+  EXPECT_THROW(off.SetParent(&go), std::logic_error);
+}
+
+TEST_F(ObjectTest, SiblingOrderAndFind) {
+  auto& p = GameObject::Create("P");
+  GameObject::Create("A", &p);
+  GameObject::Create("B", &p);
+  auto& c = GameObject::Create("C", &p);
+  GameObject::Create("Deep", &c);
+  c.SetAsFirstSibling();
+  EXPECT_EQ(p.GetChild(0).name(), "C");
+  EXPECT_EQ(c.GetSiblingIndex(), 0);
+  p.GetChild(1).SetAsLastSibling();
+  EXPECT_EQ(p.GetChild(2).name(), "A");
+  EXPECT_EQ(p.Find("C/Deep")->Path(), "P/C/Deep");
+  EXPECT_EQ(p.Find("C/Missing"), nullptr);
+}
+
+TEST_F(ObjectTest, DontDestroyOnLoadSurvivesASingleLoad) {
+  auto& keep = GameObject::Create("Keep");
+  auto& lose = GameObject::Create("Lose");
+  DontDestroyOnLoad(keep);
+  Ref<GameObject> k(keep), l(lose);
+  SceneManager::LoadSceneAsync("Empty").Forget();
+  Step();
+  EXPECT_TRUE(k);
+  EXPECT_FALSE(l);
+  EXPECT_EQ(keep.scene(), &SceneManager::PersistentScene());
+}
+
+TEST_F(ObjectTest, AnExceptionInAHookIsReportedAndTheFrameGoesOn) {
+  struct Thrower : Component {
+    void Update() override { throw std::runtime_error("boom"); }
+  };
+  GameObject::Create("T").AddComponent<Thrower>();
+  GameObject::Create("R").AddComponent<Recorder>("r");
+  Step(2);
+  ASSERT_EQ(reportedExceptions().size(), 2u);
+  EXPECT_EQ(reportedExceptions()[0], "Update: boom");
+  EXPECT_NE(std::find(log.begin(), log.end(), "r:Update"), log.end());
+}
+
+}  // namespace
