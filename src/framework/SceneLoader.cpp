@@ -1,0 +1,166 @@
+#include "framework/SceneLoader.h"
+
+#include "assets/AssetBundleCache.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Time.h"
+#include "framework/GlobalCanvas.h"
+#include "framework/Model.h"
+#include "framework/SharedBars.h"
+#include "framework/View.h"
+
+namespace Vantor {
+
+void SceneLoader::TransitionScene(const std::string& sceneName, TransitionCallback onTransitionFinished,
+                                  engine::LoadSceneMode mode) {
+  TransitionSceneInternal(sceneName, std::move(onTransitionFinished), mode, nullptr).Forget();
+}
+
+void SceneLoader::ReplaceTopScene(const std::string& nextSceneName, TransitionCallback onTransitionFinished) {
+  TransitionSceneInternal(nextSceneName, std::move(onTransitionFinished), engine::LoadSceneMode::Additive,
+                          CurrentScene())
+      .Forget();
+}
+
+void SceneLoader::UnloadTopScene() { UnloadTopSceneInternal().Forget(); }
+
+engine::Scene* SceneLoader::CurrentScene() {
+  int n = engine::SceneManager::sceneCount();
+  return n > 0 ? engine::SceneManager::GetSceneAt(n - 1) : nullptr;
+}
+
+bool SceneLoader::IsCurrentScene(const engine::Scene* scene) { return scene && scene == CurrentScene(); }
+Model* SceneLoader::CurrentSceneModel() { return GetSceneModel(CurrentScene()); }
+View* SceneLoader::CurrentSceneView() { return GetSceneView(CurrentScene()); }
+Model* SceneLoader::GetSceneModel(const engine::Scene* scene) { return GetRootComponent<Model>(scene); }
+View* SceneLoader::GetSceneView(const engine::Scene* scene) { return GetRootComponent<View>(scene); }
+
+void SceneLoader::InvokeOnTransitionFinished(Model& model) {
+  auto callback = std::move(_onTransitionFinished);
+  _onTransitionFinished = nullptr;
+  if (callback) callback(model);
+}
+
+engine::Task<bool> SceneLoader::PassGuard() {
+  // Taken before the guard answers, so that a second request cannot run a second change.
+  _isTransitioning = true;
+  if (!OnBeforeTransition) co_return true;
+  bool passed = false;
+  try {
+    passed = co_await OnBeforeTransition();
+  } catch (...) {
+    _isTransitioning = false;
+    throw;
+  }
+  if (!passed) _isTransitioning = false;
+  co_return passed;
+}
+
+engine::Task<> SceneLoader::TransitionSceneInternal(std::string sceneName, TransitionCallback onTransitionFinished,
+                                                    engine::LoadSceneMode loadSceneMode,
+                                                    engine::Ref<engine::Scene> replacedScene) {
+  if (_isTransitioning) co_return;
+  if (!engine::SceneRegistry::Contains(sceneName)) co_return;
+  if (!co_await PassGuard()) co_return;
+
+  GlobalCanvas::AddConnecting();
+  OnBeforeTransition = nullptr;
+  try {
+    AssetBundleCache::Instance().RemoveLoadedAssetBundles();
+    _onTransitionFinished = std::move(onTransitionFinished);
+    if (loadSceneMode == engine::LoadSceneMode::Single) {
+      View* view = CurrentSceneView();
+      TransferPlayerInfoUiOnBeforeTransition(view);
+      TransferSwitchSceneUiOnBeforeTransition(view);
+    }
+    co_await engine::SceneManager::LoadSceneAsync(sceneName, loadSceneMode);
+    if (loadSceneMode == engine::LoadSceneMode::Single) engine::Time::SetTimeScale(1);
+    _isTransitioning = false;
+    if (replacedScene && loadSceneMode == engine::LoadSceneMode::Additive) {
+      ConnectingScope unloading;
+      co_await engine::SceneManager::UnloadSceneAsync(replacedScene.Get());
+    }
+    co_await engine::Resources::UnloadUnusedAssets();
+  } catch (...) {
+    // Whatever failed, nothing stays raised.
+    _isTransitioning = false;
+    GlobalCanvas::ReduceConnecting();
+    throw;
+  }
+  GlobalCanvas::ReduceConnecting();
+}
+
+engine::Task<> SceneLoader::UnloadTopSceneInternal() {
+  if (_isTransitioning) co_return;
+  // Only a child can be popped; the scene loaded alone stays.
+  if (engine::SceneManager::sceneCount() < 2) co_return;
+  if (!co_await PassGuard()) co_return;
+
+  GlobalCanvas::AddBlocker();
+  OnBeforeTransition = nullptr;
+  try {
+    AssetBundleCache::Instance().RemoveLoadedAssetBundles();
+    OnBeforeUnload();
+    View* view = CurrentSceneView();
+    bool hasHoldPlayerInfo = TransferPlayerInfoUiOnBeforeTransition(view);
+    bool hasHoldSceneSwitchUi = TransferSwitchSceneUiOnBeforeTransition(view);
+    co_await engine::SceneManager::UnloadSceneAsync(CurrentScene());
+    if (hasHoldPlayerInfo) TransferPlayerInfoUiOnAfterUnload();
+    if (hasHoldSceneSwitchUi) TransferSwitchSceneUiOnAfterUnload();
+    co_await engine::Resources::UnloadUnusedAssets();
+    _isTransitioning = false;
+    OnAfterUnload();
+  } catch (...) {
+    _isTransitioning = false;
+    GlobalCanvas::ReduceBlocker();
+    throw;
+  }
+  GlobalCanvas::ReduceBlocker();
+}
+
+void SceneLoader::OnBeforeUnload() {
+  int top = engine::SceneManager::sceneCount() - 1;
+  for (int i = top - 1; i >= 0; --i)
+    if (Model* model = GetSceneModel(engine::SceneManager::GetSceneAt(i))) model->OnBeforeUnloadChildScene(i == top - 1);
+}
+
+void SceneLoader::OnAfterUnload() {
+  int top = engine::SceneManager::sceneCount() - 1;
+  for (int i = top; i >= 0; --i)
+    if (Model* model = GetSceneModel(engine::SceneManager::GetSceneAt(i))) model->OnAfterUnloadChildScene(i == top);
+}
+
+bool SceneLoader::TransferPlayerInfoUiOnBeforeTransition(View* currentView) {
+  if (!currentView || !currentView->playerInfoUiRoot()) return false;
+  GlobalCanvas::HoldPlayerInfoUi();
+  return true;
+}
+
+bool SceneLoader::TransferSwitchSceneUiOnBeforeTransition(View* currentView) {
+  if (!currentView || !currentView->sceneSwitchUiRoot()) return false;
+  GlobalCanvas::HoldSceneSwitchUi();
+  return true;
+}
+
+void SceneLoader::TransferPlayerInfoUiOnAfterUnload() {
+  for (int i = engine::SceneManager::sceneCount() - 1; i >= 0; --i) {
+    View* view = GetSceneView(engine::SceneManager::GetSceneAt(i));
+    if (view && view->playerInfoUiRoot()) {
+      view->playerInfoUiRoot()->BindUi();
+      return;
+    }
+  }
+  GlobalCanvas::RemovePlayerInfoUi();
+}
+
+void SceneLoader::TransferSwitchSceneUiOnAfterUnload() {
+  for (int i = engine::SceneManager::sceneCount() - 1; i >= 0; --i) {
+    View* view = GetSceneView(engine::SceneManager::GetSceneAt(i));
+    if (view && view->sceneSwitchUiRoot()) {
+      view->sceneSwitchUiRoot()->BindUi();
+      return;
+    }
+  }
+  GlobalCanvas::RemoveSceneSwitchUi();
+}
+
+}  // namespace Vantor

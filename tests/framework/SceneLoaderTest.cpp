@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "TestScreens.h"
+#include "assets/AssetBundleCache.h"
+#include "engine/async/Signal.h"
+#include "engine/core/Time.h"
+
+namespace Vantor::testing {
+namespace {
+
+class SceneLoaderTest : public FrameworkFixture {
+ protected:
+  void SetUp() override {
+    FrameworkFixture::SetUp();
+    for (auto n : {"Home", "Craft", "Detail", "Shop", "Other"}) RegisterScreen(n);
+    RegisterScreen("HomeWithHeader", {.headerAnchor = true, .withBastionLevel = true});
+    RegisterScreen("ChildWithHeader", {.headerAnchor = true, .withBastionLevel = false});
+    RegisterScreen("Broken", {.throwInBuilder = true});
+    Loader().TransitionScene("Home");
+    Settle();
+    Log().clear();
+  }
+  void ExpectNothingRaised() {
+    Step(2);
+    EXPECT_FALSE(Loader().IsTransitioning());
+    EXPECT_EQ(GlobalCanvas::ConnectingCount(), 0);
+    EXPECT_EQ(GlobalCanvas::BlockingCount(), 0);
+    EXPECT_FALSE(GlobalCanvas::IsBlocking());
+  }
+  // A guard that answers what the test sets, when the test says so.
+  struct ScriptedGuard {
+    std::shared_ptr<engine::Signal> answer = std::make_shared<engine::Signal>();
+    bool result = true;
+    int runs = 0;
+  };
+  void Install(std::shared_ptr<ScriptedGuard> g) {
+    Loader().OnBeforeTransition = [g]() -> engine::Task<bool> {
+      ++g->runs;
+      co_await engine::Wait(g->answer);
+      co_return g->result;
+    };
+  }
+};
+
+TEST_F(SceneLoaderTest, ASecondRequestInTheSameFrameIsDropped) {
+  bool secondCalled = false;
+  Loader().TransitionScene("Craft");
+  Loader().TransitionScene("Shop", [&](Model&) { secondCalled = true; });
+  Settle();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Craft"}));
+  EXPECT_FALSE(secondCalled);
+  ExpectNothingRaised();
+}
+
+TEST_F(SceneLoaderTest, AGuardAnsweringFalseChangesNothingAndStays) {
+  auto guard = std::make_shared<ScriptedGuard>();
+  guard->result = false;
+  Install(guard);
+  Loader().TransitionScene("Craft");
+  guard->answer->Set();
+  EXPECT_EQ(GlobalCanvas::ConnectingCount(), 0);
+  Settle();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Home"}));
+  EXPECT_TRUE(static_cast<bool>(Loader().OnBeforeTransition));
+  ExpectNothingRaised();
+  guard->answer = std::make_shared<engine::Signal>();
+  guard->result = true;
+  Loader().UnloadTopScene();  // one scene only: refused before the guard
+  Loader().TransitionScene("Craft", {}, engine::LoadSceneMode::Additive);
+  EXPECT_EQ(guard->runs, 2);
+  guard->answer->Set();
+  Settle();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Home", "Craft"}));
+  EXPECT_FALSE(static_cast<bool>(Loader().OnBeforeTransition)) << "a passed guard is cleared";
+}
+
+TEST_F(SceneLoaderTest, ARequestWhileTheGuardAnswersIsDropped) {
+  auto guard = std::make_shared<ScriptedGuard>();
+  Install(guard);
+  bool secondCalled = false;
+  Loader().TransitionScene("Craft");
+  Step();
+  Loader().TransitionScene("Shop", [&](Model&) { secondCalled = true; });
+  Loader().UnloadTopScene();
+  EXPECT_EQ(guard->runs, 1) << "the busy flag is taken before the guard is awaited";
+  guard->answer->Set();
+  Settle();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Craft"}));
+  EXPECT_FALSE(secondCalled);
+  ExpectNothingRaised();
+}
+
+TEST_F(SceneLoaderTest, AChangeShowsTheConnectingIndicatorAndReleasesBundles) {
+  int removed = AssetBundleCache::Instance().RemoveCount();
+  Loader().TransitionScene("Craft");
+  EXPECT_EQ(GlobalCanvas::ConnectingCount(), 1);
+  EXPECT_TRUE(Loader().IsTransitioning());
+  EXPECT_EQ(AssetBundleCache::Instance().RemoveCount(), removed + 1);
+  Settle();
+  ExpectNothingRaised();
+}
+
+TEST_F(SceneLoaderTest, LoadingAloneResetsTheTimeScaleAndAChildDoesNot) {
+  for (float scale : {2.0f, 0.0f}) {
+    engine::Time::SetTimeScale(scale);
+    Loader().TransitionScene("Detail", {}, engine::LoadSceneMode::Additive);
+    Settle();
+    EXPECT_EQ(engine::Time::TimeScale(), scale);
+    Loader().TransitionScene("Home");
+    Settle();
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+  }
+}
+
+TEST_F(SceneLoaderTest, PopRunsTheChildHooksTopDown) {
+  Loader().TransitionScene("Detail", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  Loader().TransitionScene("Shop", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  Log().clear();
+  Loader().UnloadTopScene();
+  EXPECT_EQ(GlobalCanvas::BlockingCount(), 1) << "a pop holds the blocker, not the indicator";
+  EXPECT_EQ(GlobalCanvas::ConnectingCount(), 0);
+  Settle();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Home", "Detail"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Detail:Before(true)", "Home:Before(false)", "Detail:After(true)",
+                                             "Home:After(false)"}));
+  ExpectNothingRaised();
+}
+
+TEST_F(SceneLoaderTest, ReplaceTopSceneSwapsTheChildWithoutHooks) {
+  Loader().TransitionScene("Detail", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  Log().clear();
+  Loader().ReplaceTopScene("Shop");
+  Settle();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Home", "Shop"}));
+  for (auto& e : Log()) EXPECT_EQ(e.find("Before"), std::string::npos) << e;
+  for (auto& e : Log()) EXPECT_EQ(e.find("After"), std::string::npos) << e;
+  ExpectNothingRaised();
+}
+
+TEST_F(SceneLoaderTest, PopBringsTheHeaderBackToTheLowerAnchor) {
+  Loader().TransitionScene("HomeWithHeader");
+  Settle();
+  engine::Ref<PlayerInfoUi> header(GlobalCanvas::CurrentPlayerInfoUi());
+  ASSERT_TRUE(header);
+  Loader().TransitionScene("ChildWithHeader", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  EXPECT_EQ(header->gameObject().scene()->name(), "ChildWithHeader");
+  EXPECT_FALSE(header->IsPlayerBastionVisible());
+  Loader().UnloadTopScene();
+  Settle();
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->gameObject().scene()->name(), "HomeWithHeader");
+  EXPECT_TRUE(header->IsPlayerBastionVisible());
+}
+
+TEST_F(SceneLoaderTest, PopDestroysTheHeaderWhenNoSceneBelowShowsIt) {
+  Loader().TransitionScene("ChildWithHeader", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  engine::Ref<PlayerInfoUi> header(GlobalCanvas::CurrentPlayerInfoUi());
+  ASSERT_TRUE(header);
+  Loader().UnloadTopScene();
+  Settle();
+  EXPECT_FALSE(header);
+  EXPECT_EQ(GlobalCanvas::CurrentPlayerInfoUi(), nullptr);
+}
+
+TEST_F(SceneLoaderTest, PopOfAChildWithoutAnchorsLeavesTheBarsBound) {
+  Loader().TransitionScene("HomeWithHeader");
+  Settle();
+  engine::Ref<PlayerInfoUi> header(GlobalCanvas::CurrentPlayerInfoUi());
+  Loader().TransitionScene("Detail", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  Loader().UnloadTopScene();
+  Settle();
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->gameObject().parent()->name(), "HeaderAnchor");
+  EXPECT_EQ(header->gameObject().scene()->name(), "HomeWithHeader");
+}
+
+TEST_F(SceneLoaderTest, RequestsThatCannotBeServedAreRefusedWithNothingRaised) {
+  Loader().UnloadTopScene();  // the only scene
+  Loader().TransitionScene("NoSuchScene");
+  EXPECT_FALSE(Loader().IsTransitioning());
+  ExpectNothingRaised();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Home"}));
+  Loader().TransitionScene("Craft");
+  Settle();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Craft"}));
+}
+
+TEST_F(SceneLoaderTest, AFailingChangeOrPopReleasesEverything) {
+  Loader().TransitionScene("Broken", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  EXPECT_EQ(reportedExceptions().size(), 1u);
+  ExpectNothingRaised();
+
+  Loader().TransitionScene("Detail", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  static_cast<TestModel*>(SceneLoader::GetSceneModel(engine::SceneManager::GetSceneAt(0)))->throwOnBeforeUnload = true;
+  Loader().UnloadTopScene();
+  Settle();
+  EXPECT_EQ(reportedExceptions().size(), 2u);
+  ExpectNothingRaised();
+
+  Loader().OnBeforeTransition = []() -> engine::Task<bool> {
+    throw std::runtime_error("guard failed");
+    co_return true;
+  };
+  Loader().TransitionScene("Shop");
+  Settle();
+  EXPECT_EQ(reportedExceptions().size(), 3u);
+  ExpectNothingRaised();
+}
+
+}  // namespace
+}  // namespace Vantor::testing

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/ui/Canvas.h"
+#include "framework/GlobalCanvas.h"
+#include "framework/GlobalCanvasBuilder.h"
+#include "framework/Presenter.h"
+#include "framework/SceneLoader.h"
+#include "framework/SharedBars.h"
+
+namespace Vantor::testing {
+
+// Every hook of the test screens writes "<scene>:<what>" here.
+inline std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+class TestModel : public Model {
+ public:
+  void Init() override { Log().push_back(name() + ":Model.Init"); }
+  void OnBeforeUnloadChildScene(bool isTop) override {
+    if (throwOnBeforeUnload) throw std::runtime_error("hook failed");
+    Log().push_back(name() + ":Before(" + (isTop ? "true" : "false") + ")");
+  }
+  void OnAfterUnloadChildScene(bool isTop) override {
+    Log().push_back(name() + ":After(" + (isTop ? "true" : "false") + ")");
+  }
+  bool throwOnBeforeUnload = false;
+  std::string filledByOpener;
+};
+
+class TestView : public View {
+ public:
+  void Init() override { Log().push_back(name() + ":View.Init"); }
+};
+
+class TestPresenter : public Presenter<TestModel, TestView> {
+ public:
+  void SubscribeModel() override { Log().push_back(name() + ":SubscribeModel"); }
+  void SubscribeView() override { Log().push_back(name() + ":SubscribeView"); }
+  void Init() override { Log().push_back(name() + ":Presenter.Init"); }
+};
+
+struct ScreenOptions {
+  bool headerAnchor = false;
+  bool withBastionLevel = true;
+  bool navigationAnchor = false;
+  bool throwInBuilder = false;
+};
+
+// A screen scene: root "<name>" with model, view and presenter, a canvas root "Canvas".
+inline void RegisterScreen(const std::string& name, ScreenOptions options = {}) {
+  engine::SceneRegistry::Register(name, [name, options](engine::Scene& scene) {
+    if (options.throwInBuilder) throw std::runtime_error("scene file is broken");
+    auto& canvasRoot = engine::GameObject::CreateIn(scene, "Canvas");
+    canvasRoot.AddComponent<engine::Canvas>();
+    auto& root = engine::GameObject::CreateIn(scene, name);
+    root.AddComponent<TestModel>();
+    auto& view = root.AddComponent<TestView>();
+    root.AddComponent<TestPresenter>();
+    if (options.headerAnchor) {
+      auto& anchor = engine::GameObject::Create("HeaderAnchor", &canvasRoot).AddComponent<PlayerInfoUiRoot>();
+      anchor._withPlayerBastionLevel = options.withBastionLevel;
+      view._playerInfoUiRoot = anchor;
+    }
+    if (options.navigationAnchor)
+      view._sceneSwitchUiRoot = engine::GameObject::Create("NavigationAnchor", &canvasRoot).AddComponent<SceneSwitchUiRoot>();
+  });
+}
+
+class FrameworkFixture : public engine::testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    Log().clear();
+    engine::SceneRegistry::Register("Boot", [](engine::Scene& s) { engine::GameObject::CreateIn(s, "Boot"); });
+    engine::SceneManager::LoadSceneAsync("Boot").Forget();
+    Step();
+    CreateGlobalCanvas();
+    Step();
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    Log().clear();
+  }
+  // Runs frames until the loader is idle and the top scene's presenter has started.
+  void Settle(int frames = 4) { Step(frames); }
+
+  static std::vector<std::string> Stack() {
+    std::vector<std::string> out;
+    for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
+      out.push_back(engine::SceneManager::GetSceneAt(i)->name());
+    return out;
+  }
+  static SceneLoader& Loader() { return SceneLoader::Instance(); }
+};
+
+}  // namespace Vantor::testing
