@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/RectTransform.h"
@@ -194,6 +195,49 @@ TEST_F(ObjectTest, AnExceptionInAHookIsReportedAndTheFrameGoesOn) {
   ASSERT_EQ(reportedExceptions().size(), 2u);
   EXPECT_EQ(reportedExceptions()[0], "Update: boom");
   EXPECT_NE(std::find(log.begin(), log.end(), "r:Update"), log.end());
+}
+
+}  // namespace
+
+namespace {
+
+struct PlatformListener : engine::Component {
+  std::vector<std::string> seen;
+  void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+  void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+};
+
+class PlatformEventTest : public engine::testing::EngineFixture {};
+
+TEST_F(PlatformEventTest, PauseAndFocusReachActiveComponentsAtTheNextFrame) {
+  SceneRegistry::Register("Empty", [](Scene&) {});
+  SceneManager::LoadSceneAsync("Empty").Forget();
+  Step();
+  auto& on = GameObject::Create("On").AddComponent<PlatformListener>();
+  auto& off = GameObject::Create("Off").AddComponent<PlatformListener>();
+  off.SetEnabled(false);
+  app().PostFocus(false);
+  app().PostPause(true);
+  EXPECT_TRUE(on.seen.empty());
+  Step();
+  EXPECT_EQ(on.seen, (std::vector<std::string>{"blur", "pause"}));
+  EXPECT_TRUE(off.seen.empty());
+}
+
+TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
+  engine::Random::InitState(42);
+  std::vector<int> first;
+  for (int i = 0; i < 50; ++i) first.push_back(engine::Random::Range(1, 101));
+  engine::Random::InitState(42);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(engine::Random::Range(1, 101), first[i]);
+  for (int v : first) {
+    EXPECT_GE(v, 1);
+    EXPECT_LE(v, 100);
+  }
+  EXPECT_EQ(engine::Random::Range(5, 5), 5);
+  float f = engine::Random::Range(0.5f, 1.5f);
+  EXPECT_GE(f, 0.5f);
+  EXPECT_LE(f, 1.5f);
 }
 
 }  // namespace
