@@ -3,6 +3,9 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <signal.h>
 #include <sys/socket.h>
 
@@ -66,6 +69,30 @@ void ShutDownConnection(int serverPort, int clientPort) {
   }
 }
 
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
+  std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), &X509_free);
+  if (!key || !cert) throw std::runtime_error("HttpTestServer: cannot make a certificate");
+  X509_set_version(cert.get(), 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
+  X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(cert.get()), 24 * 3600);
+  X509_set_pubkey(cert.get(), key.get());
+  X509_NAME* name = X509_get_subject_name(cert.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(cert.get(), name);
+  // The name matches, so only the missing trust can make a client refuse it.
+  X509V3_CTX ctx;
+  X509V3_set_ctx_nodb(&ctx);
+  X509V3_set_ctx(&ctx, cert.get(), cert.get(), nullptr, nullptr, 0);
+  if (X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, &ctx, NID_subject_alt_name, "IP:127.0.0.1")) {
+    X509_add_ext(cert.get(), san, -1);
+    X509_EXTENSION_free(san);
+  }
+  if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0) throw std::runtime_error("HttpTestServer: cannot sign");
+  return std::make_unique<httplib::SSLServer>(cert.get(), key.get());
+}
+
 }  // namespace
 
 std::optional<std::string> RecordedRequest::Param(std::string_view name) const {
@@ -89,7 +116,8 @@ ScriptedResponse ScriptedResponse::Text(int status, std::string body, std::strin
   return r;
 }
 
-HttpTestServer::HttpTestServer() : server_(std::make_unique<httplib::Server>()) {
+HttpTestServer::HttpTestServer(Scheme scheme)
+    : server_(scheme == Scheme::Https ? SelfSignedServer() : std::make_unique<httplib::Server>()), scheme_(scheme) {
   // A client that hangs up while the server writes must not end the test process.
   ::signal(SIGPIPE, SIG_IGN);
   server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
@@ -111,7 +139,9 @@ HttpTestServer::HttpTestServer() : server_(std::make_unique<httplib::Server>()) 
 
 HttpTestServer::~HttpTestServer() { Stop(); }
 
-std::string HttpTestServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string HttpTestServer::BaseUrl() const {
+  return (scheme_ == Scheme::Https ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_);
+}
 std::string HttpTestServer::Url(const std::string& path) const { return BaseUrl() + path; }
 
 void HttpTestServer::Route(const std::string& method, const std::string& path, ScriptedResponse response) {

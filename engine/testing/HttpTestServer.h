@@ -60,14 +60,16 @@ struct ScriptedResponse {
 class HttpTestServer {
  public:
   using Handler = std::function<ScriptedResponse(const RecordedRequest&)>;
+  // Https serves a fresh self-signed certificate for 127.0.0.1, which no client trusts.
+  enum class Scheme { Http, Https };
 
-  HttpTestServer();
+  explicit HttpTestServer(Scheme scheme = Scheme::Http);
   ~HttpTestServer();
   HttpTestServer(const HttpTestServer&) = delete;
   HttpTestServer& operator=(const HttpTestServer&) = delete;
 
   int Port() const { return port_; }
-  // "http://127.0.0.1:<port>", without a trailing "/".
+  // "http://127.0.0.1:<port>" (or https), without a trailing "/".
   std::string BaseUrl() const;
   // BaseUrl() followed by path, which starts with "/".
   std::string Url(const std::string& path) const;
@@ -91,6 +93,7 @@ class HttpTestServer {
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
+  Scheme scheme_;
   int port_ = 0;
 
   mutable std::mutex mutex_;

@@ -312,6 +312,17 @@ TEST_F(Http, OnlyHttpAddressesAreFetchedAndHeadersCannotSplitTheRequest) {
   EXPECT_EQ(server.RequestCount(), 0u);
 }
 
+TEST_F(Http, AnUntrustedCertificateIsRefused) {
+  HttpTestServer tls(HttpTestServer::Scheme::Https);
+  tls.Route("GET", "/secret", ScriptedResponse::Text(200, "secret"));
+  auto request = HttpRequest::Get(tls.Url("/secret"));
+  Exchange(request);
+  EXPECT_EQ(request.Failure(), HttpFailure::Tls);
+  EXPECT_EQ(request.StatusCode(), 0);
+  EXPECT_EQ(request.Body(), "");
+  EXPECT_EQ(tls.RequestCount(), 0u);
+}
+
 TEST_F(Http, RedirectsAreFollowedOnlyToHttp) {
   server.Route("GET", "/final", ScriptedResponse::Text(200, "final body"));
   ScriptedResponse toFinal = ScriptedResponse::Text(302, "moved");
