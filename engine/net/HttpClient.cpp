@@ -140,7 +140,7 @@ bool CommitDownload(detail::HttpTransfer& t) {
 
 namespace detail {
 
-void HttpTransfer::ReleaseResources(bool keepDownload) {
+void HttpTransfer::ReleaseResources() {
   if (client) client->Detach(*this);
   if (easy) curl_easy_cleanup(Easy(*this));
   easy = nullptr;
@@ -148,12 +148,12 @@ void HttpTransfer::ReleaseResources(bool keepDownload) {
   headerList = nullptr;
   if (file) std::fclose(file);
   file = nullptr;
-  if (!keepDownload && !tempPath.empty()) unlink(tempPath.c_str());
+  if (!tempPath.empty()) unlink(tempPath.c_str());
   tempPath.clear();
 }
 
 void HttpTransfer::Fail(HttpFailure why, std::string text) {
-  ReleaseResources(false);
+  ReleaseResources();
   state = HttpState::Done;
   failure = why;
   error = std::move(text);
@@ -307,7 +307,7 @@ void HttpClient::Finish(detail::HttpTransfer& t, int curlCode) {
     t.Fail(failure, failure == HttpFailure::LocalFile ? "Cannot write the download file" : curl_easy_strerror(code));
     return;
   }
-  t.ReleaseResources(false);
+  t.ReleaseResources();
   t.state = HttpState::Done;
   t.status = static_cast<int>(status);
   if (t.status >= 400) t.error = t.statusLine.empty() ? "HTTP " + std::to_string(t.status) : t.statusLine;

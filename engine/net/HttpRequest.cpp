@@ -23,14 +23,14 @@ HttpRequest HttpRequest::Post(std::string url, std::string body) {
 HttpRequest HttpRequest::Head(std::string url) { return HttpRequest(HttpMethod::Head, std::move(url)); }
 
 HttpRequest::~HttpRequest() {
-  if (transfer_ && transfer_->state == HttpState::InFlight) transfer_->ReleaseResources(false);
+  if (transfer_ && transfer_->state == HttpState::InFlight) transfer_->ReleaseResources();
 }
 
 HttpRequest::HttpRequest(HttpRequest&&) noexcept = default;
 
 HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
   if (this != &other) {
-    if (transfer_ && transfer_->state == HttpState::InFlight) transfer_->ReleaseResources(false);
+    if (transfer_ && transfer_->state == HttpState::InFlight) transfer_->ReleaseResources();
     transfer_ = std::move(other.transfer_);
   }
   return *this;

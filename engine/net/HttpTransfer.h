@@ -47,8 +47,8 @@ struct HttpTransfer {
 
   // Completes it as a network error without a response.
   void Fail(HttpFailure why, std::string text);
-  // Releases the curl handle and the temporary file.
-  void ReleaseResources(bool keepDownload);
+  // Releases the curl handle, and removes the temporary file unless it was moved into place.
+  void ReleaseResources();
 };
 
 }  // namespace engine::detail
