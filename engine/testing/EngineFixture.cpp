@@ -2,7 +2,9 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Scene.h"
@@ -60,6 +62,18 @@ bool EngineFixture::StepUntil(const std::function<bool()>& pred, int maxFrames, 
     Step(1, dt);
   }
   return pred();
+}
+
+bool EngineFixture::StepUntilReal(const std::function<bool()>& pred, double timeoutSeconds, double dt) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+  while (!pred()) {
+    if (Clock::now() >= deadline) return false;
+    Step(1, dt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 }  // namespace engine::testing

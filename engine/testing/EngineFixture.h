@@ -28,6 +28,9 @@ class EngineFixture : public ::testing::Test {
   void Step(int n = 1, double dt = 1.0 / 60.0);
   // Runs frames until pred holds or maxFrames have run; answers whether it held.
   bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600, double dt = 1.0 / 60.0);
+  // For waits on real time (the network): runs frames of dt, sleeping a millisecond of
+  // real time between them, until pred holds or timeoutSeconds of real time have passed.
+  bool StepUntilReal(const std::function<bool()>& pred, double timeoutSeconds = 5.0, double dt = 1.0 / 60.0);
 
   App& app() { return *app_; }
   FakeClock& clock() { return clock_; }

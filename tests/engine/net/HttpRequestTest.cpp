@@ -1,0 +1,510 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "engine/async/Task.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/testing/HttpTestServer.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HttpTestServer;
+using testing::RecordedRequest;
+using testing::ScriptedResponse;
+
+class Http : public testing::EngineFixture {
+ protected:
+  // Sends and steps frames until the request has ended.
+  void Exchange(HttpRequest& request, double timeoutSeconds = 5.0) {
+    request.Send();
+    ASSERT_TRUE(StepUntilReal([&] { return request.IsDone(); }, timeoutSeconds)) << "request did not end";
+  }
+  RecordedRequest OnlyRequest() const {
+    auto all = server.Requests();
+    EXPECT_EQ(all.size(), 1u);
+    return all.empty() ? RecordedRequest{} : all.front();
+  }
+  static std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    return names;
+  }
+  static std::string Bytes(size_t n) {
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 131 + 7) % 256);
+    return s;
+  }
+
+  HttpTestServer server;
+};
+
+TEST_F(Http, GetSendsHeadersAndReadsStatusHeadersAndBody) {
+  auto answer = ScriptedResponse::Text(200, "hello \xE3\x81\x82", "text/plain; charset=utf-8");
+  answer.headers.Add("X-Answer", "42");
+  server.Route("GET", "/resource/metadata", answer);
+
+  auto request = HttpRequest::Get(server.Url("/resource/metadata?suffix=en&q=a+b%2fc"));
+  request.SetHeader("X-Datatable-Updated-At", "0");
+  request.SetHeader("X-Asset-Updated-At", "9223372036854775807");
+  request.SetHeader("x-datatable-updated-at", "17");
+  EXPECT_EQ(request.State(), HttpState::Idle);
+  Exchange(request);
+
+  EXPECT_EQ(request.StatusCode(), 200);
+  EXPECT_FALSE(request.IsNetworkError());
+  EXPECT_FALSE(request.IsHttpError());
+  EXPECT_EQ(request.Failure(), HttpFailure::None);
+  EXPECT_EQ(request.Error(), "");
+  EXPECT_EQ(request.Body(), "hello \xE3\x81\x82");
+  EXPECT_EQ(request.ResponseHeader("x-answer"), "42");
+  EXPECT_EQ(request.ResponseHeader("CONTENT-TYPE"), "text/plain; charset=utf-8");
+  EXPECT_FALSE(request.ResponseHeader("Set-Cookie").has_value());
+  EXPECT_EQ(request.DownloadedBytes(), request.Body().size());
+  EXPECT_EQ(request.DownloadProgress(), 1.0f);
+
+  RecordedRequest got = OnlyRequest();
+  EXPECT_EQ(got.method, "GET");
+  EXPECT_EQ(got.path, "/resource/metadata");
+  EXPECT_EQ(got.query, "suffix=en&q=a+b%2fc");
+  EXPECT_EQ(got.Param("q"), "a b/c");
+  EXPECT_EQ(got.Header("X-Datatable-Updated-At"), "17");
+  EXPECT_EQ(got.Header("X-Asset-Updated-At"), "9223372036854775807");
+  EXPECT_FALSE(got.Header("Content-Type").has_value());
+  EXPECT_FALSE(got.Header("Cookie").has_value());
+  EXPECT_EQ(got.body, "");
+}
+
+TEST_F(Http, PostSendsTheBodyWithOnlyTheContentTypeAsked) {
+  server.Route("POST", "/tutorial/complete", ScriptedResponse::Text(200, "{}", "application/json"));
+
+  auto json = HttpRequest::Post(server.Url("/tutorial/complete"), "{\"name\":\"\xE3\x81\x82\"}");
+  json.SetHeader("Content-Type", "application/json; charset=utf-8");
+  Exchange(json);
+  auto bare = HttpRequest::Post(server.Url("/tutorial/complete"), "");
+  Exchange(bare);
+  std::string binary("a\0b\r\n", 5);
+  auto raw = HttpRequest::Post(server.Url("/tutorial/complete"), binary);
+  Exchange(raw);
+
+  auto got = server.Requests();
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].method, "POST");
+  EXPECT_EQ(got[0].body, "{\"name\":\"\xE3\x81\x82\"}");
+  EXPECT_EQ(got[0].Header("Content-Type"), "application/json; charset=utf-8");
+  EXPECT_FALSE(got[0].Header("Expect").has_value());
+  EXPECT_EQ(got[1].body, "");
+  EXPECT_EQ(got[1].Header("Content-Length"), "0");
+  EXPECT_FALSE(got[1].Header("Content-Type").has_value());
+  EXPECT_EQ(got[2].body, binary);
+  EXPECT_EQ(json.StatusCode(), 200);
+  EXPECT_EQ(json.Body(), "{}");
+}
+
+TEST_F(Http, AHandlerRouteAnswersFromTheRequest) {
+  server.Route("POST", "/echo", [](const RecordedRequest& r) {
+    auto answer = ScriptedResponse::Text(201, r.body + "|" + r.Header("X-Tag").value_or("none"));
+    answer.headers.Add("X-Method", r.method);
+    return answer;
+  });
+  auto request = HttpRequest::Post(server.Url("/echo"), "ping");
+  request.SetHeader("X-Tag", "t1");
+  Exchange(request);
+  EXPECT_EQ(request.StatusCode(), 201);
+  EXPECT_EQ(request.Body(), "ping|t1");
+  EXPECT_EQ(request.ResponseHeader("X-Method"), "POST");
+}
+
+TEST_F(Http, HeadReadsHeadersWithoutABody) {
+  auto page = ScriptedResponse::Text(200, "<html>notice</html>", "text/html");
+  page.headers.Add("Last-Modified", "Wed, 21 Oct 2015 07:28:00 GMT");
+  server.Route("GET", "/en/index.html", page);
+
+  auto request = HttpRequest::Head(server.Url("/en/index.html"));
+  Exchange(request);
+
+  EXPECT_EQ(OnlyRequest().method, "HEAD");
+  EXPECT_EQ(request.StatusCode(), 200);
+  EXPECT_FALSE(request.IsNetworkError());
+  EXPECT_EQ(request.ResponseHeader("last-modified"), "Wed, 21 Oct 2015 07:28:00 GMT");
+  EXPECT_EQ(request.Body(), "");
+}
+
+TEST_F(Http, ATaskAwaitingSendResumesFromThePollStep) {
+  server.Route("GET", "/maintenance.txt", ScriptedResponse::Text(200, " 1700000000\n"));
+  HttpRequest request = HttpRequest::Get(server.Url("/maintenance.txt"));
+  std::vector<std::string> log;
+  auto task = [](HttpRequest& r, std::vector<std::string>& log) -> Task<int> {
+    log.push_back("sending");
+    co_await r.Send();
+    log.push_back("resumed in frame " + std::to_string(Time::FrameCount()));
+    co_return r.StatusCode();
+  }(request, log);
+
+  // Eager: the request is in flight before the first frame.
+  EXPECT_EQ(log, std::vector<std::string>{"sending"});
+  EXPECT_EQ(request.State(), HttpState::InFlight);
+  EXPECT_EQ(HttpRequestsInFlight(), 1);
+  ASSERT_TRUE(StepUntilReal([&] { return task.IsCompleted(); }));
+  EXPECT_EQ(task.Result(), 200);
+  EXPECT_EQ(log.back(), "resumed in frame " + std::to_string(Time::FrameCount()));
+  EXPECT_EQ(request.Body(), " 1700000000\n");
+  EXPECT_EQ(HttpRequestsInFlight(), 0);
+
+  // Sending again neither resends nor waits.
+  auto again = [](HttpRequest& r) -> Task<> { co_await r.Send(); }(request);
+  EXPECT_TRUE(again.IsCompleted());
+  Step(3);
+  EXPECT_EQ(server.RequestCount(), 1u);
+}
+
+TEST_F(Http, ErrorStatusesAreHttpErrorsThatKeepTheirBody) {
+  struct Case {
+    int status;
+    bool httpError;
+    std::string error;
+  } cases[] = {
+      {200, false, ""},
+      {204, false, ""},
+      {399, false, ""},
+      {400, true, "HTTP/1.1 400 Bad Request"},
+      {404, true, "HTTP/1.1 404 Not Found"},
+      {500, true, "HTTP/1.1 500 Internal Server Error"},
+      {503, true, "HTTP/1.1 503 Service Unavailable"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = "/status/" + std::to_string(c.status);
+    const std::string body = c.status == 204 ? "" : "{\"error\":{\"code\":3001}}";
+    server.Route("POST", path, ScriptedResponse::Text(c.status, body, "application/json"));
+    auto request = HttpRequest::Post(server.Url(path), "{}");
+    Exchange(request);
+    EXPECT_EQ(request.StatusCode(), c.status);
+    EXPECT_EQ(request.IsHttpError(), c.httpError) << c.status;
+    EXPECT_FALSE(request.IsNetworkError()) << c.status;
+    EXPECT_EQ(request.Error(), c.error);
+    EXPECT_EQ(request.Body(), body) << c.status;
+  }
+  auto missing = HttpRequest::Get(server.Url("/no/route"));
+  Exchange(missing);
+  EXPECT_EQ(missing.StatusCode(), 404);
+  EXPECT_TRUE(missing.IsHttpError());
+}
+
+TEST_F(Http, TimeOutEndsAsANetworkErrorWithStatusZero) {
+  ScriptedResponse slow = ScriptedResponse::Text(200, "late");
+  slow.delaySeconds = 3;
+  server.Route("GET", "/slow", slow);
+
+  auto request = HttpRequest::Get(server.Url("/slow"));
+  request.SetTimeout(0.3);
+  EXPECT_EQ(request.Timeout(), 0.3);
+  // Well before the answer would come.
+  Exchange(request, 2.0);
+
+  EXPECT_EQ(server.RequestCount(), 1u);
+  EXPECT_TRUE(request.IsNetworkError());
+  EXPECT_FALSE(request.IsHttpError());
+  EXPECT_EQ(request.Failure(), HttpFailure::Timeout);
+  EXPECT_EQ(request.StatusCode(), 0);
+  EXPECT_FALSE(request.Error().empty());
+  EXPECT_EQ(request.Body(), "");
+  EXPECT_EQ(request.DownloadProgress(), 0.0f);
+}
+
+TEST_F(Http, ConnectionFailuresEndAsNetworkErrorsWithStatusZero) {
+  ScriptedResponse dropped;
+  dropped.drop = true;
+  server.Route("GET", "/drop", dropped);
+  ScriptedResponse truncated = ScriptedResponse::Text(200, Bytes(4096));
+  truncated.dropAfterBytes = 1000;
+  server.Route("GET", "/truncated", truncated);
+  int closedPort = 0;
+  {
+    HttpTestServer gone;
+    closedPort = gone.Port();
+  }
+
+  struct Case {
+    std::string url;
+    HttpFailure failure;
+  } cases[] = {
+      {server.Url("/drop"), HttpFailure::Dropped},
+      // A status line and headers came, but not the whole body: still no response.
+      {server.Url("/truncated"), HttpFailure::Dropped},
+      {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", HttpFailure::Unreachable},
+  };
+  for (const auto& c : cases) {
+    auto request = HttpRequest::Get(c.url);
+    Exchange(request);
+    EXPECT_TRUE(request.IsNetworkError()) << c.url;
+    EXPECT_FALSE(request.IsHttpError()) << c.url;
+    EXPECT_EQ(request.Failure(), c.failure) << c.url;
+    EXPECT_EQ(request.StatusCode(), 0) << c.url;
+    EXPECT_FALSE(request.Error().empty()) << c.url;
+    EXPECT_EQ(request.Body(), "") << c.url;
+    EXPECT_TRUE(request.ResponseHeaders().Empty()) << c.url;
+    EXPECT_EQ(request.DownloadedBytes(), 0u) << c.url;
+  }
+}
+
+TEST_F(Http, SeveralRequestsAreInFlightAtOnce) {
+  for (int i = 0; i < 3; ++i) {
+    ScriptedResponse r = ScriptedResponse::Text(200, "answer " + std::to_string(i));
+    r.delaySeconds = 0.2 * (3 - i);  // the last one sent answers first
+    server.Route("GET", "/r" + std::to_string(i), r);
+  }
+  std::vector<HttpRequest> requests;
+  for (int i = 0; i < 3; ++i) requests.push_back(HttpRequest::Get(server.Url("/r" + std::to_string(i))));
+  std::vector<int> finishOrder;
+  std::vector<Task<>> tasks;
+  for (int i = 0; i < 3; ++i)
+    tasks.push_back([](HttpRequest& r, std::vector<int>& order, int i) -> Task<> {
+      co_await r.Send();
+      order.push_back(i);
+    }(requests[i], finishOrder, i));
+  EXPECT_EQ(HttpRequestsInFlight(), 3);
+
+  // Every request reaches the server before any is answered.
+  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 3; }));
+  EXPECT_TRUE(finishOrder.empty());
+  ASSERT_TRUE(StepUntilReal([&] { return finishOrder.size() == 3; }));
+  EXPECT_EQ(finishOrder, (std::vector<int>{2, 1, 0}));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(requests[i].Body(), "answer " + std::to_string(i));
+  EXPECT_EQ(HttpRequestsInFlight(), 0);
+}
+
+TEST_F(Http, OnlyHttpAddressesAreFetchedAndHeadersCannotSplitTheRequest) {
+  const std::string port = std::to_string(server.Port());
+  std::vector<HttpRequest> refused;
+  refused.push_back(HttpRequest::Get("file:///etc/passwd"));
+  refused.push_back(HttpRequest::Get("gopher://127.0.0.1:" + port + "/x"));
+  refused.push_back(HttpRequest::Get("ftp://127.0.0.1:" + port + "/x"));
+  refused.push_back(HttpRequest::Get("market://details?id=app"));
+  refused.push_back(HttpRequest::Get(""));
+  refused.push_back(HttpRequest::Get(server.Url("/x")));
+  refused.back().SetHeader("X-Name", "a\r\nInjected: 1");
+  refused.push_back(HttpRequest::Get(server.Url("/x")));
+  refused.back().SetHeader("Bad Name", "1");
+  for (auto& r : refused) {
+    r.Send();
+    // Refused at once, without a frame and without a connection.
+    EXPECT_TRUE(r.IsDone()) << r.Url();
+    EXPECT_EQ(r.Failure(), HttpFailure::InvalidRequest) << r.Url();
+    EXPECT_TRUE(r.IsNetworkError());
+    EXPECT_EQ(r.StatusCode(), 0);
+    EXPECT_FALSE(r.Error().empty());
+  }
+  EXPECT_EQ(HttpRequestsInFlight(), 0);
+  Step(5);
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(Http, AnUntrustedCertificateIsRefused) {
+  HttpTestServer tls(HttpTestServer::Scheme::Https);
+  tls.Route("GET", "/secret", ScriptedResponse::Text(200, "secret"));
+  auto request = HttpRequest::Get(tls.Url("/secret"));
+  Exchange(request);
+  EXPECT_EQ(request.Failure(), HttpFailure::Tls);
+  EXPECT_EQ(request.StatusCode(), 0);
+  EXPECT_EQ(request.Body(), "");
+  EXPECT_EQ(tls.RequestCount(), 0u);
+}
+
+TEST_F(Http, RedirectsAreFollowedOnlyToHttp) {
+  server.Route("GET", "/final", ScriptedResponse::Text(200, "final body"));
+  ScriptedResponse toFinal = ScriptedResponse::Text(302, "moved");
+  toFinal.headers.Add("Location", "/final");
+  toFinal.headers.Add("X-Only-On-Redirect", "1");
+  server.Route("GET", "/moved", toFinal);
+  ScriptedResponse toFile;
+  toFile.status = 302;
+  toFile.headers.Add("Location", "file:///etc/hostname");
+  server.Route("GET", "/to-file", toFile);
+
+  auto followed = HttpRequest::Get(server.Url("/moved"));
+  Exchange(followed);
+  EXPECT_EQ(followed.StatusCode(), 200);
+  EXPECT_EQ(followed.Body(), "final body");
+  EXPECT_FALSE(followed.ResponseHeader("X-Only-On-Redirect").has_value());
+
+  auto refused = HttpRequest::Get(server.Url("/to-file"));
+  Exchange(refused);
+  EXPECT_TRUE(refused.IsNetworkError());
+  EXPECT_EQ(refused.StatusCode(), 0);
+  EXPECT_EQ(refused.Body(), "");
+}
+
+TEST_F(Http, DownloadStreamsToTheFileWithProgress) {
+  const std::string content = Bytes(64 * 1024);
+  ScriptedResponse bundle = ScriptedResponse::Text(200, content, "application/octet-stream");
+  bundle.chunkSize = 8 * 1024;
+  bundle.chunkDelaySeconds = 0.02;
+  server.Route("GET", "/assets/android/ui-abc", bundle);
+  testing::TempDir dir;
+  const std::string path = dir.path() + "/abc";
+
+  auto request = HttpRequest::Get(server.Url("/assets/android/ui-abc"));
+  request.SetTimeout(20);
+  request.DownloadToFile(path);
+  request.Send();
+  std::vector<float> progress;
+  std::vector<uint64_t> bytes;
+  ASSERT_TRUE(StepUntilReal([&] {
+    progress.push_back(request.DownloadProgress());
+    bytes.push_back(request.DownloadedBytes());
+    return request.IsDone();
+  }));
+
+  EXPECT_EQ(request.StatusCode(), 200);
+  EXPECT_FALSE(request.IsNetworkError());
+  EXPECT_EQ(request.Body(), "");
+  EXPECT_EQ(request.DownloadedBytes(), content.size());
+  EXPECT_EQ(request.ExpectedBytes(), content.size());
+  EXPECT_EQ(request.DownloadProgress(), 1.0f);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_TRUE(std::is_sorted(bytes.begin(), bytes.end()));
+  EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](float p) { return p > 0 && p < 1; }));
+  EXPECT_EQ(ReadFile(path), content);
+  EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"abc"});
+}
+
+TEST_F(Http, AFailedDownloadLeavesNoFile) {
+  ScriptedResponse truncated = ScriptedResponse::Text(200, Bytes(20000));
+  truncated.dropAfterBytes = 5000;
+  server.Route("GET", "/truncated", truncated);
+  server.Route("GET", "/error", ScriptedResponse::Text(404, "not here"));
+  ScriptedResponse slow = ScriptedResponse::Text(200, Bytes(20000));
+  slow.chunkSize = 1000;
+  slow.chunkDelaySeconds = 0.05;
+  server.Route("GET", "/slow", slow);
+  testing::TempDir dir;
+
+  auto cut = HttpRequest::Get(server.Url("/truncated"));
+  cut.DownloadToFile(dir.path() + "/cut");
+  Exchange(cut);
+  EXPECT_EQ(cut.Failure(), HttpFailure::Dropped);
+
+  auto error = HttpRequest::Get(server.Url("/error"));
+  error.DownloadToFile(dir.path() + "/error");
+  Exchange(error);
+  EXPECT_TRUE(error.IsHttpError());
+  EXPECT_EQ(error.StatusCode(), 404);
+
+  auto timedOut = HttpRequest::Get(server.Url("/slow"));
+  timedOut.SetTimeout(0.3);
+  timedOut.DownloadToFile(dir.path() + "/slow");
+  Exchange(timedOut);
+  EXPECT_EQ(timedOut.Failure(), HttpFailure::Timeout);
+
+  EXPECT_TRUE(FilesIn(dir.path()).empty());
+
+  // A folder that does not exist: nothing is fetched.
+  auto nowhere = HttpRequest::Get(server.Url("/error"));
+  nowhere.DownloadToFile(dir.path() + "/missing/file");
+  nowhere.Send();
+  EXPECT_TRUE(nowhere.IsDone());
+  EXPECT_EQ(nowhere.Failure(), HttpFailure::LocalFile);
+  EXPECT_EQ(server.RequestCount(), 3u);
+}
+
+TEST_F(Http, AbortEndsTheExchangeAndResumesTheWaiter) {
+  ScriptedResponse slow = ScriptedResponse::Text(200, Bytes(20000));
+  slow.chunkSize = 1000;
+  slow.chunkDelaySeconds = 0.05;
+  server.Route("GET", "/slow", slow);
+  testing::TempDir dir;
+  auto request = HttpRequest::Get(server.Url("/slow"));
+  request.DownloadToFile(dir.path() + "/file");
+  bool resumed = false;
+  auto task = [](HttpRequest& r, bool& resumed) -> Task<> {
+    co_await r.Send();
+    resumed = true;
+  }(request, resumed);
+  ASSERT_TRUE(StepUntilReal([&] { return request.DownloadedBytes() > 0; }));
+
+  request.Abort();
+  EXPECT_TRUE(resumed);
+  EXPECT_EQ(request.Failure(), HttpFailure::Aborted);
+  EXPECT_EQ(request.StatusCode(), 0);
+  EXPECT_EQ(HttpRequestsInFlight(), 0);
+  EXPECT_TRUE(FilesIn(dir.path()).empty());
+}
+
+TEST_F(Http, AWaitingChainWhoseLifetimeDiedIsDestroyedAndItsRequestCancelled) {
+  ScriptedResponse slow = ScriptedResponse::Text(200, Bytes(20000));
+  slow.chunkSize = 1000;
+  slow.chunkDelaySeconds = 0.05;
+  server.Route("GET", "/slow", slow);
+  testing::TempDir dir;
+  GameObject& owner = GameObject::CreateIn(SceneManager::PersistentScene(), "Owner");
+  bool resumed = false;
+  bool destroyed = false;
+  struct Flag {
+    bool* set;
+    ~Flag() { *set = true; }
+  };
+  [](std::string url, std::string path, bool& resumed, bool& destroyed) -> Task<> {
+    Flag flag{&destroyed};
+    auto request = HttpRequest::Get(std::move(url));
+    request.DownloadToFile(std::move(path));
+    co_await request.Send();
+    resumed = true;
+  }(server.Url("/slow"), dir.path() + "/file", resumed, destroyed)
+                                                 .LinkLifetime(MakeRef(owner))
+                                                 .Forget();
+  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 1; }));
+  EXPECT_EQ(HttpRequestsInFlight(), 1);
+
+  Destroy(owner);
+  Step(2);
+  EXPECT_TRUE(destroyed);
+  EXPECT_FALSE(resumed);
+  EXPECT_EQ(HttpRequestsInFlight(), 0);
+  EXPECT_TRUE(FilesIn(dir.path()).empty());
+}
+
+class HttpShutdown : public Http {
+ protected:
+  void TearDown() override {
+    Http::TearDown();
+    // The engine is gone; the request it aborted is still readable and destroyable.
+    ASSERT_TRUE(survivor.has_value());
+    EXPECT_TRUE(survivor->IsDone());
+    EXPECT_EQ(survivor->Failure(), HttpFailure::Aborted);
+    EXPECT_EQ(HttpRequestsInFlight(), 0);
+    survivor.reset();
+  }
+  std::optional<HttpRequest> survivor;
+};
+
+TEST_F(HttpShutdown, RequestsInFlightAreAbortedWhenTheEngineStops) {
+  ScriptedResponse slow = ScriptedResponse::Text(200, "late");
+  slow.delaySeconds = 5;
+  server.Route("GET", "/slow", slow);
+  survivor.emplace(HttpRequest::Get(server.Url("/slow")));
+  survivor->Send();
+  // A forgotten task still waiting at shutdown is destroyed with its request.
+  [](std::string url) -> Task<> {
+    auto request = HttpRequest::Get(std::move(url));
+    co_await request.Send();
+  }(server.Url("/slow"))
+                             .Forget();
+  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 2; }));
+  EXPECT_EQ(HttpRequestsInFlight(), 2);
+}
+
+}  // namespace
+}  // namespace engine
