@@ -72,6 +72,8 @@ std::shared_ptr<TrackEntry> AnimationState::Start(int track, std::shared_ptr<con
   if (static_cast<int>(tracks_.size()) <= track) tracks_.resize(track + 1);
   std::shared_ptr<TrackEntry> entry(new TrackEntry(std::move(owner), animation, track, loop));
   entry->mixDuration = mixDuration;
+  // Set by a listener during an update, it starts with the next one, whatever its track.
+  entry->firstUpdate_ = updates_ + 1;
   std::shared_ptr<TrackEntry> old = std::exchange(tracks_[track], entry);
   if (old) {
     // Only one entry mixes out at a time; the one before it goes now.
@@ -181,9 +183,10 @@ void AnimationState::Update(float delta) {
   float step = delta * timeScale;
   if (!(step > 0)) return;
   updating_ = true;
+  ++updates_;
   for (size_t i = 0; i < tracks_.size(); ++i) {
     std::shared_ptr<TrackEntry> entry = tracks_[i];
-    if (!entry) continue;
+    if (!entry || entry->firstUpdate_ > updates_) continue;
     UpdateMix(*entry, step);
     if (tracks_[i] != entry) continue;
     std::vector<Notice> notices;

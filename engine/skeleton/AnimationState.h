@@ -60,6 +60,7 @@ class TrackEntry {
   int trackIndex_;
   bool ended_ = false;
   bool advanced_ = false;  // has had an update that moved its time
+  long firstUpdate_ = 0;   // the state's update that first advances it
   std::shared_ptr<TrackEntry> mixingFrom_;
   float mixTime_ = 0;
   std::vector<Listener> complete_, interrupt_, end_;
@@ -115,6 +116,7 @@ class AnimationState {
   std::shared_ptr<const SkeletonData> data_;
   std::vector<std::shared_ptr<TrackEntry>> tracks_;
   bool updating_ = false;
+  long updates_ = 0;
 };
 
 }  // namespace engine

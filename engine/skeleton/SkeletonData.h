@@ -27,7 +27,7 @@ struct SkeletonEvent {
 //
 // File format (UTF-8 JSON; every key optional except the names, unknown keys ignored):
 //   {
-//     "name": "spine_sd_12",
+//     "name": "unit_12",
 //     "bounds": {"x": -60, "y": 0, "width": 120, "height": 210},   // setup-pose box
 //     "default_mix": 0.2,                                           // seconds, >= 0
 //     "skins": [{"name": "default", "attachments": {"face": "face_1"}}],

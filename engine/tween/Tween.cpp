@@ -7,6 +7,14 @@
 #include "engine/tween/Sequence.h"
 
 namespace engine {
+namespace {
+// Marks a tween as running its own step, also when a getter or setter throws.
+struct Busy {
+  bool& flag;
+  explicit Busy(bool& f) : flag(f) { flag = true; }
+  ~Busy() { flag = false; }
+};
+}  // namespace
 
 bool TweenKey::operator==(const TweenKey& other) const {
   if (kind_ != other.kind_) return false;
@@ -175,9 +183,10 @@ void Tween::Step(float delta) {
   elapsed_ += delta;
   const bool endless = loops_ < 0 && CycleDuration() > 0;
   const float full = FullDuration();
-  busy_ = true;
-  MoveTo(endless ? elapsed_ : std::min(elapsed_, full), true);
-  busy_ = false;
+  {
+    Busy busy(busy_);
+    MoveTo(endless ? elapsed_ : std::min(elapsed_, full), true);
+  }
   if (killed_) return;
   if (completeRequested_) {
     completeRequested_ = false;
@@ -223,9 +232,10 @@ void Tween::Complete(bool withCallbacks) {
   }
   delayLeft_ = 0;
   elapsed_ = FullDuration();
-  busy_ = true;
-  MoveTo(elapsed_, withCallbacks);
-  busy_ = false;
+  {
+    Busy busy(busy_);
+    MoveTo(elapsed_, withCallbacks);
+  }
   if (!killed_) Finish();
 }
 

@@ -15,9 +15,10 @@ namespace engine {
 class Sequence;
 class Tweens;
 
-// Restart: every loop starts again from the start value. Yoyo: every second loop runs
-// backwards. Incremental: every loop goes on from where the previous one ended (tweens
-// of values; a sequence loops as Restart).
+// Restart: every loop starts again from the start value (at the very moment between two
+// loops the next one's start shows). Yoyo: every second loop runs backwards. Incremental:
+// every loop goes on from where the previous one ended (value tweens; a sequence loops
+// as Restart).
 enum class LoopType { Restart, Yoyo, Incremental };
 
 // What tweens are found by: an object (by identity; safe after its death), a number or a text.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -49,7 +50,9 @@ struct TweenRunner {
         t->End(false);
         continue;
       }
-      t->Step(t->timeKind_ == TimeKind::Unscaled ? unscaled : scaled);
+      float delta = t->timeKind_ == TimeKind::Unscaled ? unscaled : scaled;
+      // A getter or setter that throws leaves the tween broken: it ends.
+      if (!Guarded("tween", [&] { t->Step(delta); })) t->End(false);
     }
     std::erase_if(tweens, Gone);
   }

@@ -171,6 +171,20 @@ TEST(AnimationState, ACompletionListenerThatReplacesTheEntryStopsItsLaterEvents)
   EXPECT_FLOAT_EQ(wait->trackTime, 0.5f);
 }
 
+TEST(AnimationState, AnEntrySetByAListenerOnAnotherTrackWaitsForTheNextUpdate) {
+  AnimationState state(Data());
+  std::shared_ptr<TrackEntry> effect;
+  auto walk = state.SetAnimation(0, "walk", true);
+  walk->OnEvent([&](TrackEntry&, const SkeletonEvent& e) {
+    if (e.name == "left") effect = state.SetAnimation(2, "action", false);
+  });
+  state.Update(0.5f);
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->trackTime, 0);
+  state.Update(0.5f);
+  EXPECT_FLOAT_EQ(effect->trackTime, 0.5f);
+}
+
 TEST(AnimationState, AnEventListenerThatClearsTheTrackStopsTheRest) {
   AnimationState state(Data());
   Log log;

@@ -293,6 +293,17 @@ TEST_F(TweenTest, AThrowingCallbackIsReportedAndTheTweenGoesOn) {
   EXPECT_EQ(reportedExceptions()[0], "tween callback: bad");
 }
 
+TEST_F(TweenTest, AThrowingSetterEndsOnlyItsTween) {
+  float v = 0;
+  auto broken = Tweens::To<float>([] { return 0.0f; }, [](const float&) { throw std::runtime_error("setter"); }, 1.0f, 1);
+  auto fine = Value(v, 1, 0.25f);
+  Step(4, Frame);
+  EXPECT_FALSE(broken->IsActive());
+  EXPECT_EQ(v, 1);
+  ASSERT_EQ(reportedExceptions().size(), 1u);
+  EXPECT_EQ(reportedExceptions()[0], "tween: setter");
+}
+
 // Creates a tween in Update: it runs in the same frame's animation step.
 class Starter : public Component {
  public:
