@@ -88,7 +88,9 @@ void Sequence::Place(float position, int) {
     if (i >= items_.size()) return;
     TweenPtr child = items_[i].tween;
     if (!child || !child->started_) continue;
-    child->MoveTo(std::clamp(at - items_[i].start - child->delay_, 0.0f, child->FullDuration()), false);
+    float start = items_[i].start + child->delay_;
+    if (child->CycleDuration() <= 0 && at <= start) child->Unreach();
+    else child->MoveTo(std::clamp(at - start, 0.0f, child->FullDuration()), false);
   }
 }
 

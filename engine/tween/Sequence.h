@@ -32,6 +32,7 @@ class Sequence final : public Tween {
   float CycleDuration() const override { return duration_; }
   void Forward(float from, float to, int cycle, bool callbacks) override;
   void Place(float position, int cycle) override;
+  void PlaceBefore() override { Place(0, 0); }
   void Release(bool callbacks) override;
 
  private:

@@ -123,25 +123,26 @@ void Tween::Fire(const Callback& fn) const {
 }
 
 void Tween::MoveTo(float p, bool callbacks) {
-  bool first = !started_;
-  if (first) {
+  const float d = CycleDuration();
+  if (!started_) {
     started_ = true;
     Begin();
     if (callbacks) Fire(onStart_);
     if (Aborted()) return;
-  } else if (p == position_) {
+  } else if (p == position_ && d > 0) {
     return;
   }
   float prev = position_;
   position_ = p;
-  const float d = CycleDuration();
   const bool yoyo = loopType_ == LoopType::Yoyo;
 
   if (d <= 0) {  // reaching a zero-length tween is reaching its end
+    if (completedLoops_ > 0) return;
     Forward(0, 0, 0, callbacks);
     if (Aborted()) return;
     completedLoops_ = std::max(loops_, 1);
     if (callbacks) Fire(onStepComplete_);
+    if (callbacks && parent_ && !Aborted()) Fire(onComplete_);
     return;
   }
 
@@ -170,6 +171,14 @@ void Tween::MoveTo(float p, bool callbacks) {
       if (Aborted()) return;
     }
   }
+  // An outermost tween completes in Step or Complete; one in a sequence here.
+  if (callbacks && parent_ && p >= FullDuration()) Fire(onComplete_);
+}
+
+void Tween::Unreach() {
+  if (!started_ || completedLoops_ == 0) return;
+  completedLoops_ = 0;
+  PlaceBefore();
 }
 
 void Tween::Step(float delta) {

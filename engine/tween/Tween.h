@@ -77,6 +77,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& OnStart(Callback fn);
   // After each loop.
   Tween& OnStepComplete(Callback fn);
+  // At the end; for a tween in a sequence, each time the sequence brings it to its end
+  // going forward.
   Tween& OnComplete(Callback fn);
   // When killed or completed; not when its link or target died.
   Tween& OnKill(Callback fn);
@@ -115,6 +117,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void Forward(float from, float to, int cycle, bool callbacks) = 0;
   // The state at a position of a loop, without callbacks (rewinds and backward legs).
   virtual void Place(float position, int cycle) = 0;
+  // The state before the tween started.
+  virtual void PlaceBefore() = 0;
   // At the end: ends the children and lets go of what the tween holds (callbacks often
   // hold handles to their own tween).
   virtual void Release(bool callbacks) { (void)callbacks; }
@@ -140,6 +144,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   std::pair<int, float> Locate(float p) const;
   // Brings the tween to position p (0..full), forward with what lies between, backward as state only.
   void MoveTo(float p, bool callbacks);
+  // A zero-length tween that a rewind takes back before its moment, to run again.
+  void Unreach();
   // One frame of an outermost tween.
   void Step(float delta);
   bool LinkAlive() const { return !hasLink_ || (link_ && link_->object); }
@@ -216,6 +222,9 @@ class Tweener final : public Tween {
     T change = detail::TweenSub(end_, start_);
     T base = incremental ? detail::TweenAdd(start_, detail::TweenScale(change, static_cast<float>(cycle))) : start_;
     setter_(detail::TweenAdd(base, detail::TweenScale(change, k)));
+  }
+  void PlaceBefore() override {
+    if (setter_ && TargetAlive()) setter_(start_);
   }
   void Release(bool) override {
     getter_ = nullptr;

@@ -164,6 +164,24 @@ TEST_F(SequenceTest, ANestedSequenceRepeatsFromItsStart) {
   EXPECT_TRUE(seq->IsComplete());
 }
 
+TEST_F(SequenceTest, ChildrenOfALoopingSequenceRunAgainEachLoop) {
+  float v = 0, w = 0;
+  int childCompletes = 0;
+  auto set = Tweens::To<float>([&] { return w; }, [&](const float& x) { w = x; }, 5.0f, 0);
+  set->OnComplete([&] { ++childCompletes; });
+  auto seq = Tweens::NewSequence();
+  seq->Append(Value(v, 1, 0.25f)).Append(set).AppendInterval(0.25f);
+  seq->SetLoops(2);
+  Step(4, Frame);
+  EXPECT_EQ(w, 5);
+  EXPECT_EQ(childCompletes, 1);
+  Step(5, Frame);  // 0.5625: the second loop took the zero-length tween back before its moment
+  EXPECT_EQ(w, 0);
+  Step(3, Frame);
+  EXPECT_EQ(w, 5);
+  EXPECT_EQ(childCompletes, 2);
+}
+
 TEST_F(SequenceTest, BuildingIsClosedOnceStartedAndRefusesBadChildren) {
   float v = 0;
   auto seq = Tweens::NewSequence();
