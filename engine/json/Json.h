@@ -1,0 +1,453 @@
+#pragma once
+
+// JSON for every record of the program, read with simdjson and written by our own compact writer.
+//
+// Declaring a record (inside the struct, in its public part, after the members):
+//
+//   struct CardSettingData {
+//     int id = 0;
+//     std::string name;
+//     std::vector<int> skill_ids;
+//     std::optional<std::int64_t> ends_at;
+//     int default_ = 0;
+//     VANTOR_JSON(CardSettingData, id, name, skill_ids, ends_at, (default_, "default"))
+//   };
+//
+// Each entry is a member whose key is its own name, or a (member, "key") pair for a key that is
+// no valid member name (a keyword, a leading digit). Up to 250 entries. A derived record lists
+// the members of its base as well, first. A record may declare `void OnDeserialized()`; the reader
+// calls it once the record is filled.
+//
+// The rules, the same for every record:
+// - Only declared members take part, under their keys; other members are ignored both ways.
+// - Reading: keys the record does not declare are ignored (and their values skipped, not
+//   checked); a key the text lacks keeps what the constructor gave; a present nested record is
+//   built anew from its own defaults and then filled; lists and maps are built anew. Duplicate
+//   keys: the last one wins.
+// - JSON null goes only into std::optional (which becomes empty) and json::Value; null into any
+//   other member is a read error.
+// - Integer members take only integers: 2.5, 2.0 and 1e3 are fractions and a read error, as is a
+//   value outside the member's range. Float and double members take integers and fractions.
+// - Writing: compact, members in declaration order, empty optionals as null, texts with standard
+//   escaping and non-ASCII characters as raw UTF-8 (invalid UTF-8 becomes U+FFFD, so that what we
+//   write always reads back). Floats and doubles in shortest round-trip form, and an integral
+//   value keeps a ".0" (2.0, not 2) so that it reads back as a fraction; NaN and infinities are
+//   written as the texts "NaN", "Infinity" and "-Infinity", which float members read back.
+//
+// Member types: bool, integers of 8 to 64 bits, float, double, std::string, enums (as their
+// number), std::optional<T>, std::vector<T>, engine::OrderedMap<K, V> (K std::string or an
+// integer; integer keys are decimal texts in JSON), records and json::Value.
+//
+// Reading and writing:
+//   json::Result<CardSettingData> r = json::Read<CardSettingData>(text);
+//   if (!r) Log(r.error().Message());   // "skill_ids[3]: expected integer, got string"
+//   std::string text = json::Write(*r);
+// Read and Write take any member type at the top too (a list, a map, a json::Value, an optional:
+// Read<std::optional<T>>("null") is an empty optional). A failed read leaves nothing behind.
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/json/OrderedMap.h"
+#include "engine/json/Value.h"
+
+namespace engine::json {
+
+// Why a read failed: the key path ("data[3].hp"; empty for the document itself) and the reason.
+struct Error {
+  std::string path;
+  std::string reason;
+  std::string Message() const { return path.empty() ? reason : path + ": " + reason; }
+};
+
+template <class T>
+using Result = engine::Result<T, Error>;
+
+// A value inside the parser; only the layer's own .cpp files see into it.
+class ValueReader;
+
+// Appends compact JSON to a string.
+class Writer {
+ public:
+  explicit Writer(std::string& out) : out_(out) {}
+  void Null() { out_.append("null"); }
+  void Bool(bool b) { out_.append(b ? "true" : "false"); }
+  void Int(std::int64_t n);
+  void UInt(std::uint64_t n);
+  void Double(double d);
+  void Float(float f);
+  void String(std::string_view s);
+  void Raw(std::string_view s) { out_.append(s); }
+  void Char(char c) { out_.push_back(c); }
+
+ private:
+  std::string& out_;
+};
+
+namespace detail {
+
+// Members of these types are filled by the reader itself; the rest go through their Codec.
+enum class FieldKind : std::uint8_t { Other, Bool, Int32, Int64, Double, String };
+
+struct FieldInfo {
+  std::string_view key;
+  FieldKind kind;
+  void* (*locate)(void* record);
+  bool (*read)(void* member, ValueReader& value);
+  void (*write)(const void* member, Writer& writer);
+};
+
+// The members of one record type, built once on first use.
+class RecordInfo {
+ public:
+  // offsets[i] is where fields[i] lies inside a record.
+  RecordInfo(std::span<const FieldInfo> fields, std::vector<std::size_t> offsets, void (*onDeserialized)(void*));
+  // The index of the member with this key, or -1.
+  int Find(std::string_view key) const;
+
+  std::span<const FieldInfo> fields;
+  std::vector<std::size_t> offsets;
+  std::vector<std::string> prefixes;  // "\"key\":" of each member
+  std::vector<std::string> quoted;    // key"\0... padded to 8 bytes, compared against the raw text
+  void (*onDeserialized)(void*);
+
+ private:
+  std::vector<std::uint16_t> slots_;
+  unsigned shift_ = 0;
+};
+
+template <class T>
+concept JsonRecord = requires {
+  { T::VantorJsonInfo() } -> std::same_as<const RecordInfo&>;
+};
+
+// The reading steps, over the parser.
+bool Fail(ValueReader& r, std::string reason);
+bool IsNull(ValueReader& r);  // consumes the value when it is null
+bool ReadBool(ValueReader& r, bool& out);
+bool ReadSigned(ValueReader& r, std::int64_t& out, std::int64_t min, std::int64_t max);
+bool ReadUnsigned(ValueReader& r, std::uint64_t& out, std::uint64_t max);
+bool ReadDouble(ValueReader& r, double& out);
+bool ReadString(ValueReader& r, std::string& out);
+bool ReadJsonValue(ValueReader& r, Value& out);
+bool ReadArray(ValueReader& r, void* context, bool (*element)(void* context, ValueReader& value));
+bool ReadInt32List(ValueReader& r, std::vector<std::int32_t>& out);
+bool ReadObject(ValueReader& r, void* context,
+                bool (*member)(void* context, std::string_view key, ValueReader& value));
+bool ReadRecord(ValueReader& r, void* record, const RecordInfo& info);
+bool ParseSignedKey(std::string_view key, std::int64_t& out, std::int64_t min, std::int64_t max);
+bool ParseUnsignedKey(std::string_view key, std::uint64_t& out, std::uint64_t max);
+bool ReadDocument(std::string_view text, void* out, bool (*read)(void* out, ValueReader& value),
+                  Error& error);
+
+void WriteRecord(Writer& w, const void* record, const RecordInfo& info);
+void WriteJsonValue(Writer& w, const Value& value);
+
+}  // namespace detail
+
+// How one type is read and written. Specialised below for every supported member type.
+template <class T>
+struct Codec;
+
+template <>
+struct Codec<bool> {
+  static bool Read(ValueReader& r, bool& out) { return detail::ReadBool(r, out); }
+  static void Write(Writer& w, bool v) { w.Bool(v); }
+};
+
+template <class T>
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+struct Codec<T> {
+  static bool Read(ValueReader& r, T& out) {
+    if constexpr (std::is_signed_v<T>) {
+      std::int64_t v;
+      if (!detail::ReadSigned(r, v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())) {
+        return false;
+      }
+      out = static_cast<T>(v);
+    } else {
+      std::uint64_t v;
+      if (!detail::ReadUnsigned(r, v, std::numeric_limits<T>::max())) return false;
+      out = static_cast<T>(v);
+    }
+    return true;
+  }
+  static void Write(Writer& w, T v) {
+    if constexpr (std::is_signed_v<T>) {
+      w.Int(v);
+    } else {
+      w.UInt(v);
+    }
+  }
+};
+
+template <class T>
+  requires std::is_enum_v<T>
+struct Codec<T> {
+  using Underlying = std::underlying_type_t<T>;
+  static bool Read(ValueReader& r, T& out) {
+    Underlying u;
+    if (!Codec<Underlying>::Read(r, u)) return false;
+    out = static_cast<T>(u);
+    return true;
+  }
+  static void Write(Writer& w, T v) { Codec<Underlying>::Write(w, static_cast<Underlying>(v)); }
+};
+
+template <>
+struct Codec<double> {
+  static bool Read(ValueReader& r, double& out) { return detail::ReadDouble(r, out); }
+  static void Write(Writer& w, double v) { w.Double(v); }
+};
+
+template <>
+struct Codec<float> {
+  static bool Read(ValueReader& r, float& out) {
+    double d;
+    if (!detail::ReadDouble(r, d)) return false;
+    out = static_cast<float>(d);
+    return true;
+  }
+  static void Write(Writer& w, float v) { w.Float(v); }
+};
+
+template <>
+struct Codec<std::string> {
+  static bool Read(ValueReader& r, std::string& out) { return detail::ReadString(r, out); }
+  static void Write(Writer& w, const std::string& v) { w.String(v); }
+};
+
+template <>
+struct Codec<Value> {
+  static bool Read(ValueReader& r, Value& out) { return detail::ReadJsonValue(r, out); }
+  static void Write(Writer& w, const Value& v) { detail::WriteJsonValue(w, v); }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+  static bool Read(ValueReader& r, std::optional<T>& out) {
+    if (detail::IsNull(r)) {
+      out.reset();
+      return true;
+    }
+    out.emplace();
+    return Codec<T>::Read(r, *out);
+  }
+  static void Write(Writer& w, const std::optional<T>& v) {
+    if (v) {
+      Codec<T>::Write(w, *v);
+    } else {
+      w.Null();
+    }
+  }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static bool Read(ValueReader& r, std::vector<T>& out) {
+    out.clear();
+    if constexpr (std::is_same_v<T, std::int32_t>) return detail::ReadInt32List(r, out);
+    return detail::ReadArray(r, &out, [](void* context, ValueReader& value) {
+      auto& list = *static_cast<std::vector<T>*>(context);
+      if constexpr (std::is_same_v<T, bool>) {
+        bool b;
+        if (!Codec<bool>::Read(value, b)) return false;
+        list.push_back(b);
+        return true;
+      } else {
+        return Codec<T>::Read(value, list.emplace_back());
+      }
+    });
+  }
+  static void Write(Writer& w, const std::vector<T>& v) {
+    w.Char('[');
+    bool first = true;
+    for (const auto& e : v) {
+      if (!first) w.Char(',');
+      first = false;
+      Codec<T>::Write(w, e);
+    }
+    w.Char(']');
+  }
+};
+
+template <class K, class V>
+struct Codec<OrderedMap<K, V>> {
+  static bool Read(ValueReader& r, OrderedMap<K, V>& out) {
+    out.clear();
+    return detail::ReadObject(r, &out, [](void* context, std::string_view key, ValueReader& value) {
+      auto& map = *static_cast<OrderedMap<K, V>*>(context);
+      K k{};
+      if constexpr (std::is_same_v<K, std::string>) {
+        k = std::string(key);
+      } else if constexpr (std::is_signed_v<K>) {
+        std::int64_t n;
+        if (!detail::ParseSignedKey(key, n, std::numeric_limits<K>::min(), std::numeric_limits<K>::max())) {
+          return detail::Fail(value, "key is not an integer in range");
+        }
+        k = static_cast<K>(n);
+      } else {
+        std::uint64_t n;
+        if (!detail::ParseUnsignedKey(key, n, std::numeric_limits<K>::max())) {
+          return detail::Fail(value, "key is not an integer in range");
+        }
+        k = static_cast<K>(n);
+      }
+      V v{};
+      if (!Codec<V>::Read(value, v)) return false;
+      map.Set(std::move(k), std::move(v));
+      return true;
+    });
+  }
+  static void Write(Writer& w, const OrderedMap<K, V>& m) {
+    w.Char('{');
+    bool first = true;
+    for (const auto& [k, v] : m) {
+      if (!first) w.Char(',');
+      first = false;
+      if constexpr (std::is_same_v<K, std::string>) {
+        w.String(k);
+      } else {
+        w.Char('"');
+        Codec<K>::Write(w, k);
+        w.Char('"');
+      }
+      w.Char(':');
+      Codec<V>::Write(w, v);
+    }
+    w.Char('}');
+  }
+};
+
+template <detail::JsonRecord T>
+struct Codec<T> {
+  // The target is freshly constructed: members the text lacks keep their defaults.
+  static bool Read(ValueReader& r, T& out) { return detail::ReadRecord(r, &out, T::VantorJsonInfo()); }
+  static void Write(Writer& w, const T& v) { detail::WriteRecord(w, &v, T::VantorJsonInfo()); }
+};
+
+template <class T>
+Result<T> Read(std::string_view text) {
+  T value{};
+  Error error;
+  bool ok = detail::ReadDocument(
+      text, &value, [](void* out, ValueReader& r) { return Codec<T>::Read(r, *static_cast<T*>(out)); },
+      error);
+  if (!ok) return engine::Fail(std::move(error));
+  return Result<T>(std::move(value));
+}
+
+template <class T>
+std::string Write(const T& value) {
+  std::string out;
+  Writer w(out);
+  Codec<T>::Write(w, value);
+  return out;
+}
+
+namespace detail {
+
+template <class M>
+bool ReadMember(void* member, ValueReader& value) {
+  M& target = *static_cast<M*>(member);
+  // A nested record in the text is built anew, not merged into the constructor's one.
+  if constexpr (JsonRecord<M>) target = M{};
+  return Codec<M>::Read(value, target);
+}
+
+template <class M>
+void WriteMember(const void* member, Writer& writer) {
+  Codec<M>::Write(writer, *static_cast<const M*>(member));
+}
+
+template <class M>
+constexpr FieldKind KindOf() {
+  if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
+  if constexpr (std::is_same_v<M, std::int32_t>) return FieldKind::Int32;
+  if constexpr (std::is_same_v<M, std::int64_t>) return FieldKind::Int64;
+  if constexpr (std::is_same_v<M, double>) return FieldKind::Double;
+  if constexpr (std::is_same_v<M, std::string>) return FieldKind::String;
+  return FieldKind::Other;
+}
+
+template <class Self, auto Member>
+constexpr FieldInfo MakeField(std::string_view key) {
+  using M = std::remove_reference_t<decltype(std::declval<Self&>().*Member)>;
+  return FieldInfo{key, KindOf<M>(),
+                   [](void* record) -> void* { return &(static_cast<Self*>(record)->*Member); },
+                   &ReadMember<M>, &WriteMember<M>};
+}
+
+template <class T>
+void (*OnDeserializedHook())(void*) {
+  if constexpr (requires(T& t) { t.OnDeserialized(); }) {
+    return [](void* record) { static_cast<T*>(record)->OnDeserialized(); };
+  } else {
+    return nullptr;
+  }
+}
+
+// The declared fields end with an empty sentinel so that a record may declare none.
+template <class T, std::size_t N>
+RecordInfo MakeRecordInfo(const FieldInfo (&fields)[N]) {
+  T probe{};
+  std::vector<std::size_t> offsets;
+  for (std::size_t i = 0; i + 1 < N; ++i) {
+    offsets.push_back(static_cast<std::size_t>(static_cast<char*>(fields[i].locate(&probe)) -
+                                               reinterpret_cast<char*>(&probe)));
+  }
+  return RecordInfo(std::span<const FieldInfo>(fields, N - 1), std::move(offsets), OnDeserializedHook<T>());
+}
+
+}  // namespace detail
+}  // namespace engine::json
+
+// The preprocessor loop: each rescan of VANTOR_JSON_DETAIL_EXPAND handles one more entry.
+#define VANTOR_JSON_DETAIL_PARENS ()
+#define VANTOR_JSON_DETAIL_EXPAND(...) \
+  VANTOR_JSON_DETAIL_EXPAND4(VANTOR_JSON_DETAIL_EXPAND4(VANTOR_JSON_DETAIL_EXPAND4(VANTOR_JSON_DETAIL_EXPAND4(__VA_ARGS__))))
+#define VANTOR_JSON_DETAIL_EXPAND4(...) \
+  VANTOR_JSON_DETAIL_EXPAND3(VANTOR_JSON_DETAIL_EXPAND3(VANTOR_JSON_DETAIL_EXPAND3(VANTOR_JSON_DETAIL_EXPAND3(__VA_ARGS__))))
+#define VANTOR_JSON_DETAIL_EXPAND3(...) \
+  VANTOR_JSON_DETAIL_EXPAND2(VANTOR_JSON_DETAIL_EXPAND2(VANTOR_JSON_DETAIL_EXPAND2(VANTOR_JSON_DETAIL_EXPAND2(__VA_ARGS__))))
+#define VANTOR_JSON_DETAIL_EXPAND2(...) \
+  VANTOR_JSON_DETAIL_EXPAND1(VANTOR_JSON_DETAIL_EXPAND1(VANTOR_JSON_DETAIL_EXPAND1(VANTOR_JSON_DETAIL_EXPAND1(__VA_ARGS__))))
+#define VANTOR_JSON_DETAIL_EXPAND1(...) __VA_ARGS__
+#define VANTOR_JSON_DETAIL_FOR_EACH(macro, ...) \
+  __VA_OPT__(VANTOR_JSON_DETAIL_EXPAND(VANTOR_JSON_DETAIL_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define VANTOR_JSON_DETAIL_FOR_EACH_STEP(macro, first, ...) \
+  macro(first) __VA_OPT__(VANTOR_JSON_DETAIL_FOR_EACH_AGAIN VANTOR_JSON_DETAIL_PARENS(macro, __VA_ARGS__))
+#define VANTOR_JSON_DETAIL_FOR_EACH_AGAIN() VANTOR_JSON_DETAIL_FOR_EACH_STEP
+
+// An entry is a bare member or a parenthesised (member, "key") pair.
+#define VANTOR_JSON_DETAIL_CAT(a, b) VANTOR_JSON_DETAIL_CAT_I(a, b)
+#define VANTOR_JSON_DETAIL_CAT_I(a, b) a##b
+#define VANTOR_JSON_DETAIL_SECOND(a, b, ...) b
+#define VANTOR_JSON_DETAIL_SECOND_I(...) VANTOR_JSON_DETAIL_SECOND(__VA_ARGS__)
+#define VANTOR_JSON_DETAIL_PROBE(...) ~, 1,
+#define VANTOR_JSON_DETAIL_IS_PAREN(x) VANTOR_JSON_DETAIL_SECOND_I(VANTOR_JSON_DETAIL_PROBE x, 0, ~)
+#define VANTOR_JSON_DETAIL_FIELD(entry) \
+  VANTOR_JSON_DETAIL_CAT(VANTOR_JSON_DETAIL_FIELD_, VANTOR_JSON_DETAIL_IS_PAREN(entry))(entry)
+#define VANTOR_JSON_DETAIL_FIELD_0(member) \
+  ::engine::json::detail::MakeField<VantorJsonSelf, &VantorJsonSelf::member>(#member),
+#define VANTOR_JSON_DETAIL_FIELD_1(pair) VANTOR_JSON_DETAIL_FIELD_PAIR pair
+#define VANTOR_JSON_DETAIL_FIELD_PAIR(member, key) \
+  ::engine::json::detail::MakeField<VantorJsonSelf, &VantorJsonSelf::member>(key),
+
+#define VANTOR_JSON(Record, ...)                                                            \
+  static const ::engine::json::detail::RecordInfo& VantorJsonInfo() {                       \
+    using VantorJsonSelf = Record;                                                          \
+    static const ::engine::json::detail::FieldInfo vantorJsonFields[] = {                   \
+        VANTOR_JSON_DETAIL_FOR_EACH(VANTOR_JSON_DETAIL_FIELD, __VA_ARGS__){}};              \
+    static const ::engine::json::detail::RecordInfo vantorJsonInfo =                        \
+        ::engine::json::detail::MakeRecordInfo<VantorJsonSelf>(vantorJsonFields);           \
+    return vantorJsonInfo;                                                                  \
+  }
