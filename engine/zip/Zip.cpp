@@ -132,10 +132,13 @@ ZipWriter::~ZipWriter() = default;
 Result<void> ZipWriter::Add(std::string_view name, std::span<const std::uint8_t> data, bool compress) {
   if (!impl_->archive) return Fail("zip writer unusable: " + impl_->error);
   // libzip reads the data only when the archive is closed, so it gets a copy to own.
-  void* copy = std::malloc(data.empty() ? 1 : data.size());
-  if (!copy) return Fail("out of memory");
-  if (!data.empty()) std::memcpy(copy, data.data(), data.size());
-  zip_source_t* source = zip_source_buffer(impl_->archive, copy, data.size(), 1);
+  void* copy = nullptr;
+  if (!data.empty()) {
+    copy = std::malloc(data.size());
+    if (!copy) return Fail("out of memory");
+    std::memcpy(copy, data.data(), data.size());
+  }
+  zip_source_t* source = zip_source_buffer(impl_->archive, copy, data.size(), copy ? 1 : 0);
   if (!source) {
     std::free(copy);
     return Fail(std::string("cannot add zip entry: ") + zip_strerror(impl_->archive));
