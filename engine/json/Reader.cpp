@@ -364,10 +364,16 @@ bool ReadArray(ValueReader& r, void* context, bool (*element)(void*, ValueReader
   return true;
 }
 
-bool ReadObject(ValueReader& r, void* context, bool (*member)(void*, std::string_view, ValueReader&)) {
+bool ReadObject(ValueReader& r, void* context, bool (*member)(void*, std::string_view, ValueReader&),
+                void (*reserve)(void*, std::size_t)) {
   od::object object;
   if (auto e = r.value.get_object().get(object)) {
     return e == simdjson::INCORRECT_TYPE ? Mismatch(r, "object") : SyntaxFailure(r, e);
+  }
+  if (reserve) {
+    std::size_t count;
+    if (auto e = object.count_fields().get(count)) return SyntaxFailure(r, e);
+    reserve(context, count);
   }
   for (auto field : object) {
     if (auto e = field.error()) return SyntaxFailure(r, e);
