@@ -15,8 +15,8 @@
 //
 // Each entry is a member whose key is its own name, or a (member, "key") pair for a key that is
 // no valid member name (a keyword, a leading digit). Up to 250 entries. A derived record lists
-// the members of its base as well, first. A record may declare `void OnDeserialized()`; the reader
-// calls it once the record is filled.
+// the members of its base as well, first. Records and their members are default-constructible.
+// A record may declare `void OnDeserialized()`; the reader calls it once the record is filled.
 //
 // The rules, the same for every record:
 // - Only declared members take part, under their keys; other members are ignored both ways.

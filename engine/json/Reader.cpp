@@ -337,11 +337,13 @@ bool ReadDouble(ValueReader& r, double& out) {
 
 bool ReadString(ValueReader& r, std::string& out) {
   std::string_view s;
-  if (r.value.get_string().get(s) == simdjson::SUCCESS) {
+  auto e = r.value.get_string().get(s);
+  if (e == simdjson::SUCCESS) {
     out.assign(s);
     return true;
   }
-  return Mismatch(r, "string");
+  // A string with a broken escape is no type mismatch.
+  return e == simdjson::INCORRECT_TYPE ? Mismatch(r, "string") : SyntaxFailure(r, e);
 }
 
 bool ReadJsonValue(ValueReader& r, Value& out) { return ReadValueAt(r, out, 0); }
@@ -429,7 +431,7 @@ bool ReadField(ValueReader& child, char* base, const RecordInfo& info, std::size
         static_cast<std::string*>(target)->assign(s);
         return true;
       }
-      return Mismatch(child, "string");
+      return ReadString(child, *static_cast<std::string*>(target));
     }
     case FieldKind::Other: break;
   }
