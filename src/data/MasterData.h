@@ -1,16 +1,34 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/MasterDataTables.h"
 #include "framework/GenericSingleton.h"
 
 namespace Vantor {
 
+// What became of a load of the saved archive.
+struct MasterDataLoadResult {
+  enum class Status {
+    Loaded,     // every table of the archive is in place
+    NoArchive,  // nothing is saved: no tables, the texts as they were
+    Failed,     // the archive or one of its files is broken: no tables, the essential texts only
+  };
+  Status status = Status::NoArchive;
+  std::string error;  // for Failed: which entry and why
+
+  bool ok() const { return status == Status::Loaded; }
+};
+
 // The one in-memory store of the master tables. Everything reads it; only a load replaces it, and
 // always whole: a reader that keeps a table (or a record through it) keeps the tables of its load.
 class MasterData : public GenericSingleton<MasterData> {
  public:
+  // Replaces every table with those of the saved archive. A load that fails part-way leaves no
+  // table behind: the tables are put in place only once the whole archive has been read.
+  MasterDataLoadResult LoadFromLocalIfExists();
+
   // The loaded table of that record type, or null when it is not loaded.
   template <class T>
   DatatablePtr<T> GetDatatable() const {
