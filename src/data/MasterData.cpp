@@ -75,8 +75,18 @@ engine::Result<MasterDataTables> ReadTables(const ZipReader& archive) {
 
 }  // namespace
 
+void MasterData::ReplaceTables(MasterDataTables tables) {
+  tables_ = std::move(tables);
+  censorPatterns_.reset();
+}
+
+std::shared_ptr<const CensoredWordPatterns> MasterData::CensorPatterns() const {
+  if (!censorPatterns_) censorPatterns_ = std::make_shared<const CensoredWordPatterns>(CensoredWord().get());
+  return censorPatterns_;
+}
+
 MasterDataLoadResult MasterData::LoadFromLocalIfExists() {
-  tables_ = MasterDataTables();
+  ReplaceTables(MasterDataTables());
   auto failed = [](std::string error) {
     return MasterDataLoadResult{MasterDataLoadResult::Status::Failed, std::move(error)};
   };
@@ -90,7 +100,7 @@ MasterDataLoadResult MasterData::LoadFromLocalIfExists() {
 
   auto tables = ReadTables(*archive);
   if (!tables) return failed(tables.error());
-  tables_ = std::move(*tables);
+  ReplaceTables(std::move(*tables));
   return {MasterDataLoadResult::Status::Loaded, {}};
 }
 

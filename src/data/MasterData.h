@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/CensoredWordPatterns.h"
 #include "data/MasterDataTables.h"
 #include "framework/GenericSingleton.h"
 
@@ -41,7 +42,10 @@ class MasterData : public GenericSingleton<MasterData> {
   static bool HasData();
 
   // Puts a whole new set of tables in place of the current one.
-  void ReplaceTables(MasterDataTables tables) { tables_ = std::move(tables); }
+  void ReplaceTables(MasterDataTables tables);
+
+  // The censored words of the loaded table, compiled on first use and kept until the next load.
+  std::shared_ptr<const CensoredWordPatterns> CensorPatterns() const;
 
   DatatablePtr<PurchaseSettingData> Purchase() const { return GetDatatable<PurchaseSettingData>(); }
   DatatablePtr<ScenarioSettingData> Scenario() const { return GetDatatable<ScenarioSettingData>(); }
@@ -104,6 +108,7 @@ class MasterData : public GenericSingleton<MasterData> {
   MasterData() = default;
 
   MasterDataTables tables_;
+  mutable std::shared_ptr<const CensoredWordPatterns> censorPatterns_;
 };
 
 }  // namespace Vantor
