@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,8 @@ class MasterData : public GenericSingleton<MasterData> {
   std::shared_ptr<const GeneralSettingData> General() const;
   // Whether master data is present: the general table has its record.
   static bool HasData();
+  // The table registry: entry-name pattern of each table, in load order (see MasterDataRecordTypes).
+  static constexpr const std::array<MasterTableName, kMasterTableCount>& LoadPatternDic() { return kMasterTableNames; }
 
   // Puts a whole new set of tables in place of the current one.
   void ReplaceTables(MasterDataTables tables);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/Datatable.h"
-#include "data/MasterDataRegistry.h"
+#include "data/MasterData.h"
 #include "engine/json/Json.h"
 
 namespace json = engine::json;
@@ -102,6 +102,7 @@ TEST(DatatableTest, IndexHoldsManyIdsIncludingNegativeAndExtremeOnes) {
 
 TEST(MasterDataRegistryTest, NamesEveryTableOnceInLoadOrder) {
   EXPECT_EQ(kMasterTableCount, 56u);
+  EXPECT_EQ(&MasterData::LoadPatternDic(), &kMasterTableNames);
   std::set<std::string_view> patterns, members;
   for (const auto& name : kMasterTableNames) {
     EXPECT_TRUE(patterns.insert(name.pattern).second) << name.pattern;
