@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/async/Task.h"
 #include "engine/json/Json.h"
@@ -25,14 +27,14 @@ class ApiRequest {
   // A call without a body: a POST sends "{}", a GET no query.
   static std::unique_ptr<ApiRequest> Create(ApiType apiType);
   static std::unique_ptr<ApiRequest> Create(ApiType apiType, std::nullptr_t) { return Create(apiType); }
-  // A call with a request record or a map body.
+  // A call with a request record or a map body, or a pointer to one (null: no body).
   template <class T>
   static std::unique_ptr<ApiRequest> Create(ApiType apiType, const T& requestBody) {
-    return Build(apiType, CustomContractResolver::Serialize(requestBody));
-  }
-  template <class T>
-  static std::unique_ptr<ApiRequest> Create(ApiType apiType, const T* requestBody) {
-    return requestBody ? Create(apiType, *requestBody) : Create(apiType);
+    if constexpr (std::is_pointer_v<T>) {
+      return requestBody ? Create(apiType, *requestBody) : Create(apiType);
+    } else {
+      return Build(apiType, CustomContractResolver::Serialize(requestBody));
+    }
   }
 
   virtual ~ApiRequest();

@@ -144,20 +144,21 @@ TEST_F(ApiClient, APostSendsItsRecordAsUtf8JsonAndSignsIt) {
   exp.Set("middle_item_count", 0);
   exp.Set("large_item_count", 1);
   auto mapped = ApiRequest::Create(ApiType::CharacterBuildUpExp, exp);
-  const Req::ProfileUpdateNicknameApi* none = nullptr;
+  Req::ProfileUpdateNicknameApi* none = nullptr;
   auto empty = ApiRequest::Create(ApiType::ProfileUpdateNickname, none);
-  Exchange(*named);
-  Exchange(*mapped);
-  Exchange(*empty);
+  const Req::ProfileUpdateNicknameApi record{"B"};
+  auto pointed = ApiRequest::Create(ApiType::ProfileUpdateNickname, &record);
+  for (auto* r : {named.get(), mapped.get(), empty.get(), pointed.get()}) Exchange(*r);
 
   auto got = server.Requests();
-  ASSERT_EQ(got.size(), 3u);
+  ASSERT_EQ(got.size(), 4u);
   const std::string body = "{\"nickname\":\"" + nickname + "\"}";
   EXPECT_EQ(got[0].body, body);
   EXPECT_EQ(got[0].Header("X-KARNOSTIL"),
             testing::IndependentSignature("/profile/update_nickname" + body, kConstant, kRounds));
   EXPECT_EQ(got[1].body, R"({"character_card_id":1002,"small_item_count":2,"middle_item_count":0,"large_item_count":1})");
   EXPECT_EQ(got[2].body, "{}");
+  EXPECT_EQ(got[3].body, R"({"nickname":"B"})");
 }
 
 TEST_F(ApiClient, GetQueriesLeaveOutNullsAndOtherKinds) {
