@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/net/Url.h"
+
 namespace Vantor {
 
 namespace {
@@ -49,6 +51,45 @@ std::optional<std::array<int, 5>> ParsePositions(std::string_view text) {
   return positions;
 }
 
+std::optional<std::string> ParseBase(std::string_view text) {
+  std::string base(text);
+  if (!engine::IsHttpUrl(base) || base.find_first_of("?#") != std::string::npos) return std::nullopt;
+  if (base.back() != '/') base.push_back('/');
+  return base;
+}
+
+std::optional<std::string> ParseApplicationId(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  for (char c : text) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
+    if (!ok) return std::nullopt;
+  }
+  return std::string(text);
+}
+
+std::optional<std::string> ParseSignatureConstant(std::string_view text) {
+  if (text.size() != 32) return std::nullopt;
+  for (char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+  }
+  return std::string(text);
+}
+
+std::optional<int> ParseRounds(std::string_view text) {
+  auto n = ParseNumber(text);
+  if (!n || *n < 1 || *n > 1000) return std::nullopt;
+  return static_cast<int>(*n);
+}
+
+std::optional<double> ParseSeconds(std::string_view text) {
+  double d = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !(d > 0) || d > 3600) {
+    return std::nullopt;
+  }
+  return d;
+}
+
 // Reads one variable into a setting when it is present and its value is acceptable.
 class Overrides {
  public:
@@ -86,6 +127,13 @@ Settings Settings::FromEnvironment(const std::function<const char*(const char*)>
   env.Apply("VANTOR_SAVE_PASSWORD_SHUFFLE_MASK", s.savePassword.shuffleMask, ParseNumber);
   env.Apply("VANTOR_SAVE_PASSWORD_PICK_MASK", s.savePassword.pickMask, ParseNumber);
   env.Apply("VANTOR_SAVE_SWAP_POSITIONS", s.saveSwapPositions, ParsePositions);
+  env.Apply("VANTOR_API_BASE", s.production.api, ParseBase);
+  env.Apply("VANTOR_NOTICE_BASE", s.production.notice, ParseBase);
+  env.Apply("VANTOR_ASSET_BASE", s.production.asset, ParseBase);
+  env.Apply("VANTOR_APPLICATION_ID", s.applicationId, ParseApplicationId);
+  env.Apply("VANTOR_SIGNATURE_CONSTANT", s.signatureConstant, ParseSignatureConstant);
+  env.Apply("VANTOR_SIGNATURE_ROUNDS", s.signatureRounds, ParseRounds);
+  env.Apply("VANTOR_API_TIMEOUT", s.apiTimeoutSeconds, ParseSeconds);
   return s;
 }
 
