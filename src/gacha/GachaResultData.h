@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
+#include <span>
 #include <vector>
 
 #include "gacha/GachaType.h"
+#include "network/ApiResponseSchema.h"
 
 namespace Vantor {
 
@@ -18,11 +19,12 @@ struct GachaResultCardData {
 // One draw's result; built once, read-only.
 class GachaResultData {
  public:
-  GachaResultData(int32_t gachaId, std::vector<GachaResultCardData> resultCardList, GachaType drawnGachaType)
-      : GachaId(gachaId), ResultCardList(std::move(resultCardList)), DrawnGachaType(drawnGachaType) {}
+  // One card per result record, in the server's order.
+  GachaResultData(int32_t gachaId, std::span<const Network::ApiResponseSchema::Definition::GachaResult> results,
+                  GachaType drawnGachaType);
 
   const int32_t GachaId;
-  const std::vector<GachaResultCardData> ResultCardList;  // in the server's order
+  const std::vector<GachaResultCardData> ResultCardList;
   const GachaType DrawnGachaType;
 };
 
