@@ -1,5 +1,6 @@
 #include "data/DatatableIndex.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
