@@ -33,14 +33,20 @@ namespace Vantor {
 // argument, is a programming error: std::invalid_argument.
 class Format {
  public:
+  // Integers; characters and bools are no numbers here.
+  template <class T>
+  static constexpr bool IsNumber = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+                                   !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
+                                   !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t>;
+
   // One argument of Composite.
   class Arg {
    public:
     template <class T>
-      requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>)
+      requires(IsNumber<T> && std::is_signed_v<T>)
     Arg(T v) : value_(static_cast<std::int64_t>(v)) {}
     template <class T>
-      requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>)
+      requires(IsNumber<T> && std::is_unsigned_v<T>)
     Arg(T v) : value_(static_cast<std::uint64_t>(v)) {}
     Arg(double v) : value_(v) {}
     Arg(float v) : value_(v) {}
@@ -59,7 +65,7 @@ class Format {
   static std::string Number(float value, std::string_view pattern = {});
   // Integers of other widths take the 64-bit path.
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, std::int64_t>)
+    requires(IsNumber<T> && !std::is_same_v<T, std::int64_t>)
   static std::string Number(T value, std::string_view pattern = {}) {
     return Arg(value).Formatted(pattern);
   }
