@@ -1,0 +1,154 @@
+#include "app/Settings.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include "engine/net/Url.h"
+
+namespace Vantor {
+
+namespace {
+
+const Settings* gCurrent = nullptr;
+
+std::optional<std::uint64_t> ParseNumber(std::string_view text) {
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text.remove_prefix(2);
+    base = 16;
+  }
+  std::uint64_t n = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n, base);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return n;
+}
+
+bool ValidTable(const std::string& table) {
+  if (table.size() != 62) return false;
+  for (unsigned char c : table) {
+    if (c < 0x21 || c > 0x7e) return false;
+  }
+  return true;
+}
+
+std::optional<std::array<int, 5>> ParsePositions(std::string_view text) {
+  std::array<int, 5> positions{};
+  std::size_t count = 0;
+  while (true) {
+    std::size_t comma = text.find(',');
+    auto n = ParseNumber(text.substr(0, comma));
+    if (!n || *n > 15 || count == positions.size()) return std::nullopt;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (positions[i] == static_cast<int>(*n)) return std::nullopt;
+    }
+    positions[count++] = static_cast<int>(*n);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  if (count != positions.size()) return std::nullopt;
+  return positions;
+}
+
+std::optional<std::string> ParseBase(std::string_view text) {
+  std::string base(text);
+  if (!engine::IsHttpUrl(base) || base.find_first_of("?#") != std::string::npos) return std::nullopt;
+  if (base.back() != '/') base.push_back('/');
+  return base;
+}
+
+std::optional<std::string> ParseApplicationId(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  for (char c : text) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
+    if (!ok) return std::nullopt;
+  }
+  return std::string(text);
+}
+
+std::optional<std::string> ParseSignatureConstant(std::string_view text) {
+  if (text.size() != 32) return std::nullopt;
+  for (char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return std::nullopt;
+  }
+  return std::string(text);
+}
+
+std::optional<int> ParseRounds(std::string_view text) {
+  auto n = ParseNumber(text);
+  if (!n || *n < 1 || *n > 1000) return std::nullopt;
+  return static_cast<int>(*n);
+}
+
+std::optional<double> ParseSeconds(std::string_view text) {
+  double d = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !(d > 0) || d > 3600) {
+    return std::nullopt;
+  }
+  return d;
+}
+
+// Reads one variable into a setting when it is present and its value is acceptable.
+class Overrides {
+ public:
+  Overrides(const std::function<const char*(const char*)>& getenv, std::vector<std::string>& rejected)
+      : getenv_(getenv), rejected_(rejected) {}
+
+  template <class T, class Parse>
+  void Apply(const char* name, T& setting, Parse parse) {
+    const char* value = getenv_(name);
+    if (!value) return;
+    if (auto parsed = parse(std::string_view(value))) {
+      setting = *parsed;
+    } else {
+      rejected_.push_back(name);
+    }
+  }
+
+ private:
+  const std::function<const char*(const char*)>& getenv_;
+  std::vector<std::string>& rejected_;
+};
+
+}  // namespace
+
+Settings Settings::FromEnvironment(const std::function<const char*(const char*)>& getenv) {
+  Settings s;
+  Overrides env(getenv, s.rejectedOverrides);
+  auto table = [](std::string_view v) -> std::optional<std::string> {
+    std::string t(v);
+    if (!ValidTable(t)) return std::nullopt;
+    return t;
+  };
+  env.Apply("VANTOR_SAVE_PASSWORD_TABLE", s.savePassword.table, table);
+  env.Apply("VANTOR_SAVE_PASSWORD_MULTIPLIER", s.savePassword.multiplier, ParseNumber);
+  env.Apply("VANTOR_SAVE_PASSWORD_SHUFFLE_MASK", s.savePassword.shuffleMask, ParseNumber);
+  env.Apply("VANTOR_SAVE_PASSWORD_PICK_MASK", s.savePassword.pickMask, ParseNumber);
+  env.Apply("VANTOR_SAVE_SWAP_POSITIONS", s.saveSwapPositions, ParsePositions);
+  env.Apply("VANTOR_API_BASE", s.production.api, ParseBase);
+  env.Apply("VANTOR_NOTICE_BASE", s.production.notice, ParseBase);
+  env.Apply("VANTOR_ASSET_BASE", s.production.asset, ParseBase);
+  env.Apply("VANTOR_APPLICATION_ID", s.applicationId, ParseApplicationId);
+  env.Apply("VANTOR_SIGNATURE_CONSTANT", s.signatureConstant, ParseSignatureConstant);
+  env.Apply("VANTOR_SIGNATURE_ROUNDS", s.signatureRounds, ParseRounds);
+  env.Apply("VANTOR_API_TIMEOUT", s.apiTimeoutSeconds, ParseSeconds);
+  return s;
+}
+
+const Settings& Settings::Current() {
+  if (!gCurrent) {
+    static const Settings fromProcess = FromEnvironment([](const char* name) { return std::getenv(name); });
+    gCurrent = &fromProcess;
+  }
+  return *gCurrent;
+}
+
+ScopedSettings::ScopedSettings(Settings settings) : settings_(std::move(settings)), previous_(&Settings::Current()) {
+  gCurrent = &settings_;
+}
+
+ScopedSettings::~ScopedSettings() { gCurrent = previous_; }
+
+}  // namespace Vantor

@@ -1,0 +1,10 @@
+#include "assets/UserAssetBundleData.h"
+
+namespace Vantor {
+
+UserAssetBundleData& UserAssetBundleData::Instance() {
+  static UserAssetBundleData instance;
+  return instance;
+}
+
+}  // namespace Vantor

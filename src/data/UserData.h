@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Vantor {
+
+// The player's state on the device. It keeps its own one instance, made on first use.
+class UserData {
+ public:
+  static UserData& Instance();
+
+  // Account credentials received at registration or data migration.
+  std::string OpenId;
+  std::string Password;
+  // Update time of the loaded master-data archive (Unix seconds); sent with every request.
+  int32_t MasterDataUpdatedAt = 0;
+
+  // "ja" when the device's system language is Japanese, "en" for every other.
+  static std::string CurrentLanguageSuffix();
+
+ private:
+  static std::unique_ptr<UserData>& Slot();
+};
+
+}  // namespace Vantor

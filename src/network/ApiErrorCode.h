@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Vantor {
+
+// The server error codes the client acts on; they arrive in the error record.
+enum class ApiErrorCode : int32_t {
+  LoggedInDateChanged = 2004,
+  ApplicationVersionUpdateRequired = 2005,
+  AssetVersionUpdateRequired = 2006,
+  ServerResourceUpdateRequired = 2007,
+  EventNotHeld = 4002,
+};
+
+}  // namespace Vantor
