@@ -4,6 +4,8 @@
 
 #include "engine/assets/BuiltinResources.h"
 #include "engine/json/Json.h"
+#include "engine/regex/Regex.h"
+#include "engine/zip/Zip.h"
 #include "text/Language.h"
 #include "util/Format.h"
 
@@ -59,6 +61,22 @@ std::string LocalizedString::ReplaceWithKey(std::string_view textKey, std::strin
 engine::Result<void> LocalizedString::Reset() {
   _data.clear();
   return LoadEssentialText(Language::CurrentSuffix());
+}
+
+engine::Result<void> LocalizedString::LoadFromZipArchive(const engine::zip::ZipReader& archive) {
+  if (auto reset = Reset(); !reset) return reset;
+  // The suffix is "en" or "ja", so the pattern always compiles.
+  auto pattern = engine::regex::Regex::Compile("^text_.*_" + std::string(Language::CurrentSuffix()) + ".json$");
+  if (!pattern) return engine::Fail(pattern.error());
+  const auto& entries = archive.entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!pattern->IsMatch(engine::zip::LastPathComponent(entries[i].name))) continue;
+    auto bytes = archive.Read(i);
+    if (!bytes) return engine::Fail(entries[i].name + ": " + bytes.error());
+    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (auto merged = Merge(text, entries[i].name); !merged) return merged;
+  }
+  return {};
 }
 
 engine::Result<void> LocalizedString::LoadEssentialText(std::string_view suffix) {

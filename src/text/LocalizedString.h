@@ -10,6 +10,10 @@
 #include "engine/core/Result.h"
 #include "framework/GenericSingleton.h"
 
+namespace engine::zip {
+class ZipReader;
+}
+
 namespace Vantor {
 
 // The text table: text key to the text in the current language. Filled from the built-in
@@ -40,6 +44,12 @@ class LocalizedString : public GenericSingleton<LocalizedString> {
   // Empties the table and loads the essential texts of the current language. Fails only
   // when the built-in resource is missing or malformed (a broken install).
   engine::Result<void> Reset();
+  // Reset, then merges the master-data archive's text files of the current language: entries
+  // whose file name (the folders aside) matches "^text_.*_" + suffix + ".json$", in the
+  // archive's directory order. Archive texts replace essential ones; of two files holding a
+  // key, the later one wins. An entry that cannot be read, or that is no text source, stops
+  // the load with its error; what was merged before it stays.
+  engine::Result<void> LoadFromZipArchive(const engine::zip::ZipReader& archive);
 
   std::size_t Count() const { return _data.size(); }
 
