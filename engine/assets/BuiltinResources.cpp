@@ -1,0 +1,32 @@
+#include "engine/assets/BuiltinResources.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::string BuiltinResources::Root() {
+  if (const char* env = std::getenv("VANTOR_RESOURCES"); env && *env) return env;
+  return VANTOR_RESOURCE_DIR;
+}
+
+std::optional<std::string> BuiltinResources::ReadText(std::string_view relativePath) {
+  std::filesystem::path relative(relativePath);
+  if (relativePath.empty() || relative.is_absolute()) return std::nullopt;
+  for (const auto& part : relative) {
+    if (part == "..") return std::nullopt;
+  }
+  std::filesystem::path path = std::filesystem::path(Root()) / relative;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(content).str();
+}
+
+}  // namespace engine

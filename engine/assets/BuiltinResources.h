@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Files shipped with the program (essential texts, built-in art and clips). They live under
+// the resources folder of the source tree, or under $VANTOR_RESOURCES when that is set (an
+// installed program).
+class BuiltinResources {
+ public:
+  static std::string Root();
+  // The whole file at a path relative to the root ("Data/text_essentials_en.json"); none when
+  // it is missing or unreadable, or when the path is absolute or climbs out of the root.
+  static std::optional<std::string> ReadText(std::string_view relativePath);
+};
+
+}  // namespace engine

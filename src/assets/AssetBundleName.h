@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace Vantor {
+
+// Names of the sprite-atlas bundles; each holds one atlas named like the bundle.
+struct AssetBundleName {
+  static constexpr std::string_view ItemIcons = "item_icons";
+  static constexpr std::string_view ExplorationDetails = "exploration_details";
+  static constexpr std::string_view CardIcons = "card_icons";
+};
+
+}  // namespace Vantor

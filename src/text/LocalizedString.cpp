@@ -1,0 +1,99 @@
+#include "text/LocalizedString.h"
+
+#include <algorithm>
+
+#include "engine/assets/BuiltinResources.h"
+#include "engine/json/Json.h"
+#include "engine/regex/Regex.h"
+#include "engine/zip/Zip.h"
+#include "text/Language.h"
+#include "util/Format.h"
+
+namespace Vantor {
+
+std::string LocalizedString::Get(std::string_view key) {
+  const auto& data = Instance()._data;
+  auto it = data.find(key);
+  if (it == data.end() || !it->second) return std::string(key);
+  return *it->second;
+}
+
+bool LocalizedString::HasKey(std::string_view key) { return Instance()._data.contains(key); }
+
+std::string LocalizedString::Replace(std::string_view input, std::string_view key, std::string_view value) {
+  std::string placeholder;
+  placeholder.reserve(key.size() + 3);
+  placeholder.append("${").append(key).append("}");
+  std::string out;
+  out.reserve(input.size());
+  std::size_t from = 0;
+  for (std::size_t at; (at = input.find(placeholder, from)) != std::string_view::npos; from = at + placeholder.size()) {
+    out.append(input, from, at - from);
+    out += value;
+  }
+  out.append(input, from);
+  return out;
+}
+
+std::string LocalizedString::Replace(std::string_view input, std::string_view key, std::int32_t value) {
+  return Replace(input, key, std::to_string(value));
+}
+
+std::string LocalizedString::Replace(std::string_view input, std::string_view key, float value, int digits) {
+  std::string pattern(1, 'F');
+  pattern += std::to_string(std::clamp(digits, 0, 99));
+  return Replace(input, key, Format::Number(value, pattern));
+}
+
+std::string LocalizedString::ReplaceWithKey(std::string_view textKey, std::string_view key, std::string_view value) {
+  return Replace(Get(textKey), key, value);
+}
+
+std::string LocalizedString::ReplaceWithKey(std::string_view textKey, std::string_view key, std::int32_t value) {
+  return Replace(Get(textKey), key, value);
+}
+
+std::string LocalizedString::ReplaceWithKey(std::string_view textKey, std::string_view key, float value,
+                                            int digits) {
+  return Replace(Get(textKey), key, value, digits);
+}
+
+engine::Result<void> LocalizedString::Reset() {
+  _data.clear();
+  return LoadEssentialText(Language::CurrentSuffix());
+}
+
+engine::Result<void> LocalizedString::LoadFromZipArchive(const engine::zip::ZipReader& archive) {
+  if (auto reset = Reset(); !reset) return reset;
+  // The suffix is "en" or "ja", so the pattern always compiles.
+  auto pattern = engine::regex::Regex::Compile("^text_.*_" + std::string(Language::CurrentSuffix()) + ".json$");
+  if (!pattern) return engine::Fail(pattern.error());
+  const auto& entries = archive.entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (!pattern->IsMatch(engine::zip::LastPathComponent(entries[i].name))) continue;
+    auto bytes = archive.Read(i);
+    if (!bytes) return engine::Fail(entries[i].name + ": " + bytes.error());
+    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (auto merged = Merge(text, entries[i].name); !merged) return merged;
+  }
+  return {};
+}
+
+engine::Result<void> LocalizedString::LoadEssentialText(std::string_view suffix) {
+  std::string path = "Data/text_essentials_" + std::string(suffix) + ".json";
+  std::optional<std::string> text = engine::BuiltinResources::ReadText(path);
+  if (!text) return engine::Fail("built-in resource " + path + " is missing");
+  return Merge(*text, path);
+}
+
+engine::Result<void> LocalizedString::Merge(std::string_view json, std::string_view source) {
+  using Texts = engine::OrderedMap<std::string, std::optional<std::string>>;
+  auto read = engine::json::Read<engine::OrderedMap<std::string, Texts>>(json);
+  if (!read) return engine::Fail(std::string(source) + ": " + read.error().Message());
+  Texts* texts = read->Find(DataKey);
+  if (!texts) return engine::Fail(std::string(source) + ": no \"data\" member");
+  for (auto& [key, text] : *texts) _data.insert_or_assign(key, std::move(text));
+  return {};
+}
+
+}  // namespace Vantor
