@@ -9,6 +9,7 @@
 #include "engine/json/Json.h"
 #include "engine/regex/Regex.h"
 #include "engine/zip/Zip.h"
+#include "text/LocalizedString.h"
 
 namespace Vantor {
 namespace {
@@ -87,7 +88,9 @@ std::shared_ptr<const CensoredWordPatterns> MasterData::CensorPatterns() const {
 
 MasterDataLoadResult MasterData::LoadFromLocalIfExists() {
   ReplaceTables(MasterDataTables());
+  // Nothing of a broken archive stays: no table, and the texts back to the built-in essentials.
   auto failed = [](std::string error) {
+    if (auto reset = LocalizedString::Instance().Reset(); !reset) error += "; texts: " + reset.error();
     return MasterDataLoadResult{MasterDataLoadResult::Status::Failed, std::move(error)};
   };
 
@@ -98,6 +101,7 @@ MasterDataLoadResult MasterData::LoadFromLocalIfExists() {
   auto archive = ZipReader::Open(std::move(**saved));
   if (!archive) return failed("saved archive: " + archive.error());
 
+  if (auto texts = LocalizedString::Instance().LoadFromZipArchive(*archive); !texts) return failed(texts.error());
   auto tables = ReadTables(*archive);
   if (!tables) return failed(tables.error());
   ReplaceTables(std::move(*tables));

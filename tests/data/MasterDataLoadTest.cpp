@@ -9,6 +9,7 @@
 #include "data/MasterData.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/zip/Zip.h"
+#include "text/LocalizedString.h"
 
 namespace Vantor {
 namespace {
@@ -39,6 +40,40 @@ class MasterDataLoad : public engine::testing::EngineFixture {
     return count;
   }
 };
+
+TEST_F(MasterDataLoad, TextsOfTheDevicesLanguageLoadOverTheEssentials) {
+  auto result = Load({{"general.json", kGeneral},
+                      {"text/text_ui_en.json", R"({"data":{"ui_hello":"Hello","es_ok":"Fine"}})"},
+                      {"text/text_ui_ja.json", R"({"data":{"ui_hello":"Konnichiwa"}})"}});
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(LocalizedString::Get("ui_hello"), "Hello");
+  EXPECT_EQ(LocalizedString::Get("es_ok"), "Fine");
+  EXPECT_EQ(LocalizedString::Get("es_cancel"), "Cancel");
+}
+
+TEST_F(MasterDataLoad, NoSavedArchiveLeavesTheTextsAsTheyWere) {
+  ASSERT_TRUE(Load({{"general.json", kGeneral}, {"text_ui_en.json", R"({"data":{"ui_hello":"Hello"}})"}}).ok());
+  ASSERT_TRUE(LocalSaveData::Delete(LocalSaveData::Key::DataTableZipFile));
+  EXPECT_EQ(Master().LoadFromLocalIfExists().status, Status::NoArchive);
+  EXPECT_FALSE(MasterData::HasData());
+  EXPECT_EQ(LocalizedString::Get("ui_hello"), "Hello");
+}
+
+TEST_F(MasterDataLoad, AFailedLoadPutsTheTextsBackToTheEssentials) {
+  ASSERT_TRUE(Load({{"general.json", kGeneral}, {"text_ui_en.json", R"({"data":{"ui_hello":"Hello"}})"}}).ok());
+  auto result = Load({{"text_ui_en.json", R"({"data":{"ui_hello":"Hi"}})"}, {"general.json", "[1"}});
+  EXPECT_EQ(result.status, Status::Failed);
+  EXPECT_EQ(LocalizedString::Get("ui_hello"), "ui_hello");
+  EXPECT_EQ(LocalizedString::Get("es_ok"), "OK");
+}
+
+TEST_F(MasterDataLoad, ABrokenTextFileFailsTheLoad) {
+  auto result = Load({{"general.json", kGeneral}, {"text_ui_en.json", R"({"data":["not", "texts"]})"}});
+  EXPECT_EQ(result.status, Status::Failed);
+  EXPECT_NE(result.error.find("text_ui_en.json"), std::string::npos) << result.error;
+  EXPECT_FALSE(MasterData::HasData());
+  EXPECT_EQ(LocalizedString::Get("es_ok"), "OK");
+}
 
 TEST_F(MasterDataLoad, NoSavedArchiveLeavesEveryTableUnloaded) {
   auto result = Master().LoadFromLocalIfExists();
@@ -174,6 +209,19 @@ TEST_F(MasterDataLoad, AnUnreadableSaveFileFailsTheLoad) {
   EXPECT_FALSE(MasterData::HasData());
   // The broken file was put aside, so the next start sees no archive.
   EXPECT_EQ(Master().LoadFromLocalIfExists().status, Status::NoArchive);
+}
+
+class JapaneseMasterDataLoad : public MasterDataLoad {
+ protected:
+  void Configure(engine::AppConfig& config) override { config.systemLanguage = engine::SystemLanguage::Japanese; }
+};
+
+TEST_F(JapaneseMasterDataLoad, TakesTheJapaneseTexts) {
+  auto result = Load({{"general.json", kGeneral},
+                      {"text_ui_en.json", R"({"data":{"ui_hello":"Hello"}})"},
+                      {"text_ui_ja.json", R"({"data":{"ui_hello":"Konnichiwa"}})"}});
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(LocalizedString::Get("ui_hello"), "Konnichiwa");
 }
 
 }  // namespace
