@@ -40,8 +40,7 @@ double Time::ScaledTime() { return App::Current().time().scaledTime; }
 double Time::UnscaledTime() { return App::Current().time().unscaledTime; }
 double Time::RealtimeSinceStartup() {
   App& app = App::Current();
-  return app.config().clock ? app.config().clock->Now() - app.time().startedAt
-                            : SteadyClock().Now() - app.time().startedAt;
+  return app.config().clock->Now() - app.time().startedAt;
 }
 int Time::FrameCount() { return App::Current().time().frameCount; }
 

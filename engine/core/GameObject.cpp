@@ -176,13 +176,16 @@ std::string GameObject::Path() const {
 }
 
 void GameObject::RunDestroyHooks() {
-  for (auto& c : components_) {
+  // Indexes, not iterators: a hook may add components.
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
     if (c->enabledCalled_) {
       c->enabledCalled_ = false;
       Guarded("OnDisable", [&] { c->OnDisable(); });
     }
   }
-  for (auto& c : components_) {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
     if (c->awoken_ && !c->destroyed_) {
       c->destroyed_ = true;
       Guarded("OnDestroy", [&] { c->OnDestroy(); });

@@ -1,0 +1,191 @@
+#include "engine/zip/Zip.h"
+
+#include <zip.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace engine::zip {
+
+namespace {
+
+std::string ErrorText(zip_error_t* error) {
+  std::string text = zip_error_strerror(error);
+  zip_error_fini(error);
+  return text;
+}
+
+}  // namespace
+
+struct ZipReader::Impl {
+  std::vector<std::uint8_t> bytes;  // libzip reads from these in place
+  zip_t* archive = nullptr;
+  std::vector<Entry> entries;
+
+  ~Impl() {
+    if (archive) zip_discard(archive);
+  }
+};
+
+ZipReader::ZipReader(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+ZipReader::ZipReader(ZipReader&&) noexcept = default;
+ZipReader& ZipReader::operator=(ZipReader&&) noexcept = default;
+ZipReader::~ZipReader() = default;
+
+Result<ZipReader> ZipReader::Open(std::vector<std::uint8_t> bytes) {
+  auto impl = std::make_unique<Impl>();
+  impl->bytes = std::move(bytes);
+  if (impl->bytes.empty()) return Fail("not a zip archive: no bytes");
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(impl->bytes.data(), impl->bytes.size(), 0, &error);
+  if (!source) return Fail("not a zip archive: " + ErrorText(&error));
+  impl->archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+  if (!impl->archive) {
+    zip_source_free(source);
+    return Fail("not a zip archive: " + ErrorText(&error));
+  }
+  zip_error_fini(&error);
+  zip_int64_t count = zip_get_num_entries(impl->archive, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(impl->archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE)) {
+      return Fail("broken zip archive: entry " + std::to_string(i) + " cannot be listed");
+    }
+    impl->entries.push_back({stat.name, stat.size});
+  }
+  return ZipReader(std::move(impl));
+}
+
+const std::vector<Entry>& ZipReader::entries() const { return impl_->entries; }
+
+Result<std::vector<std::uint8_t>> ZipReader::Read(std::size_t index) const {
+  if (index >= impl_->entries.size()) return Fail("no zip entry " + std::to_string(index));
+  const Entry& entry = impl_->entries[index];
+  if (entry.size > kMaxEntrySize) return Fail("zip entry " + entry.name + " is too large");
+  zip_file_t* file = zip_fopen_index(impl_->archive, index, 0);
+  if (!file) return Fail("cannot open zip entry " + entry.name + ": " + zip_strerror(impl_->archive));
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(entry.size));
+  std::size_t filled = 0;
+  std::string failure;
+  for (;;) {
+    // Reading one byte past the stated size catches an entry that holds more than it says.
+    std::uint8_t extra;
+    void* into = filled < data.size() ? static_cast<void*>(data.data() + filled) : &extra;
+    zip_uint64_t want = filled < data.size() ? data.size() - filled : 1;
+    zip_int64_t got = zip_fread(file, into, want);
+    if (got < 0) {
+      failure = zip_file_strerror(file);
+      break;
+    }
+    if (got == 0) break;
+    if (filled >= data.size()) {
+      failure = "more data than its stated size";
+      break;
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  zip_fclose(file);
+  if (failure.empty() && filled != data.size()) failure = "less data than its stated size";
+  if (!failure.empty()) return Fail("cannot read zip entry " + entry.name + ": " + failure);
+  return data;
+}
+
+std::string_view LastPathComponent(std::string_view name) {
+  std::size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+struct ZipWriter::Impl {
+  zip_source_t* target = nullptr;  // the archive's bytes, kept past zip_close
+  zip_t* archive = nullptr;
+  std::string error;
+  std::size_t count = 0;
+
+  ~Impl() {
+    if (archive) zip_discard(archive);
+    if (target) zip_source_free(target);
+  }
+};
+
+ZipWriter::ZipWriter() : impl_(std::make_unique<Impl>()) {
+  zip_error_t error;
+  zip_error_init(&error);
+  impl_->target = zip_source_buffer_create(nullptr, 0, 0, &error);
+  if (!impl_->target) {
+    impl_->error = ErrorText(&error);
+    return;
+  }
+  zip_source_keep(impl_->target);
+  impl_->archive = zip_open_from_source(impl_->target, ZIP_TRUNCATE, &error);
+  if (!impl_->archive) {
+    impl_->error = ErrorText(&error);
+    return;
+  }
+  zip_error_fini(&error);
+}
+
+ZipWriter::~ZipWriter() = default;
+
+Result<void> ZipWriter::Add(std::string_view name, std::span<const std::uint8_t> data, bool compress) {
+  if (!impl_->archive) return Fail("zip writer unusable: " + impl_->error);
+  // libzip reads the data only when the archive is closed, so it gets a copy to own.
+  void* copy = nullptr;
+  if (!data.empty()) {
+    copy = std::malloc(data.size());
+    if (!copy) return Fail("out of memory");
+    std::memcpy(copy, data.data(), data.size());
+  }
+  zip_source_t* source = zip_source_buffer(impl_->archive, copy, data.size(), copy ? 1 : 0);
+  if (!source) {
+    std::free(copy);
+    return Fail(std::string("cannot add zip entry: ") + zip_strerror(impl_->archive));
+  }
+  std::string path(name);
+  zip_int64_t index = zip_file_add(impl_->archive, path.c_str(), source, ZIP_FL_ENC_UTF_8);
+  if (index < 0) {
+    zip_source_free(source);
+    return Fail("cannot add zip entry " + path + ": " + zip_strerror(impl_->archive));
+  }
+  zip_set_file_compression(impl_->archive, static_cast<zip_uint64_t>(index),
+                           compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+  ++impl_->count;
+  return {};
+}
+
+Result<void> ZipWriter::Add(std::string_view name, std::string_view text, bool compress) {
+  return Add(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), compress);
+}
+
+Result<std::vector<std::uint8_t>> ZipWriter::Finish() {
+  if (!impl_->archive) return Fail("zip writer unusable: " + impl_->error);
+  if (impl_->count == 0) {
+    // libzip writes nothing for an empty archive; the end record alone is a valid one.
+    std::vector<std::uint8_t> empty(22, 0);
+    empty[0] = 'P';
+    empty[1] = 'K';
+    empty[2] = 5;
+    empty[3] = 6;
+    return empty;
+  }
+  if (zip_close(impl_->archive) != 0) {
+    std::string why = zip_strerror(impl_->archive);
+    return Fail("cannot write zip archive: " + why);
+  }
+  impl_->archive = nullptr;
+  zip_source_t* target = impl_->target;
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_source_stat(target, &stat) != 0 || zip_source_open(target) != 0) {
+    return Fail("cannot read back the zip archive");
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stat.size));
+  zip_int64_t got = zip_source_read(target, bytes.data(), bytes.size());
+  zip_source_close(target);
+  if (got < 0 || static_cast<std::uint64_t>(got) != stat.size) return Fail("cannot read back the zip archive");
+  return bytes;
+}
+
+}  // namespace engine::zip

@@ -1,0 +1,106 @@
+#include "app/Settings.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+namespace Vantor {
+
+namespace {
+
+const Settings* gCurrent = nullptr;
+
+std::optional<std::uint64_t> ParseNumber(std::string_view text) {
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text.remove_prefix(2);
+    base = 16;
+  }
+  std::uint64_t n = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n, base);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return n;
+}
+
+bool ValidTable(const std::string& table) {
+  if (table.size() != 62) return false;
+  for (unsigned char c : table) {
+    if (c < 0x21 || c > 0x7e) return false;
+  }
+  return true;
+}
+
+std::optional<std::array<int, 5>> ParsePositions(std::string_view text) {
+  std::array<int, 5> positions{};
+  std::size_t count = 0;
+  while (true) {
+    std::size_t comma = text.find(',');
+    auto n = ParseNumber(text.substr(0, comma));
+    if (!n || *n > 15 || count == positions.size()) return std::nullopt;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (positions[i] == static_cast<int>(*n)) return std::nullopt;
+    }
+    positions[count++] = static_cast<int>(*n);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  if (count != positions.size()) return std::nullopt;
+  return positions;
+}
+
+// Reads one variable into a setting when it is present and its value is acceptable.
+class Overrides {
+ public:
+  Overrides(const std::function<const char*(const char*)>& getenv, std::vector<std::string>& rejected)
+      : getenv_(getenv), rejected_(rejected) {}
+
+  template <class T, class Parse>
+  void Apply(const char* name, T& setting, Parse parse) {
+    const char* value = getenv_(name);
+    if (!value) return;
+    if (auto parsed = parse(std::string_view(value))) {
+      setting = *parsed;
+    } else {
+      rejected_.push_back(name);
+    }
+  }
+
+ private:
+  const std::function<const char*(const char*)>& getenv_;
+  std::vector<std::string>& rejected_;
+};
+
+}  // namespace
+
+Settings Settings::FromEnvironment(const std::function<const char*(const char*)>& getenv) {
+  Settings s;
+  Overrides env(getenv, s.rejectedOverrides);
+  auto table = [](std::string_view v) -> std::optional<std::string> {
+    std::string t(v);
+    if (!ValidTable(t)) return std::nullopt;
+    return t;
+  };
+  env.Apply("VANTOR_SAVE_PASSWORD_TABLE", s.savePassword.table, table);
+  env.Apply("VANTOR_SAVE_PASSWORD_MULTIPLIER", s.savePassword.multiplier, ParseNumber);
+  env.Apply("VANTOR_SAVE_PASSWORD_SHUFFLE_MASK", s.savePassword.shuffleMask, ParseNumber);
+  env.Apply("VANTOR_SAVE_PASSWORD_PICK_MASK", s.savePassword.pickMask, ParseNumber);
+  env.Apply("VANTOR_SAVE_SWAP_POSITIONS", s.saveSwapPositions, ParsePositions);
+  return s;
+}
+
+const Settings& Settings::Current() {
+  if (!gCurrent) {
+    static const Settings fromProcess = FromEnvironment([](const char* name) { return std::getenv(name); });
+    gCurrent = &fromProcess;
+  }
+  return *gCurrent;
+}
+
+ScopedSettings::ScopedSettings(Settings settings) : settings_(std::move(settings)), previous_(&Settings::Current()) {
+  gCurrent = &settings_;
+}
+
+ScopedSettings::~ScopedSettings() { gCurrent = previous_; }
+
+}  // namespace Vantor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vantor {
+
+// What a password that is built at run time, and never stored, is made from.
+struct PasswordMaterial {
+  std::string table;  // 62 ASCII characters
+  std::uint64_t multiplier = 0;
+  std::uint64_t shuffleMask = 0;
+  std::uint64_t pickMask = 0;
+};
+
+// The keys, passwords and server addresses of the program: built-in defaults that environment
+// variables override, so that a deployment or a test changes them without a rebuild. Nothing here
+// is ever printed or logged.
+//
+// To add a value: a member with its built-in default here, and one line in FromEnvironment
+// (Settings.cpp) naming its variable.
+struct Settings {
+  // Save files. Files written under other values cannot be read back: they are reported
+  // unreadable and put aside.
+  // VANTOR_SAVE_PASSWORD_TABLE, _MULTIPLIER, _SHUFFLE_MASK, _PICK_MASK
+  PasswordMaterial savePassword{"phSn7RHDQ0rF19zLNUxiGvWseYaI45jkO3f8J2EoXZ6KgmPMVCByquTdblctAw",
+                                0xc867907a43e35055ull, 0x75d006f799497484ull, 0x3dccb636ceb27929ull};
+  // VANTOR_SAVE_SWAP_POSITIONS, five different positions in 0..15 separated by commas.
+  std::array<int, 5> saveSwapPositions{0, 3, 8, 13, 14};
+
+  // Names of the variables whose values were refused (and left at the default).
+  std::vector<std::string> rejectedOverrides;
+
+  // The settings in force: FromEnvironment of the process environment, read on first use.
+  static const Settings& Current();
+  // The defaults with the overrides that getenv finds.
+  static Settings FromEnvironment(const std::function<const char*(const char*)>& getenv);
+};
+
+// Puts other settings in force while it lives (tests, tools).
+class ScopedSettings {
+ public:
+  explicit ScopedSettings(Settings settings);
+  ~ScopedSettings();
+  ScopedSettings(const ScopedSettings&) = delete;
+  ScopedSettings& operator=(const ScopedSettings&) = delete;
+
+ private:
+  Settings settings_;
+  const Settings* previous_;
+};
+
+}  // namespace Vantor
