@@ -15,8 +15,8 @@
 //
 // Each entry is a member whose key is its own name, or a (member, "key") pair for a key that is
 // no valid member name (a keyword, a leading digit). Up to 250 entries. A derived record lists
-// the members of its base as well, first. A record may declare `void OnDeserialized()`; the reader
-// calls it once the record is filled.
+// the members of its base as well, first. Records and their members are default-constructible.
+// A record may declare `void OnDeserialized()`; the reader calls it once the record is filled.
 //
 // The rules, the same for every record:
 // - Only declared members take part, under their keys; other members are ignored both ways.
@@ -140,8 +140,10 @@ bool ReadString(ValueReader& r, std::string& out);
 bool ReadJsonValue(ValueReader& r, Value& out);
 bool ReadArray(ValueReader& r, void* context, bool (*element)(void* context, ValueReader& value));
 bool ReadInt32List(ValueReader& r, std::vector<std::int32_t>& out);
+// reserve, when given, is told the member count before the first member is read.
 bool ReadObject(ValueReader& r, void* context,
-                bool (*member)(void* context, std::string_view key, ValueReader& value));
+                bool (*member)(void* context, std::string_view key, ValueReader& value),
+                void (*reserve)(void* context, std::size_t count) = nullptr);
 bool ReadRecord(ValueReader& r, void* record, const RecordInfo& info);
 bool ParseSignedKey(std::string_view key, std::int64_t& out, std::int64_t min, std::int64_t max);
 bool ParseUnsignedKey(std::string_view key, std::uint64_t& out, std::uint64_t max);
@@ -283,7 +285,7 @@ template <class K, class V>
 struct Codec<OrderedMap<K, V>> {
   static bool Read(ValueReader& r, OrderedMap<K, V>& out) {
     out.clear();
-    return detail::ReadObject(r, &out, [](void* context, std::string_view key, ValueReader& value) {
+    bool ok = detail::ReadObject(r, &out, [](void* context, std::string_view key, ValueReader& value) {
       auto& map = *static_cast<OrderedMap<K, V>*>(context);
       K k{};
       if constexpr (std::is_same_v<K, std::string>) {
@@ -303,9 +305,11 @@ struct Codec<OrderedMap<K, V>> {
       }
       V v{};
       if (!Codec<V>::Read(value, v)) return false;
-      map.Set(std::move(k), std::move(v));
+      map.AppendUnindexed(std::move(k), std::move(v));
       return true;
-    });
+    }, [](void* context, std::size_t count) { static_cast<OrderedMap<K, V>*>(context)->reserve(count); });
+    out.FinishAppending();
+    return ok;
   }
   static void Write(Writer& w, const OrderedMap<K, V>& m) {
     w.Char('{');

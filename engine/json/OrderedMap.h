@@ -13,6 +13,11 @@
 
 namespace engine {
 
+namespace json {
+template <class T>
+struct Codec;
+}
+
 // A map that keeps its entries in insertion order and finds them by key.
 // K is std::string or an integer type. Iteration yields std::pair<K, V>& in insertion order;
 // change values through it, never keys. Replacing the value of a present key keeps its place.
@@ -98,6 +103,48 @@ class OrderedMap {
   friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
 
  private:
+  // The JSON reader appends a whole object first and indexes it once at the end.
+  template <class T>
+  friend struct json::Codec;
+  void AppendUnindexed(K key, V value) { entries_.emplace_back(std::move(key), std::move(value)); }
+  // Indexes what AppendUnindexed added; a repeated key keeps its first place and its last value.
+  void FinishAppending() {
+    Reindex(true);
+    if (slots_.empty()) {
+      for (std::size_t i = 1; i < entries_.size();) {
+        std::size_t j = 0;
+        while (j < i && !(entries_[j].first == entries_[i].first)) ++j;
+        if (j < i) {
+          entries_[j].second = std::move(entries_[i].second);
+          entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+          ++i;
+        }
+      }
+      return;
+    }
+    if (!duplicates_) return;
+    // IndexOf finds the first entry of a key, the one that keeps its place.
+    std::vector<bool> repeated(entries_.size(), false);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      std::size_t first = IndexOf(entries_[i].first);
+      if (first != i) {
+        entries_[first].second = std::move(entries_[i].second);
+        repeated[i] = true;
+      }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      if (!repeated[i]) {
+        if (kept != i) entries_[kept] = std::move(entries_[i]);
+        ++kept;
+      }
+    }
+    entries_.resize(kept);
+    duplicates_ = false;
+    Reindex();
+  }
+
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   // Up to this many entries a scan beats hashing; past it the slot index is kept.
   static constexpr std::size_t kLinearLimit = 8;
@@ -143,26 +190,31 @@ class OrderedMap {
     return entries_.back().second;
   }
 
-  void Place(std::size_t index) {
+  // checkRepeats: the entries may repeat a key (appended unindexed); note when one does.
+  void Place(std::size_t index, bool checkRepeats = false) {
     std::size_t mask = slots_.size() - 1;
     std::size_t s = SlotStart(entries_[index].first);
-    while (slots_[s] != 0) s = (s + 1) & mask;
+    while (slots_[s] != 0) {
+      if (checkRepeats && entries_[slots_[s] - 1].first == entries_[index].first) duplicates_ = true;
+      s = (s + 1) & mask;
+    }
     slots_[s] = static_cast<std::uint32_t>(index + 1);
   }
 
-  void Reindex() {
+  void Reindex(bool checkRepeats = false) {
     slots_.clear();
     if (entries_.size() <= kLinearLimit) return;
     shift_ = 4;
     while ((std::size_t{1} << shift_) < entries_.size() * 4) ++shift_;
     slots_.assign(std::size_t{1} << shift_, 0);
-    for (std::size_t i = 0; i < entries_.size(); ++i) Place(i);
+    for (std::size_t i = 0; i < entries_.size(); ++i) Place(i, checkRepeats);
   }
 
   std::vector<value_type> entries_;
   // Open addressing over entries_: 0 is empty, otherwise index + 1.
   std::vector<std::uint32_t> slots_;
   unsigned shift_ = 0;
+  bool duplicates_ = false;  // seen by Place while indexing appended entries
 };
 
 }  // namespace engine

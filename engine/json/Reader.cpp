@@ -337,11 +337,13 @@ bool ReadDouble(ValueReader& r, double& out) {
 
 bool ReadString(ValueReader& r, std::string& out) {
   std::string_view s;
-  if (r.value.get_string().get(s) == simdjson::SUCCESS) {
+  auto e = r.value.get_string().get(s);
+  if (e == simdjson::SUCCESS) {
     out.assign(s);
     return true;
   }
-  return Mismatch(r, "string");
+  // A string with a broken escape is no type mismatch.
+  return e == simdjson::INCORRECT_TYPE ? Mismatch(r, "string") : SyntaxFailure(r, e);
 }
 
 bool ReadJsonValue(ValueReader& r, Value& out) { return ReadValueAt(r, out, 0); }
@@ -364,10 +366,16 @@ bool ReadArray(ValueReader& r, void* context, bool (*element)(void*, ValueReader
   return true;
 }
 
-bool ReadObject(ValueReader& r, void* context, bool (*member)(void*, std::string_view, ValueReader&)) {
+bool ReadObject(ValueReader& r, void* context, bool (*member)(void*, std::string_view, ValueReader&),
+                void (*reserve)(void*, std::size_t)) {
   od::object object;
   if (auto e = r.value.get_object().get(object)) {
     return e == simdjson::INCORRECT_TYPE ? Mismatch(r, "object") : SyntaxFailure(r, e);
+  }
+  if (reserve) {
+    std::size_t count;
+    if (auto e = object.count_fields().get(count)) return SyntaxFailure(r, e);
+    reserve(context, count);
   }
   for (auto field : object) {
     if (auto e = field.error()) return SyntaxFailure(r, e);
@@ -423,7 +431,7 @@ bool ReadField(ValueReader& child, char* base, const RecordInfo& info, std::size
         static_cast<std::string*>(target)->assign(s);
         return true;
       }
-      return Mismatch(child, "string");
+      return ReadString(child, *static_cast<std::string*>(target));
     }
     case FieldKind::Other: break;
   }

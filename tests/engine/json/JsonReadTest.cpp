@@ -198,6 +198,10 @@ TEST(JsonRead, ErrorsNameTheKeyPathAndTheReason) {
       {R"({"recipes":{"12":[1,null]}})", "recipes.12[1]: expected integer, got null"},
       {R"({"counts":{"a":true}})", "counts.a: expected integer, got boolean"},
       {R"({"extra":[1,{"a":tru}]})", "extra[1].a: invalid literal"},
+      {R"({"open_id":"\ud800"})", "open_id: invalid string"},
+      {R"({"open_id":"\x"})", "open_id: invalid string"},
+      {R"({"notice":"\ud800"})", "notice: invalid string"},
+      {R"({"counts":{"a":01}})", "counts.a: invalid number"},
       {R"([])", "expected object, got array"},
       {R"(null)", "expected object, got null"},
   };

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/json/OrderedMap.h"
+#include "engine/json/Json.h"
 
 // Sizes on both sides of the point where the map starts hashing.
 TEST(OrderedMap, InsertionOrderAndLookupAtEverySize) {
@@ -25,7 +25,7 @@ TEST(OrderedMap, InsertionOrderAndLookupAtEverySize) {
 
 TEST(OrderedMap, SetReplacesInPlaceAndEraseKeepsTheRestInOrder) {
   engine::OrderedMap<std::string, int> m;
-  for (int i = 0; i < 20; ++i) m.Set("k" + std::to_string(i), i);
+  for (int i = 0; i < 20; ++i) m.Set(std::string("k").append(std::to_string(i)), i);
   m.Set("k3", 300);
   m["k5"] += 1;
   m["new"] = 7;
@@ -53,4 +53,23 @@ TEST(OrderedMap, SetReplacesInPlaceAndEraseKeepsTheRestInOrder) {
   EXPECT_EQ(copy.Find("k1"), nullptr);
   copy["a"] = 1;
   EXPECT_EQ(copy.at("a"), 1);
+}
+
+TEST(OrderedMap, RepeatedKeysInJsonKeepTheirFirstPlaceAndLastValue) {
+  for (int n : {3, 40}) {
+    std::string text = "{";
+    for (int i = 0; i < n; ++i) text.append("\"k").append(std::to_string(i)).append("\":").append(std::to_string(i)).append(",");
+    text += "\"k0\":100,\"k2\":102,\"k0\":200}";
+    auto m = engine::json::Read<engine::OrderedMap<std::string, int>>(text);
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->size(), static_cast<std::size_t>(n)) << n;
+    EXPECT_EQ(m->begin()->first, "k0");
+    EXPECT_EQ(m->at("k0"), 200);
+    EXPECT_EQ(m->at("k2"), 102);
+    EXPECT_EQ(m->at("k1"), 1);
+    EXPECT_EQ((m->begin() + 2)->first, "k2");
+    (*m)["new"] = 5;
+    EXPECT_EQ(m->at("new"), 5);
+    EXPECT_EQ(m->size(), static_cast<std::size_t>(n + 1));
+  }
 }

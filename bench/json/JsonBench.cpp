@@ -1,0 +1,133 @@
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+
+namespace json = engine::json;
+
+namespace {
+
+// Shaped like a master-data row: mostly integers, a text and an id list.
+struct CardRow {
+  int id = 0;
+  std::string name;
+  int rarity = 0;
+  int cost = 0;
+  int hp = 0;
+  int atk = 0;
+  int def = 0;
+  int speed = 0;
+  int range = 0;
+  std::vector<int> skill_ids;
+  int leader_skill_id = 0;
+  int unit_type = 0;
+  int max_level = 0;
+  int exp_table_id = 0;
+  bool is_limited = false;
+  VANTOR_JSON(CardRow, id, name, rarity, cost, hp, atk, def, speed, range, skill_ids, leader_skill_id, unit_type,
+              max_level, exp_table_id, is_limited)
+};
+
+struct CardTable {
+  std::vector<CardRow> data;
+  VANTOR_JSON(CardTable, data)
+};
+
+const std::string& TableText() {
+  static const std::string text = [] {
+    std::string s = "{\"data\":[";
+    for (int i = 0; i < 40000; ++i) {
+      if (i) s += ',';
+      auto n = [](long v) { return std::to_string(v); };
+      s += "{\"id\":" + n(100000 + i) + ",\"name\":\"card_name_" + n(i) + "\",\"rarity\":" + n(i % 5 + 1) +
+           ",\"cost\":" + n(i % 20) + ",\"hp\":" + n(1000 + i % 977) + ",\"atk\":" + n(300 + i % 311) +
+           ",\"def\":" + n(100 + i % 97) + ",\"speed\":1500,\"range\":" + n(1000 + i % 3 * 600) +
+           ",\"skill_ids\":[" + n(i * 100 + 11) + "," + n(i * 100 + 21) + "],\"leader_skill_id\":" + n(i % 7) +
+           ",\"unit_type\":" + n(i % 3 + 1) + ",\"max_level\":60,\"exp_table_id\":" + n(i % 4) +
+           ",\"is_limited\":" + (i % 9 ? "false" : "true") + "}";
+    }
+    return s + "]}";
+  }();
+  return text;
+}
+
+// A text table: key to text, with non-ASCII texts and a few escapes.
+const std::string& TextTableText() {
+  static const std::string text = [] {
+    std::string s = "{\"data\":{";
+    for (int i = 0; i < 60000; ++i) {
+      if (i) s += ',';
+      s += "\"card_name_";
+      s += std::to_string(i);
+      s += "\":\"\xe3\x82\xab\xe3\x83\xbc\xe3\x83\x89 ";
+      s += std::to_string(i);
+      s += i % 10 ? "\"" : " \\\"quoted\\\"\"";
+    }
+    return s + "}}";
+  }();
+  return text;
+}
+
+struct TextTable {
+  engine::OrderedMap<std::string, std::string> data;
+  VANTOR_JSON(TextTable, data)
+};
+
+void RawParse(benchmark::State& state, const std::string& text) {
+  simdjson::padded_string padded(text);
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element doc;
+    if (parser.parse(padded).get(doc)) state.SkipWithError("parse failed");
+    benchmark::DoNotOptimize(doc);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// The baseline: simdjson's own full parse (validation and tape) of the same bytes.
+void BM_RawSimdjsonDomParse(benchmark::State& state) { RawParse(state, TableText()); }
+BENCHMARK(BM_RawSimdjsonDomParse)->Unit(benchmark::kMillisecond);
+
+void BM_RawSimdjsonDomParseTextTable(benchmark::State& state) { RawParse(state, TextTableText()); }
+BENCHMARK(BM_RawSimdjsonDomParseTextTable)->Unit(benchmark::kMillisecond);
+
+void BM_JsonReadTextTable(benchmark::State& state) {
+  const std::string& text = TextTableText();
+  for (auto _ : state) {
+    auto table = json::Read<TextTable>(text);
+    if (!table) state.SkipWithError(table.error().Message().c_str());
+    benchmark::DoNotOptimize(table->data.size());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonReadTextTable)->Unit(benchmark::kMillisecond);
+
+void BM_JsonReadTable(benchmark::State& state) {
+  const std::string& text = TableText();
+  for (auto _ : state) {
+    auto table = json::Read<CardTable>(text);
+    if (!table) state.SkipWithError(table.error().Message().c_str());
+    benchmark::DoNotOptimize(table->data.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonReadTable)->Unit(benchmark::kMillisecond);
+
+void BM_JsonWriteTable(benchmark::State& state) {
+  auto table = json::Read<CardTable>(TableText());
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::string text = json::Write(*table);
+    bytes += text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_JsonWriteTable)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
