@@ -122,10 +122,49 @@ std::optional<std::vector<Source>> LoadSources(const fs::path& dir, const std::s
   return sources;
 }
 
-// Every table's rows copied `copies` times over with ids of their own, and every text key as many
-// times, so that the archive keeps the sample's mix of record shapes at any size.
+// Varies a copied value the way real content varies between rows, so that the synthetic archive
+// compresses like a real one instead of collapsing into back-references.
+class Variation {
+ public:
+  explicit Variation(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+
+  void Apply(Value& value) {
+    switch (value.kind()) {
+      case Value::Kind::Int: {
+        const std::int64_t n = value.AsInt64();
+        const std::int64_t spread = (n < 0 ? -n : n) / 2 + 3;
+        const auto delta = static_cast<std::int64_t>(Next() % static_cast<std::uint64_t>(spread));
+        // Master integers are 32-bit; a value near the top moves down instead.
+        value = Value(n + delta <= INT32_MAX ? n + delta : n - delta);
+        break;
+      }
+      case Value::Kind::String:
+        value = Value(value.AsString() + " " + std::to_string(Next() % 100000));
+        break;
+      case Value::Kind::Array:
+        for (Value& element : value.AsArray()) Apply(element);
+        break;
+      case Value::Kind::Object:
+        for (auto& [key, member] : value.AsObject()) Apply(member);
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  std::uint64_t Next() {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return state_ >> 33;
+  }
+  std::uint64_t state_;
+};
+
+// Every table's rows copied `copies` times over, varied and with ids of their own, and every text
+// key as many times, so that the archive keeps the sample's mix of record shapes at any size.
 std::vector<Source> Multiply(const std::vector<Source>& sample, std::int64_t copies) {
   std::vector<Source> out;
+  Variation variation(static_cast<std::uint64_t>(copies));
   for (const Source& source : sample) {
     const Value& data = *source.document.Find("data");
     Value::Object document;
@@ -138,7 +177,10 @@ std::vector<Source> Multiply(const std::vector<Source>& sample, std::int64_t cop
       for (std::int64_t c = 0; c < times; ++c) {
         for (const Value& row : original) {
           Value copy = row;
-          if (c > 0 && copy.IsObject()) copy.AsObject()["id"] = Value(nextId++);
+          if (c > 0 && copy.IsObject()) {
+            variation.Apply(copy);
+            copy.AsObject()["id"] = Value(nextId++);
+          }
           rows.push_back(std::move(copy));
         }
       }
@@ -147,7 +189,9 @@ std::vector<Source> Multiply(const std::vector<Source>& sample, std::int64_t cop
       Value::Object texts;
       for (std::int64_t c = 0; c < copies; ++c) {
         for (const auto& [key, text] : data.AsObject()) {
-          texts[c == 0 ? key : key + "_" + std::to_string(c)] = text;
+          Value copy = text;
+          if (c > 0) variation.Apply(copy);
+          texts[c == 0 ? key : key + "_" + std::to_string(c)] = std::move(copy);
         }
       }
       document["data"] = Value(std::move(texts));
