@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/LocalSaveData.h"
+#include "data/MasterData.h"
+#include "engine/testing/EngineFixture.h"
+#include "text/LocalizedString.h"
+
+namespace Vantor {
+namespace {
+
+// The sample game's archive of each language, as the build makes it, saved as a download is.
+class SampleArchive : public engine::testing::EngineFixture,
+                      public ::testing::WithParamInterface<engine::SystemLanguage> {
+ protected:
+  void Configure(engine::AppConfig& config) override { config.systemLanguage = GetParam(); }
+  static std::string Suffix() { return GetParam() == engine::SystemLanguage::Japanese ? "ja" : "en"; }
+  static std::vector<std::uint8_t> ArchiveBytes() {
+    std::ifstream in(std::filesystem::path(VANTOR_BINARY_DIR) / "fixtures" / ("masterdata_" + Suffix() + ".zip"),
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+};
+
+TEST_P(SampleArchive, LoadsEveryTableAndTheTextsOfItsLanguage) {
+  ASSERT_TRUE(LocalizedString::Instance().Reset());
+  const std::size_t essentials = LocalizedString::Instance().Count();
+  auto bytes = ArchiveBytes();
+  ASSERT_FALSE(bytes.empty());
+  ASSERT_TRUE(LocalSaveData::Save(bytes, LocalSaveData::Key::DataTableZipFile));
+
+  auto result = MasterData::Instance().LoadFromLocalIfExists();
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_TRUE(MasterData::HasData());
+  std::apply(
+      [](auto... typed) {
+        std::size_t row = 0;
+        (
+            [&] {
+              auto table = MasterData::Instance().GetDatatable<decltype(typed)>();
+              EXPECT_TRUE(table && table->Count() > 0) << kMasterTableNames[row].member;
+              ++row;
+            }(),
+            ...);
+      },
+      MasterDataRecordTypes{});
+
+  EXPECT_GT(LocalizedString::Instance().Count(), essentials);
+  {
+    const auto& card = MasterData::Instance().CharacterCard()->First();
+    const std::string key = "card_desc_" + std::to_string(card.id);
+    ASSERT_TRUE(LocalizedString::HasKey(key)) << key;
+    const std::string text = LocalizedString::Get(key);
+    bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    EXPECT_EQ(ascii, Suffix() == "en") << key << ": " << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SampleArchive,
+                         ::testing::Values(engine::SystemLanguage::English, engine::SystemLanguage::Japanese));
+
+}  // namespace
+}  // namespace Vantor
