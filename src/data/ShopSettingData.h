@@ -73,11 +73,12 @@ struct ExchangeShopItemListSettingData {
   int32_t limited_count = 0;  // 0 = unlimited
   int32_t display_order = 0;
   std::vector<int32_t> required_item_id_list;
+  std::vector<int32_t> required_item_count_list;  // same positions as the ids
 
   int32_t Key() const { return id; }
 
   VANTOR_JSON(ExchangeShopItemListSettingData, id, exchange_event_id, reward_type, reward_id, reward_count,
-              limited_count, display_order, required_item_id_list)
+              limited_count, display_order, required_item_id_list, required_item_count_list)
 };
 
 // An item id of 0 = no item in that slot.
