@@ -137,6 +137,8 @@ bool ReadSigned(ValueReader& r, std::int64_t& out, std::int64_t min, std::int64_
 bool ReadUnsigned(ValueReader& r, std::uint64_t& out, std::uint64_t max);
 bool ReadDouble(ValueReader& r, double& out);
 bool ReadString(ValueReader& r, std::string& out);
+// The unescaped text inside the parser's buffer, valid until the document's read ends.
+bool ReadStringView(ValueReader& r, std::string_view& out);
 bool ReadJsonValue(ValueReader& r, Value& out);
 bool ReadArray(ValueReader& r, void* context, bool (*element)(void* context, ValueReader& value));
 bool ReadInt32List(ValueReader& r, std::vector<std::int32_t>& out);

@@ -335,15 +335,18 @@ bool ReadDouble(ValueReader& r, double& out) {
   return Mismatch(r, "number");
 }
 
-bool ReadString(ValueReader& r, std::string& out) {
-  std::string_view s;
-  auto e = r.value.get_string().get(s);
-  if (e == simdjson::SUCCESS) {
-    out.assign(s);
-    return true;
-  }
+bool ReadStringView(ValueReader& r, std::string_view& out) {
+  auto e = r.value.get_string().get(out);
+  if (e == simdjson::SUCCESS) return true;
   // A string with a broken escape is no type mismatch.
   return e == simdjson::INCORRECT_TYPE ? Mismatch(r, "string") : SyntaxFailure(r, e);
+}
+
+bool ReadString(ValueReader& r, std::string& out) {
+  std::string_view s;
+  if (!ReadStringView(r, s)) return false;
+  out.assign(s);
+  return true;
 }
 
 bool ReadJsonValue(ValueReader& r, Value& out) { return ReadValueAt(r, out, 0); }

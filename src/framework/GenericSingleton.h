@@ -25,9 +25,11 @@ class GenericSingleton {
   GenericSingleton() = default;
 
  private:
+  // The holder itself is never destroyed, so that an engine shutting down during static
+  // destruction can still reset the instance.
   static std::unique_ptr<T>& Slot() {
-    static std::unique_ptr<T> slot;
-    return slot;
+    static auto* slot = new std::unique_ptr<T>();
+    return *slot;
   }
 };
 

@@ -12,13 +12,11 @@
 namespace Vantor {
 
 std::string LocalizedString::Get(std::string_view key) {
-  const auto& data = Instance()._data;
-  auto it = data.find(key);
-  if (it == data.end() || !it->second) return std::string(key);
-  return *it->second;
+  std::optional<std::string_view> text = Instance()._data.Find(key);
+  return std::string(text ? *text : key);
 }
 
-bool LocalizedString::HasKey(std::string_view key) { return Instance()._data.contains(key); }
+bool LocalizedString::HasKey(std::string_view key) { return Instance()._data.Contains(key); }
 
 std::string LocalizedString::Replace(std::string_view input, std::string_view key, std::string_view value) {
   std::string placeholder;
@@ -59,7 +57,7 @@ std::string LocalizedString::ReplaceWithKey(std::string_view textKey, std::strin
 }
 
 engine::Result<void> LocalizedString::Reset() {
-  _data.clear();
+  _data.Clear();
   return LoadEssentialText(Language::CurrentSuffix());
 }
 
@@ -69,8 +67,17 @@ engine::Result<void> LocalizedString::LoadFromZipArchive(const engine::zip::ZipR
   auto pattern = engine::regex::Regex::Compile("^text_.*_" + std::string(Language::CurrentSuffix()) + ".json$");
   if (!pattern) return engine::Fail(pattern.error());
   const auto& entries = archive.entries();
+  std::vector<std::size_t> texts;
+  std::uint64_t declared = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (!pattern->IsMatch(engine::zip::LastPathComponent(entries[i].name))) continue;
+    texts.push_back(i);
+    declared += entries[i].size;
+  }
+  // Sizes come from the archive's directory; a lying one must not make us reserve gigabytes.
+  constexpr std::uint64_t kMaxReserve = std::uint64_t{64} << 20;
+  _data.Reserve(static_cast<std::size_t>(std::min(declared, kMaxReserve)));
+  for (std::size_t i : texts) {
     auto bytes = archive.Read(i);
     if (!bytes) return engine::Fail(entries[i].name + ": " + bytes.error());
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
@@ -87,12 +94,7 @@ engine::Result<void> LocalizedString::LoadEssentialText(std::string_view suffix)
 }
 
 engine::Result<void> LocalizedString::Merge(std::string_view json, std::string_view source) {
-  using Texts = engine::OrderedMap<std::string, std::optional<std::string>>;
-  auto read = engine::json::Read<engine::OrderedMap<std::string, Texts>>(json);
-  if (!read) return engine::Fail(std::string(source) + ": " + read.error().Message());
-  Texts* texts = read->Find(DataKey);
-  if (!texts) return engine::Fail(std::string(source) + ": no \"data\" member");
-  for (auto& [key, text] : *texts) _data.insert_or_assign(key, std::move(text));
+  if (auto merged = _data.Merge(json); !merged) return engine::Fail(std::string(source) + ": " + merged.error().Message());
   return {};
 }
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/core/Result.h"
 #include "framework/GenericSingleton.h"
+#include "text/TextTable.h"
 
 namespace engine::zip {
 class ZipReader;
@@ -62,11 +62,7 @@ class LocalizedString : public GenericSingleton<LocalizedString> {
   // does not read changes nothing.
   engine::Result<void> Merge(std::string_view json, std::string_view source);
 
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, std::optional<std::string>, Hash, std::equal_to<>> _data;
+  TextTable _data;
 };
 
 }  // namespace Vantor
