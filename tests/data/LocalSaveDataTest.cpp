@@ -198,11 +198,11 @@ TEST_F(SaveFiles, ALeftoverTemporaryFileIsReplacedByTheNextSave) {
 }
 
 TEST_F(SaveFiles, AWriterKilledWhileWritingLeavesTheOldSaveReadable) {
-  ASSERT_TRUE(LocalSaveData::Save(std::string_view("old content"), Key::DataTableZipFile));
   const Bytes payload(48u << 20, 0x42);
   const std::uintmax_t fullSize = 32 + (payload.size() / 16 + 1) * 16;
   int killedMidWrite = 0;
   for (int attempt = 0; attempt < 5 && killedMidWrite == 0; ++attempt) {
+    ASSERT_TRUE(LocalSaveData::Save(std::string_view("old content"), Key::DataTableZipFile));
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -223,15 +223,16 @@ TEST_F(SaveFiles, AWriterKilledWhileWritingLeavesTheOldSaveReadable) {
     }
     int status = 0;
     waitpid(child, &status, 0);
-    if (!seen) continue;
-    if (WIFSIGNALED(status) && static_cast<std::uintmax_t>(st.st_size) < fullSize) ++killedMidWrite;
+    if (!seen || !WIFSIGNALED(status)) continue;
 
+    // On a loaded machine the writer may have finished before the signal landed; either way
+    // the save file is whole: the old content or the new one, never a mixture.
     auto loaded = LocalSaveData::LoadAsByteArray(Key::DataTableZipFile);
     ASSERT_TRUE(loaded) << loaded.error().message;
     ASSERT_TRUE(loaded->has_value());
-    if (WIFSIGNALED(status)) {
-      EXPECT_EQ(**loaded, Of("old content"));
-    }
+    const bool old = **loaded == Of("old content");
+    EXPECT_TRUE(old || **loaded == payload);
+    if (old && static_cast<std::uintmax_t>(st.st_size) < fullSize) ++killedMidWrite;
   }
   EXPECT_GT(killedMidWrite, 0) << "the writer was never caught in the middle of writing";
 
