@@ -72,8 +72,10 @@ struct BattleLeaderSkillEffectSettingData {
               extra_propability_list)
 };
 
-// Keyed by card id x 100 + k.
-struct BattlePlayerSupporterEffectSettingData {
+// The one-value effect rows of supporters and battle items share one layout; the owner tag
+// keeps each table its own record type.
+template <class Owner>
+struct SingleValueEffectSettingData {
   int32_t id = 0;
   int32_t effect_category = 0;
   int32_t effect_type = 0;
@@ -86,47 +88,16 @@ struct BattlePlayerSupporterEffectSettingData {
 
   int32_t Key() const { return id; }
 
-  VANTOR_JSON(BattlePlayerSupporterEffectSettingData, id, effect_category, effect_type, effect_value,
-              affected_unit_range, affected_unit_type, opponent_unit_type, continuous_affected_millisec,
-              extra_propability)
-};
-
-// Keyed by enemy id x 100 + k.
-struct BattleEnemySupporterEffectSettingData {
-  int32_t id = 0;
-  int32_t effect_category = 0;
-  int32_t effect_type = 0;
-  int32_t effect_value = 0;
-  int32_t affected_unit_range = 0;
-  int32_t affected_unit_type = 0;
-  int32_t opponent_unit_type = 0;
-  int32_t continuous_affected_millisec = 0;
-  int32_t extra_propability = 0;
-
-  int32_t Key() const { return id; }
-
-  VANTOR_JSON(BattleEnemySupporterEffectSettingData, id, effect_category, effect_type, effect_value,
-              affected_unit_range, affected_unit_type, opponent_unit_type, continuous_affected_millisec,
-              extra_propability)
-};
-
-// Keyed by item id x 100 + k.
-struct BattleItemEffectSettingData {
-  int32_t id = 0;
-  int32_t effect_category = 0;
-  int32_t effect_type = 0;
-  int32_t effect_value = 0;
-  int32_t affected_unit_range = 0;
-  int32_t affected_unit_type = 0;
-  int32_t opponent_unit_type = 0;
-  int32_t continuous_affected_millisec = 0;
-  int32_t extra_propability = 0;
-
-  int32_t Key() const { return id; }
-
-  VANTOR_JSON(BattleItemEffectSettingData, id, effect_category, effect_type, effect_value, affected_unit_range,
+  VANTOR_JSON(SingleValueEffectSettingData, id, effect_category, effect_type, effect_value, affected_unit_range,
               affected_unit_type, opponent_unit_type, continuous_affected_millisec, extra_propability)
 };
+
+// Keyed by card id x 100 + k.
+using BattlePlayerSupporterEffectSettingData = SingleValueEffectSettingData<struct PlayerSupporterEffectOwner>;
+// Keyed by enemy id x 100 + k.
+using BattleEnemySupporterEffectSettingData = SingleValueEffectSettingData<struct EnemySupporterEffectOwner>;
+// Keyed by item id x 100 + k.
+using BattleItemEffectSettingData = SingleValueEffectSettingData<struct ItemEffectOwner>;
 
 // Loaded and kept; nothing in the client reads it.
 struct BattleEffectParameterSettingData {

@@ -51,6 +51,19 @@ TEST_P(SampleArchive, LoadsEveryTableAndTheTextsOfItsLanguage) {
       },
       MasterDataRecordTypes{});
 
+  const MasterData& data = MasterData::Instance();
+  EXPECT_EQ(data.General()->required_gem_for_continue, 50);
+  // The numbered message files are joined: each scenario begins where its file says.
+  for (int scenario : {1, 2, 3, 4, 5}) {
+    const auto* first = data.ScenarioMessage()->ByID(scenario * 1000 + 1);
+    ASSERT_NE(first, nullptr) << "scenario " << scenario;
+    EXPECT_EQ(first->scenario_id, scenario);
+  }
+  ASSERT_NE(data.BattleStage()->ByID(999999999), nullptr);
+  ASSERT_NE(data.CraftRecipe()->ByID(30), nullptr);
+  EXPECT_EQ(data.CraftRecipe()->ByID(30)->produced_item_id, 2201);
+  EXPECT_NE(data.BattlePlayerSkillEffect()->ByID(25200121), nullptr);
+
   EXPECT_GT(LocalizedString::Instance().Count(), essentials);
   {
     const auto& card = MasterData::Instance().CharacterCard()->First();
