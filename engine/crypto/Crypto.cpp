@@ -65,18 +65,22 @@ Result<Bytes> Pbkdf2HmacSha1(std::span<const std::uint8_t> password, std::span<c
   return out;
 }
 
-std::string Sha256Hex(std::span<const std::uint8_t> data) {
+std::string ToHex(std::span<const std::uint8_t> bytes) {
   static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(2 * bytes.size());
+  for (std::uint8_t b : bytes) {
+    hex.push_back(kHex[b >> 4]);
+    hex.push_back(kHex[b & 15]);
+  }
+  return hex;
+}
+
+std::string Sha256Hex(std::span<const std::uint8_t> data) {
   unsigned char digest[SHA256_DIGEST_LENGTH];
   unsigned int size = 0;
   EVP_Digest(data.data(), data.size(), digest, &size, EVP_sha256(), nullptr);
-  std::string hex;
-  hex.reserve(2 * size);
-  for (unsigned int i = 0; i < size; ++i) {
-    hex.push_back(kHex[digest[i] >> 4]);
-    hex.push_back(kHex[digest[i] & 15]);
-  }
-  return hex;
+  return ToHex(std::span<const std::uint8_t>(digest, size));
 }
 
 Result<Bytes> RandomBytes(std::size_t count) {

@@ -27,6 +27,9 @@ Result<Bytes> Aes128CbcDecrypt(std::span<const std::uint8_t> key, std::span<cons
 Result<Bytes> Pbkdf2HmacSha1(std::span<const std::uint8_t> password, std::span<const std::uint8_t> salt,
                              int iterations, std::size_t length);
 
+// Bytes as lowercase hexadecimal digits, two per byte.
+std::string ToHex(std::span<const std::uint8_t> bytes);
+
 // SHA-256 as 64 lowercase hexadecimal digits.
 std::string Sha256Hex(std::span<const std::uint8_t> data);
 inline std::string Sha256Hex(std::string_view text) { return Sha256Hex(AsBytes(text)); }

@@ -82,32 +82,35 @@ PlayerInfoUi& GlobalCanvas::GetOrInstantiatePlayerInfoUi() {
 
 void GlobalCanvas::InitPlayerInfo() { GetOrInstantiatePlayerInfoUi().Init(); }
 
+namespace {
+template <class Bar>
+void Hold(engine::Ref<Bar>& bar, engine::GameObject* holdLayer) {
+  if (bar) bar->gameObject().SetParent(holdLayer, true);
+}
+
+// A bar bound to a scene is left alone; a parked one is destroyed and forgotten.
+template <class Bar>
+void RemoveIfParked(engine::Ref<Bar>& bar, engine::GameObject* holdLayer) {
+  if (!bar || bar->gameObject().parent() != holdLayer) return;
+  engine::Destroy(bar->gameObject());
+  bar.Reset();
+}
+}  // namespace
+
 void GlobalCanvas::HoldSceneSwitchUi() {
-  GlobalCanvas* g = Instance();
-  if (g && g->_sceneSwitchUi) g->_sceneSwitchUi->gameObject().SetParent(g->_sceneSwitchUiHoldLayer.Get(), true);
+  if (GlobalCanvas* g = Instance()) Hold(g->_sceneSwitchUi, g->_sceneSwitchUiHoldLayer.Get());
 }
 
 void GlobalCanvas::HoldPlayerInfoUi() {
-  GlobalCanvas* g = Instance();
-  if (g && g->_playerInfoUi) g->_playerInfoUi->gameObject().SetParent(g->_playerInfoHoldLayer.Get(), true);
+  if (GlobalCanvas* g = Instance()) Hold(g->_playerInfoUi, g->_playerInfoHoldLayer.Get());
 }
 
 void GlobalCanvas::RemoveSceneSwitchUi() {
-  GlobalCanvas* g = Instance();
-  if (!g || !g->_sceneSwitchUi) return;
-  engine::GameObject& bar = g->_sceneSwitchUi->gameObject();
-  if (bar.parent() != g->_sceneSwitchUiHoldLayer.Get()) return;
-  engine::Destroy(bar);
-  g->_sceneSwitchUi.Reset();
+  if (GlobalCanvas* g = Instance()) RemoveIfParked(g->_sceneSwitchUi, g->_sceneSwitchUiHoldLayer.Get());
 }
 
 void GlobalCanvas::RemovePlayerInfoUi() {
-  GlobalCanvas* g = Instance();
-  if (!g || !g->_playerInfoUi) return;
-  engine::GameObject& bar = g->_playerInfoUi->gameObject();
-  if (bar.parent() != g->_playerInfoHoldLayer.Get()) return;
-  engine::Destroy(bar);
-  g->_playerInfoUi.Reset();
+  if (GlobalCanvas* g = Instance()) RemoveIfParked(g->_playerInfoUi, g->_playerInfoHoldLayer.Get());
 }
 
 void GlobalCanvas::RemoveCommonUiFromGlobalCanvas() {

@@ -141,26 +141,26 @@ bool SceneLoader::TransferSwitchSceneUiOnBeforeTransition(View* currentView) {
   return true;
 }
 
-void SceneLoader::TransferPlayerInfoUiOnAfterUnload() {
+namespace {
+// The anchor of the highest loaded scene whose view has one, or null.
+template <class Root>
+Root* TopAnchor(Root* (View::*anchor)() const) {
   for (int i = engine::SceneManager::sceneCount() - 1; i >= 0; --i) {
-    View* view = GetSceneView(engine::SceneManager::GetSceneAt(i));
-    if (view && view->playerInfoUiRoot()) {
-      view->playerInfoUiRoot()->BindUi();
-      return;
-    }
+    View* view = SceneLoader::GetSceneView(engine::SceneManager::GetSceneAt(i));
+    if (Root* root = view ? (view->*anchor)() : nullptr) return root;
   }
-  GlobalCanvas::RemovePlayerInfoUi();
+  return nullptr;
+}
+}  // namespace
+
+void SceneLoader::TransferPlayerInfoUiOnAfterUnload() {
+  if (PlayerInfoUiRoot* root = TopAnchor(&View::playerInfoUiRoot)) root->BindUi();
+  else GlobalCanvas::RemovePlayerInfoUi();
 }
 
 void SceneLoader::TransferSwitchSceneUiOnAfterUnload() {
-  for (int i = engine::SceneManager::sceneCount() - 1; i >= 0; --i) {
-    View* view = GetSceneView(engine::SceneManager::GetSceneAt(i));
-    if (view && view->sceneSwitchUiRoot()) {
-      view->sceneSwitchUiRoot()->BindUi();
-      return;
-    }
-  }
-  GlobalCanvas::RemoveSceneSwitchUi();
+  if (SceneSwitchUiRoot* root = TopAnchor(&View::sceneSwitchUiRoot)) root->BindUi();
+  else GlobalCanvas::RemoveSceneSwitchUi();
 }
 
 }  // namespace Vantor

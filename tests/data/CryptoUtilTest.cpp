@@ -20,15 +20,7 @@ namespace {
 
 Bytes Of(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
-std::string Hex(const Bytes& bytes) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (auto b : bytes) {
-    out.push_back(kHex[b >> 4]);
-    out.push_back(kHex[b & 15]);
-  }
-  return out;
-}
+std::string Hex(const Bytes& bytes) { return engine::crypto::ToHex(bytes); }
 
 }  // namespace
 

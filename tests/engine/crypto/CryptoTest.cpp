@@ -8,15 +8,7 @@ namespace crypto = engine::crypto;
 
 namespace {
 
-std::string Hex(const crypto::Bytes& bytes) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  for (auto b : bytes) {
-    out.push_back(kHex[b >> 4]);
-    out.push_back(kHex[b & 15]);
-  }
-  return out;
-}
+std::string Hex(const crypto::Bytes& bytes) { return engine::crypto::ToHex(bytes); }
 
 crypto::Bytes FromHex(const std::string& hex) {
   crypto::Bytes out;
