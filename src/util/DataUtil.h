@@ -135,10 +135,13 @@ class DataUtil {
     if (static_cast<int>(array.size()) != size) array.resize(static_cast<std::size_t>(std::max(size, 0)));
   }
 
-  // Appends the value unless it is null (an empty optional, a null pointer or handle).
+  // Appends the value unless it is null (an empty optional, a null pointer or handle). Numbers,
+  // bools and enumerations are never null, so 0 and false are appended.
   template <class List, class V>
   static void AddIfNotNull(List& list, V&& value) {
-    if (!value) return;
+    if constexpr (!std::is_arithmetic_v<std::remove_cvref_t<V>> && !std::is_enum_v<std::remove_cvref_t<V>>) {
+      if (!value) return;
+    }
     using Element = typename List::value_type;
     if constexpr (std::is_constructible_v<Element, V&&>) {
       list.push_back(std::forward<V>(value));

@@ -205,6 +205,18 @@ TEST(DataUtilTest, ListEditing) {
   DataUtil::AddIfNotNull(nullable, std::optional<int>(0));
   ASSERT_EQ(nullable.size(), 1u);
   EXPECT_EQ(nullable[0], 0);
+  // Plain values are never null: zero, false and any enumeration are appended.
+  std::vector<int> plain;
+  DataUtil::AddIfNotNull(plain, 0);
+  DataUtil::AddIfNotNull(plain, 7);
+  EXPECT_EQ(plain, (std::vector<int>{0, 7}));
+  enum class Kind { First = 0, Second = 1 };
+  std::vector<Kind> kinds;
+  DataUtil::AddIfNotNull(kinds, Kind::First);
+  EXPECT_EQ(kinds, std::vector<Kind>{Kind::First});
+  std::vector<bool> flags;
+  DataUtil::AddIfNotNull(flags, false);
+  EXPECT_EQ(flags.size(), 1u);
   std::vector<std::shared_ptr<int>> pointers;
   DataUtil::AddIfNotNull(pointers, std::shared_ptr<int>());
   DataUtil::AddIfNotNull(pointers, std::make_shared<int>(3));
