@@ -1,5 +1,6 @@
 #include "util/Format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -156,7 +157,8 @@ std::string Apply(Decimal d, const Pattern& p) {
       return Render(std::move(d), p.minInteger);
     }
     case Pattern::Digits:
-      return Render(std::move(d), static_cast<std::size_t>(p.count));
+      // "D0" still shows zero as "0".
+      return Render(std::move(d), static_cast<std::size_t>(std::max(p.count, 1)));
     case Pattern::Plain:
       break;
   }
