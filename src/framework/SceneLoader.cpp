@@ -44,9 +44,11 @@ engine::Task<bool> SceneLoader::PassGuard() {
   // Taken before the guard answers, so that a second request cannot run a second change.
   _isTransitioning = true;
   if (!OnBeforeTransition) co_return true;
+  // The guard's closure must outlive its answer, even if the guard is replaced meanwhile.
+  Guard guard = OnBeforeTransition;
   bool passed = false;
   try {
-    passed = co_await OnBeforeTransition();
+    passed = co_await guard();
   } catch (...) {
     _isTransitioning = false;
     throw;

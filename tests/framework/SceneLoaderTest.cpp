@@ -92,6 +92,23 @@ TEST_F(SceneLoaderTest, ARequestWhileTheGuardAnswersIsDropped) {
   ExpectNothingRaised();
 }
 
+TEST_F(SceneLoaderTest, AGuardMayRemoveItselfWhileItAnswers) {
+  auto answer = std::make_shared<engine::Signal>();
+  auto sent = std::make_shared<bool>(false);
+  // Like a sync that drops its own guard once its log is sent, then answers.
+  Loader().OnBeforeTransition = [answer, sent]() -> engine::Task<bool> {
+    co_await engine::Wait(answer);
+    Loader().OnBeforeTransition = nullptr;
+    *sent = true;
+    co_return *sent;
+  };
+  Loader().TransitionScene("Craft");
+  answer->Set();
+  Settle();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Craft"}));
+  ExpectNothingRaised();
+}
+
 TEST_F(SceneLoaderTest, AChangeShowsTheConnectingIndicatorAndReleasesBundles) {
   int removed = AssetBundleCache::Instance().RemoveCount();
   Loader().TransitionScene("Craft");
