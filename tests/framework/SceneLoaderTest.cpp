@@ -4,6 +4,7 @@
 
 #include "TestScreens.h"
 #include "assets/AssetBundleCache.h"
+#include "engine/assets/Resources.h"
 #include "engine/async/Signal.h"
 #include "engine/core/Time.h"
 
@@ -106,6 +107,28 @@ TEST_F(SceneLoaderTest, AGuardMayRemoveItselfWhileItAnswers) {
   answer->Set();
   Settle();
   EXPECT_EQ(Stack(), (std::vector<std::string>{"Craft"}));
+  ExpectNothingRaised();
+}
+
+TEST_F(SceneLoaderTest, AChangeFailingAfterItsLoadLeavesTheNextRequestBusy) {
+  Loader().TransitionScene("Detail", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  Loader().ReplaceTopScene("Shop");
+  Step();  // Shop is loaded; Detail unloads at the end of the next frame
+  ASSERT_FALSE(Loader().IsTransitioning());
+  int releaser = engine::Resources::AddUnusedAssetReleaser([] { throw std::runtime_error("release failed"); });
+  auto guard = std::make_shared<ScriptedGuard>();
+  Install(guard);
+  Loader().TransitionScene("Other");
+  Step();
+  engine::Resources::RemoveUnusedAssetReleaser(releaser);
+  EXPECT_EQ(reportedExceptions().size(), 1u);
+  EXPECT_TRUE(Loader().IsTransitioning()) << "the failure belongs to the replace, not to the request after it";
+  Loader().TransitionScene("Craft");
+  EXPECT_EQ(guard->runs, 1);
+  guard->answer->Set();
+  Settle();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Other"}));
   ExpectNothingRaised();
 }
 
