@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/Component.h"
@@ -156,16 +157,14 @@ void App::RunAwake(Component& c) {
   }
 }
 
-void App::QueueDestroy(GameObject& object) { destroyObjects_.push_back(&object); }
-void App::QueueDestroy(Component& component) { destroyComponents_.push_back(&component); }
+void App::QueueDestroy(GameObject& object) { destroyObjects_.emplace_back(object); }
+void App::QueueDestroy(Component& component) { destroyComponents_.emplace_back(component); }
 
 void App::ProcessDestroys() {
   // Destroying can queue more (OnDestroy destroying others); those go in the same step.
   for (int round = 0; round < 16 && (!destroyObjects_.empty() || !destroyComponents_.empty()); ++round) {
-    std::vector<Ref<Component>> comps(destroyComponents_.begin(), destroyComponents_.end());
-    std::vector<Ref<GameObject>> objs(destroyObjects_.begin(), destroyObjects_.end());
-    destroyComponents_.clear();
-    destroyObjects_.clear();
+    auto comps = std::exchange(destroyComponents_, {});
+    auto objs = std::exchange(destroyObjects_, {});
     for (auto& ref : comps) {
       Component* c = ref.Get();
       if (!c) continue;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -119,8 +120,9 @@ class App {
   bool componentHoles_ = false;
   std::vector<Component*> pendingAwake_;
   int constructionDepth_ = 0;
-  std::vector<GameObject*> destroyObjects_;
-  std::vector<Component*> destroyComponents_;
+  // Handles: what is queued may die before its turn (with its parent or its scene).
+  std::vector<Ref<GameObject>> destroyObjects_;
+  std::vector<Ref<Component>> destroyComponents_;
 
   struct Hook {
     HookId id;

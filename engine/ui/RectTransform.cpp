@@ -160,7 +160,9 @@ Rect RectTransform::WorldRect() const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 p) const {
-  Vector2 l = LocalToWorld().Inverse().Apply(p);
+  Affine2D m = LocalToWorld();
+  if (m.a * m.d - m.b * m.c == 0) return false;  // scaled to nothing: it covers no point
+  Vector2 l = m.Inverse().Apply(p);
   return rect().Contains(l);
 }
 

@@ -44,9 +44,11 @@ engine::Task<bool> SceneLoader::PassGuard() {
   // Taken before the guard answers, so that a second request cannot run a second change.
   _isTransitioning = true;
   if (!OnBeforeTransition) co_return true;
+  // The guard's closure must outlive its answer, even if the guard is replaced meanwhile.
+  Guard guard = OnBeforeTransition;
   bool passed = false;
   try {
-    passed = co_await OnBeforeTransition();
+    passed = co_await guard();
   } catch (...) {
     _isTransitioning = false;
     throw;
@@ -64,6 +66,8 @@ engine::Task<> SceneLoader::TransitionSceneInternal(std::string sceneName, Trans
 
   GlobalCanvas::AddConnecting();
   OnBeforeTransition = nullptr;
+  // Once released, the busy flag may belong to the next request; a later failure leaves it.
+  bool busy = true;
   try {
     AssetBundleCache::Instance().RemoveLoadedAssetBundles();
     _onTransitionFinished = std::move(onTransitionFinished);
@@ -74,7 +78,7 @@ engine::Task<> SceneLoader::TransitionSceneInternal(std::string sceneName, Trans
     }
     co_await engine::SceneManager::LoadSceneAsync(sceneName, loadSceneMode);
     if (loadSceneMode == engine::LoadSceneMode::Single) engine::Time::SetTimeScale(1);
-    _isTransitioning = false;
+    _isTransitioning = busy = false;
     if (replacedScene && loadSceneMode == engine::LoadSceneMode::Additive) {
       ConnectingScope unloading;
       co_await engine::SceneManager::UnloadSceneAsync(replacedScene.Get());
@@ -82,7 +86,7 @@ engine::Task<> SceneLoader::TransitionSceneInternal(std::string sceneName, Trans
     co_await engine::Resources::UnloadUnusedAssets();
   } catch (...) {
     // Whatever failed, nothing stays raised.
-    _isTransitioning = false;
+    if (busy) _isTransitioning = false;
     GlobalCanvas::ReduceConnecting();
     throw;
   }
@@ -97,6 +101,7 @@ engine::Task<> SceneLoader::UnloadTopSceneInternal() {
 
   GlobalCanvas::AddBlocker();
   OnBeforeTransition = nullptr;
+  bool busy = true;
   try {
     AssetBundleCache::Instance().RemoveLoadedAssetBundles();
     OnBeforeUnload();
@@ -107,10 +112,10 @@ engine::Task<> SceneLoader::UnloadTopSceneInternal() {
     if (hasHoldPlayerInfo) TransferPlayerInfoUiOnAfterUnload();
     if (hasHoldSceneSwitchUi) TransferSwitchSceneUiOnAfterUnload();
     co_await engine::Resources::UnloadUnusedAssets();
-    _isTransitioning = false;
+    _isTransitioning = busy = false;
     OnAfterUnload();
   } catch (...) {
-    _isTransitioning = false;
+    if (busy) _isTransitioning = false;
     GlobalCanvas::ReduceBlocker();
     throw;
   }

@@ -4,6 +4,7 @@
 
 #include "TestScreens.h"
 #include "assets/AssetBundleCache.h"
+#include "engine/assets/Resources.h"
 #include "engine/async/Signal.h"
 #include "engine/core/Time.h"
 
@@ -89,6 +90,45 @@ TEST_F(SceneLoaderTest, ARequestWhileTheGuardAnswersIsDropped) {
   Settle();
   EXPECT_EQ(Stack(), (std::vector<std::string>{"Craft"}));
   EXPECT_FALSE(secondCalled);
+  ExpectNothingRaised();
+}
+
+TEST_F(SceneLoaderTest, AGuardMayRemoveItselfWhileItAnswers) {
+  auto answer = std::make_shared<engine::Signal>();
+  auto sent = std::make_shared<bool>(false);
+  // Like a sync that drops its own guard once its log is sent, then answers.
+  Loader().OnBeforeTransition = [answer, sent]() -> engine::Task<bool> {
+    co_await engine::Wait(answer);
+    Loader().OnBeforeTransition = nullptr;
+    *sent = true;
+    co_return *sent;
+  };
+  Loader().TransitionScene("Craft");
+  answer->Set();
+  Settle();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Craft"}));
+  ExpectNothingRaised();
+}
+
+TEST_F(SceneLoaderTest, AChangeFailingAfterItsLoadLeavesTheNextRequestBusy) {
+  Loader().TransitionScene("Detail", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  Loader().ReplaceTopScene("Shop");
+  Step();  // Shop is loaded; Detail unloads at the end of the next frame
+  ASSERT_FALSE(Loader().IsTransitioning());
+  int releaser = engine::Resources::AddUnusedAssetReleaser([] { throw std::runtime_error("release failed"); });
+  auto guard = std::make_shared<ScriptedGuard>();
+  Install(guard);
+  Loader().TransitionScene("Other");
+  Step();
+  engine::Resources::RemoveUnusedAssetReleaser(releaser);
+  EXPECT_EQ(reportedExceptions().size(), 1u);
+  EXPECT_TRUE(Loader().IsTransitioning()) << "the failure belongs to the replace, not to the request after it";
+  Loader().TransitionScene("Craft");
+  EXPECT_EQ(guard->runs, 1);
+  guard->answer->Set();
+  Settle();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Other"}));
   ExpectNothingRaised();
 }
 

@@ -126,6 +126,40 @@ TEST_F(ObjectTest, DestroyingAParentDestroysChildrenAndTheirRefs) {
   EXPECT_EQ(log.back(), "c:OnDestroy");
 }
 
+// An OnDestroy that destroys what dies with it anyway: a child object, a component of a
+// child, or (during a scene unload) a sibling that the unload frees right after.
+struct DestroysOnDestroy : Component {
+  GameObject* object = nullptr;
+  Component* component = nullptr;
+  void OnDestroy() override {
+    if (object) Destroy(*object);
+    if (component) Destroy(*component);
+  }
+};
+
+TEST_F(ObjectTest, DestroyingFromOnDestroyWhatDiesAnywayIsSafe) {
+  auto& p = GameObject::Create("P");
+  auto& c = GameObject::Create("C", &p);
+  auto& hook = p.AddComponent<DestroysOnDestroy>();
+  hook.object = &c;
+  hook.component = &c.AddComponent<Recorder>("c");
+  Destroy(p);
+  Step();
+  Step();
+
+  SceneRegistry::Register("Pair", [](Scene& scene) {
+    auto& a = GameObject::CreateIn(scene, "A");
+    auto& b = GameObject::CreateIn(scene, "B");
+    a.AddComponent<DestroysOnDestroy>().object = &b;
+  });
+  SceneManager::LoadSceneAsync("Pair").Forget();
+  Step();
+  SceneManager::LoadSceneAsync("Empty").Forget();
+  Step();
+  Step();
+  EXPECT_TRUE(reportedExceptions().empty());
+}
+
 TEST_F(ObjectTest, ReparentKeepsWorldPositionOnlyWhenAsked) {
   auto& a = GameObject::Create("A");
   a.transform().anchoredPosition = {100, 0};

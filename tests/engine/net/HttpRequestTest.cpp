@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "engine/async/Task.h"
@@ -261,11 +266,25 @@ TEST_F(Http, ConnectionFailuresEndAsNetworkErrorsWithStatusZero) {
 }
 
 TEST_F(Http, SeveralRequestsAreInFlightAtOnce) {
-  for (int i = 0; i < 3; ++i) {
-    ScriptedResponse r = ScriptedResponse::Text(200, "answer " + std::to_string(i));
-    r.delaySeconds = 0.2 * (3 - i);  // the last one sent answers first
-    server.Route("GET", "/r" + std::to_string(i), r);
-  }
+  // Each answer waits until the test lets it go, so the order does not hang on timing.
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable opened;
+    std::set<int> open;
+  };
+  auto gate = std::make_shared<Gate>();
+  auto release = [gate](int i) {
+    std::lock_guard lock(gate->mutex);
+    gate->open.insert(i);
+    gate->opened.notify_all();
+  };
+  for (int i = 0; i < 3; ++i)
+    server.Route("GET", "/r" + std::to_string(i), [gate, i](const RecordedRequest&) {
+      std::unique_lock lock(gate->mutex);
+      // Bounded, so that a failed test cannot hang the server's shutdown.
+      gate->opened.wait_for(lock, std::chrono::seconds(30), [&] { return gate->open.count(i) > 0; });
+      return ScriptedResponse::Text(200, "answer " + std::to_string(i));
+    });
   std::vector<HttpRequest> requests;
   for (int i = 0; i < 3; ++i) requests.push_back(HttpRequest::Get(server.Url("/r" + std::to_string(i))));
   std::vector<int> finishOrder;
@@ -278,9 +297,14 @@ TEST_F(Http, SeveralRequestsAreInFlightAtOnce) {
   EXPECT_EQ(HttpRequestsInFlight(), 3);
 
   // Every request reaches the server before any is answered.
-  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 3; }));
-  EXPECT_TRUE(finishOrder.empty());
-  ASSERT_TRUE(StepUntilReal([&] { return finishOrder.size() == 3; }));
+  bool arrived = StepUntilReal([&] { return server.RequestCount() == 3; }, 30);
+  for (int i : {2, 1, 0}) {
+    release(i);
+    if (arrived) {
+      EXPECT_TRUE(StepUntilReal([&] { return finishOrder.size() == static_cast<size_t>(3 - i); }, 30));
+    }
+  }
+  ASSERT_TRUE(arrived);
   EXPECT_EQ(finishOrder, (std::vector<int>{2, 1, 0}));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(requests[i].Body(), "answer " + std::to_string(i));
   EXPECT_EQ(HttpRequestsInFlight(), 0);

@@ -119,6 +119,21 @@ TEST_F(InputTest, MaskClipsRaycasts) {
   EXPECT_EQ(raycast->Raycast({540 + 150, 960})->name(), "Back") << "outside the mask, big is not hit";
 }
 
+TEST_F(InputTest, AnObjectScaledToNothingIsNeverHit) {
+  // A popup before its show animation: full screen, scale 0.
+  auto& overlay = GameObject::Create("Overlay");
+  overlay.AddComponent<Canvas>().sortingOrder = 10;
+  auto& popup = GameObject::Create("Popup", &overlay);
+  popup.transform().Stretch();
+  popup.transform().localScale = {0, 0, 1};
+  popup.AddComponent<Image>();
+  auto& events = app().events();
+  for (Vector2 p : {Vector2(100, 100), Vector2(540, 960), Vector2(1000, 1800)})
+    EXPECT_NE(events.Raycast(p), &popup) << p.x << "," << p.y;
+  popup.transform().localScale = {1, 1, 1};
+  EXPECT_EQ(events.Raycast({100, 100}), &popup);
+}
+
 TEST_F(InputTest, TouchListCountsAMousePressAsOneTouch) {
   app().input().PointerDown(0, {5, 5});
   Step();
