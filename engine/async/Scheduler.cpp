@@ -38,10 +38,13 @@ void Scheduler::Remove(Iterator it) {
 
 Scheduler::Verdict Scheduler::Check(const Node& node) const {
   if (node.hasLifetime && TokenDead(node.lifetime)) return Verdict::Destroy;
-  detail::PromiseBase& root = node.leaf->Root();
-  if (root.hasLifetime && TokenDead(root.lifetime)) return Verdict::Destroy;
-  if (root.routineOwner && !root.routineOwner->gameObject().activeInHierarchy()) return Verdict::Wait;
-  return Verdict::Resume;
+  // A lifetime linked anywhere in the chain ends the whole chain, as one on the wait itself does.
+  bool paused = false;
+  for (const detail::PromiseBase* p = node.leaf; p; p = p->parent) {
+    if (p->hasLifetime && TokenDead(p->lifetime)) return Verdict::Destroy;
+    if (p->routineOwner && !p->routineOwner->gameObject().activeInHierarchy()) paused = true;
+  }
+  return paused ? Verdict::Wait : Verdict::Resume;
 }
 
 void Scheduler::Resume(Iterator it) {

@@ -141,7 +141,7 @@ class [[nodiscard]] Task : private detail::TaskOwner {
     return handle().promise().Take();
   }
 
-  // Ties the chain rooted here to an object: when it dies, the chain is destroyed.
+  // Ties this task to an object: when it dies, the whole chain it waits in is destroyed.
   Task&& LinkLifetime(const std::shared_ptr<detail::LifeToken>& token) && {
     if (raw && !raw.done()) {
       handle().promise().lifetime = token;

@@ -170,6 +170,20 @@ TEST_F(TaskTest, ALinkedLifetimeDestroysTheWholeChain) {
   EXPECT_TRUE(log.empty());
 }
 
+Task<> LinkedInner(std::vector<std::string>& log, Ref<GameObject> owner) {
+  co_await Nested(log).LinkLifetime(owner);
+  log.push_back("after inner");
+}
+
+TEST_F(TaskTest, ALifetimeLinkedToAnAwaitedTaskEndsTheChainToo) {
+  auto& go = GameObject::Create("H");
+  auto t = LinkedInner(log, Ref<GameObject>(go));
+  Destroy(go);
+  Step(20);
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(t.IsCancelled());
+}
+
 Task<> Counter(int& n) {
   while (true) {
     co_await NextFrame();
