@@ -1,7 +1,5 @@
 #include "data/UserData.h"
 
-#include "engine/core/App.h"
-
 namespace Vantor {
 
 std::unique_ptr<UserData>& UserData::Slot() {
@@ -13,12 +11,6 @@ UserData& UserData::Instance() {
   auto& slot = Slot();
   if (!slot) slot = std::make_unique<UserData>();
   return *slot;
-}
-
-std::string UserData::CurrentLanguageSuffix() {
-  const bool japanese =
-      engine::App::Exists() && engine::App::GetSystemLanguage() == engine::SystemLanguage::Japanese;
-  return japanese ? "ja" : "en";
 }
 
 }  // namespace Vantor

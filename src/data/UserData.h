@@ -17,9 +17,6 @@ class UserData {
   // Update time of the loaded master-data archive (Unix seconds); sent with every request.
   int32_t MasterDataUpdatedAt = 0;
 
-  // "ja" when the device's system language is Japanese, "en" for every other.
-  static std::string CurrentLanguageSuffix();
-
  private:
   static std::unique_ptr<UserData>& Slot();
 };

@@ -3,6 +3,7 @@
 #include "data/UserData.h"
 #include "engine/core/App.h"
 #include "engine/services/DeviceInfo.h"
+#include "text/Language.h"
 
 namespace Vantor::Network::ApiRequestSchema {
 
@@ -11,7 +12,7 @@ Definition::Device::Device(const Text& pushToken)
       os_version(engine::services::DeviceInfo::OperatingSystem()),
       application_version(engine::App::Exists() ? engine::App::Version() : std::string()),
       token(pushToken.value_or(std::string())),
-      language(UserData::CurrentLanguageSuffix()) {}
+      language(std::string(Language::CurrentSuffix())) {}
 
 LoginApi::LoginApi(const UserData& user, const Text& pushToken)
     : open_id(user.OpenId), password(user.Password), device(pushToken) {}
