@@ -78,8 +78,7 @@ std::optional<std::int64_t> LocalToUnix(std::int64_t wall) {
     std::optional<LocalReading> actual = ReadingAt(t);
     if (!actual || actual->offset != candidate->offset) continue;
     // Of two readings the standard one wins; of two alike, the later.
-    bool better = !best || (bestDaylight && !actual->daylight) ||
-                  (bestDaylight == actual->daylight && t > *best);
+    bool better = !best || (bestDaylight && !actual->daylight) || (bestDaylight == actual->daylight && t > *best);
     if (better) {
       best = t;
       bestDaylight = actual->daylight;

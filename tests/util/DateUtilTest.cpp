@@ -95,7 +95,9 @@ TEST(DateUtilTest, LocalTimesAroundASummerTimeChangeReadAsStandardTime) {
     DateTime local;
     std::int64_t expected;
   };
-  auto at = [](int mo, int d, int h, int mi, int s = 0) { return DateTime{2025, mo, d, h, mi, s, 0, DateTimeKind::Local}; };
+  auto at = [](int mo, int d, int h, int mi, int s = 0) {
+    return DateTime{2025, mo, d, h, mi, s, 0, DateTimeKind::Local};
+  };
   const Case cases[] = {
       {NewYork, at(11, 2, 1, 30), 1762065000},     // 06:30 UTC, not 05:30
       {NewYork, at(11, 2, 0, 59, 59), 1762059599},  // still summer time alone
@@ -107,8 +109,8 @@ TEST(DateUtilTest, LocalTimesAroundASummerTimeChangeReadAsStandardTime) {
   };
   for (const auto& c : cases) {
     ZoneScope zone(c.zone);
-    EXPECT_EQ(DateUtil::UnixTimeFromDate(c.local), c.expected) << c.zone << " " << c.local.month << "-" << c.local.day
-                                                               << " " << c.local.hour << ":" << c.local.minute;
+    EXPECT_EQ(DateUtil::UnixTimeFromDate(c.local), c.expected)
+        << c.zone << " " << c.local.month << "-" << c.local.day << " " << c.local.hour << ":" << c.local.minute;
     DateTime unspecified = c.local;
     unspecified.kind = DateTimeKind::Unspecified;
     EXPECT_EQ(DateUtil::UnixTimeFromDate(unspecified), c.expected);
