@@ -246,6 +246,10 @@ void HttpClient::Start(detail::HttpTransfer& t) {
       curl_easy_setopt(easy, CURLOPT_POST, 1L);
       curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
       curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.data());
+      // curl resends a request, body and all, when a reused connection dies before the first
+      // byte of answer, though the server may have acted on it: a POST goes on a connection
+      // of its own.
+      curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
       // No form content type that nobody asked for, and no wait for an interim answer.
       if (!t.requestHeaders.Has("Content-Type")) append("Content-Type:");
       append("Expect:");

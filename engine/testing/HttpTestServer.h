@@ -30,6 +30,10 @@ struct RecordedRequest {
   std::string query;   // as sent, without "?"; empty when none
   HttpHeaders headers;
   std::string body;
+  // The connection it came on, numbered from 1 in the order accepted, and whether an earlier
+  // request came on the same one.
+  size_t connection = 0;
+  bool reusedConnection = false;
 
   std::optional<std::string> Header(std::string_view name) const { return headers.Get(name); }
   // The first value of a query parameter, decoded ("+" as space).
@@ -57,6 +61,7 @@ struct ScriptedResponse {
 // An HTTP server on 127.0.0.1 at a free port, for tests: it answers scripted routes and
 // records every request. It runs on its own threads from construction to destruction.
 // A request without a route gets 404 with an empty body; HEAD falls back to the GET route.
+// Connections are kept alive between requests, as a real server's are.
 class HttpTestServer {
  public:
   using Handler = std::function<ScriptedResponse(const RecordedRequest&)>;
@@ -83,7 +88,8 @@ class HttpTestServer {
   size_t RequestCount() const;
   void ClearRequests();
 
-  // Stops answering; pending delays end at once. The destructor calls it.
+  // Stops answering; pending delays end at once and open connections are closed. The
+  // destructor calls it.
   void Stop();
 
  private:
@@ -101,6 +107,7 @@ class HttpTestServer {
   bool stopping_ = false;
   std::map<std::pair<std::string, std::string>, Handler> routes_;
   std::vector<RecordedRequest> requests_;
+  size_t connections_ = 0;
 };
 
 }  // namespace engine::testing

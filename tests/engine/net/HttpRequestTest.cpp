@@ -176,6 +176,53 @@ TEST_F(Http, ATaskAwaitingSendResumesFromThePollStep) {
   EXPECT_EQ(server.RequestCount(), 1u);
 }
 
+// Answers a request that came on a fresh connection and closes, unanswered, one that came on a
+// kept-alive connection: what a server does when it drops an idle connection as a request arrives.
+ScriptedResponse DropsReusedConnections(const RecordedRequest& r) {
+  ScriptedResponse answer = ScriptedResponse::Text(200, "drawn");
+  answer.drop = r.reusedConnection;
+  return answer;
+}
+
+TEST_F(Http, APostIsSentOnceEvenWhenAKeptAliveConnectionDiesUnderIt) {
+  server.Route("GET", "/warm", ScriptedResponse::Text(200, "ok"));
+  server.Route("GET", "/dies", DropsReusedConnections);
+  server.Route("POST", "/gacha/draw", DropsReusedConnections);
+  ScriptedResponse dropped;
+  dropped.drop = true;
+  server.Route("POST", "/always-drops", dropped);
+  auto countOf = [&](const std::string& method, const std::string& path) {
+    size_t n = 0;
+    for (const auto& r : server.Requests()) n += r.method == method && r.path == path;
+    return n;
+  };
+
+  auto warm = HttpRequest::Get(server.Url("/warm"));
+  Exchange(warm);
+  // A GET may go again on a fresh connection: the path where a POST would be resent.
+  auto get = HttpRequest::Get(server.Url("/dies"));
+  Exchange(get);
+  ASSERT_EQ(countOf("GET", "/dies"), 2u);
+  EXPECT_TRUE(server.Requests()[1].reusedConnection);
+  EXPECT_EQ(server.Requests()[1].connection, server.Requests()[0].connection);
+  EXPECT_EQ(get.StatusCode(), 200);
+
+  auto again = HttpRequest::Get(server.Url("/warm"));
+  Exchange(again);
+  EXPECT_TRUE(server.Requests().back().reusedConnection);
+  auto draw = HttpRequest::Post(server.Url("/gacha/draw"), "{\"gacha_id\":1}");
+  Exchange(draw);
+  EXPECT_EQ(countOf("POST", "/gacha/draw"), 1u);
+  EXPECT_FALSE(server.Requests().back().reusedConnection);
+  EXPECT_EQ(draw.StatusCode(), 200);
+
+  // Cut off before its answer, a POST ends as a network error instead of going again.
+  auto lost = HttpRequest::Post(server.Url("/always-drops"), "{}");
+  Exchange(lost);
+  EXPECT_EQ(countOf("POST", "/always-drops"), 1u);
+  EXPECT_EQ(lost.Failure(), HttpFailure::Dropped);
+}
+
 TEST_F(Http, ErrorStatusesAreHttpErrorsThatKeepTheirBody) {
   struct Case {
     int status;
