@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <utility>
 
 #include "engine/net/HttpTransfer.h"
 #include "engine/net/Url.h"
@@ -150,6 +151,7 @@ void HttpTransfer::ReleaseResources() {
   file = nullptr;
   if (!tempPath.empty()) unlink(tempPath.c_str());
   tempPath.clear();
+  std::exchange(holds, {}).clear();
 }
 
 void HttpTransfer::Fail(HttpFailure why, std::string text) {

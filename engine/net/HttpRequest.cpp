@@ -52,6 +52,10 @@ void HttpRequest::DownloadToFile(std::string path) {
   if (transfer_->state == HttpState::Idle) transfer_->downloadPath = std::move(path);
 }
 
+void HttpRequest::HoldUntilDone(std::shared_ptr<void> hold) {
+  if (transfer_->state != HttpState::Done) transfer_->holds.push_back(std::move(hold));
+}
+
 SignalAwaiter HttpRequest::Send() {
   if (transfer_->state == HttpState::Idle) {
     HttpClient::Current().Start(*transfer_);

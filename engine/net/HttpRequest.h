@@ -57,10 +57,15 @@ class HttpRequest {
   // succeeded with a status below 400 and removed otherwise. The folder must exist.
   void DownloadToFile(std::string path);
 
+  // Keeps hold alive until the exchange has ended, whichever way (also when the request is
+  // destroyed unsent); released at once when it already has. Holds fall before anyone who
+  // awaits the request resumes, so a paused awaiter does not keep them.
+  void HoldUntilDone(std::shared_ptr<void> hold);
+
   // Starts the exchange (once; later calls start nothing) and answers an awaiter that
   // resumes when it has ended. Failures are never thrown: they are read afterwards.
   SignalAwaiter Send();
-  // An awaiter for the end of an exchange already sent.
+  // An awaiter for the end of an exchange already sent. Every awaiter of a request resumes.
   SignalAwaiter Completion() const;
   // Ends an exchange in flight as a network error; its awaiter resumes at once.
   void Abort();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/async/Signal.h"
 #include "engine/net/HttpHeaders.h"
@@ -27,6 +28,8 @@ struct HttpTransfer {
 
   HttpState state = HttpState::Idle;
   std::shared_ptr<Signal> done = std::make_shared<Signal>();
+  // Released as soon as the exchange ends, before anyone who awaits it resumes.
+  std::vector<std::shared_ptr<void>> holds;
 
   // While in flight.
   void* easy = nullptr;       // CURL*
@@ -47,7 +50,8 @@ struct HttpTransfer {
 
   // Completes it as a network error without a response.
   void Fail(HttpFailure why, std::string text);
-  // Releases the curl handle, and removes the temporary file unless it was moved into place.
+  // Releases the curl handle and the holds, and removes the temporary file unless it was moved
+  // into place.
   void ReleaseResources();
 };
 

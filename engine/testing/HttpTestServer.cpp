@@ -221,6 +221,12 @@ bool HttpTestServer::Sleep(double seconds) {
   return !stopped_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping_; });
 }
 
+bool HttpTestServer::WaitOpen(const AnswerGate& gate) {
+  while (!gate.IsOpen())
+    if (!Sleep(0.002)) return false;
+  return true;
+}
+
 void HttpTestServer::Serve(const httplib::Request& request, httplib::Response& response) {
   RecordedRequest record;
   record.method = request.method;
@@ -245,7 +251,8 @@ void HttpTestServer::Serve(const httplib::Request& request, httplib::Response& r
   if (handler) script = handler(record);
   else script.status = 404;
 
-  if ((script.delaySeconds > 0 && !Sleep(script.delaySeconds)) || script.drop) {
+  const bool stopped = (script.delaySeconds > 0 && !Sleep(script.delaySeconds)) || (script.gate && !WaitOpen(*script.gate));
+  if (stopped || script.drop) {
     ShutDownConnections(port_, request.remote_port);
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -40,6 +41,17 @@ struct RecordedRequest {
   std::optional<std::string> Param(std::string_view name) const;
 };
 
+// Keeps back the answers of the routes that carry it until the test opens it, so that a test
+// decides when an exchange ends instead of racing a delay.
+class AnswerGate {
+ public:
+  void Open() { open_ = true; }
+  bool IsOpen() const { return open_; }
+
+ private:
+  std::atomic<bool> open_{false};
+};
+
 // What a route answers.
 struct ScriptedResponse {
   int status = 200;
@@ -47,6 +59,8 @@ struct ScriptedResponse {
   std::string body;
   // Wait this long before answering (or dropping).
   double delaySeconds = 0;
+  // Wait until this gate is open before answering (or dropping).
+  std::shared_ptr<AnswerGate> gate;
   // Close the connection without answering at all.
   bool drop = false;
   // Send the body in pieces of this size with a pause after each; 0 sends it at once.
@@ -96,6 +110,8 @@ class HttpTestServer {
   void Serve(const httplib::Request& request, httplib::Response& response);
   // Sleeps, waking early when the server stops; false when it stopped.
   bool Sleep(double seconds);
+  // Waits until the gate opens; false when the server stopped first.
+  bool WaitOpen(const AnswerGate& gate);
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;

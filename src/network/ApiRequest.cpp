@@ -14,7 +14,7 @@
 
 namespace Vantor {
 
-// One blocker hold and one count for the life of a Send.
+// One blocker hold and one count for the exchange of a Send.
 struct ApiRequest::SendingScope {
   SendingScope() {
     GlobalCanvas::AddBlocker();
@@ -76,8 +76,9 @@ std::unique_ptr<ApiRequest> ApiRequest::Build(ApiType apiType, std::optional<std
 }
 
 engine::Task<> ApiRequest::Send() {
-  SendingScope scope;
   if (!http_) co_return;
+  // The holds go with the exchange, not with this routine, which may stay paused long after.
+  http_->HoldUntilDone(std::make_shared<SendingScope>());
   // Nothing of this request is touched after the wait: Dispose may have ended it meanwhile.
   co_await http_->Send();
 }

@@ -42,8 +42,8 @@ class ApiRequest {
   ApiRequest& operator=(const ApiRequest&) = delete;
 
   // Holds the input blocker and counts in RequestingCount from its call until the exchange has
-  // ended, whichever way it ends (also when the awaiting task is destroyed, or the request is
-  // disposed meanwhile).
+  // ended, whichever way it ends (also when the request is disposed meanwhile), and not longer:
+  // an awaiting routine that is paused or destroyed keeps neither.
   engine::Task<> Send();
 
   // The HTTP status, 0 without a response or after Dispose.

@@ -9,7 +9,9 @@
 #include "app/Settings.h"
 #include "assets/UserAssetBundleData.h"
 #include "data/UserData.h"
+#include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/EngineFixture.h"
@@ -396,27 +398,69 @@ TEST_F(ApiClient, DisposingInFlightEndsTheSendAndReleasesItsHolds) {
   ExpectReleased();
 }
 
-TEST_F(ApiClient, DestroyingTheAwaitingTaskReleasesTheHolds) {
-  auto slow = Json(200, "{}");
-  slow.delaySeconds = 3;
-  server.Route("GET", "/home", slow);
+struct Host : engine::Component {};
+
+TEST_F(ApiClient, TheHoldsFallWhenTheExchangeEndsThoughItsRoutineIsPaused) {
+  server.Route("GET", "/home", Json(200, "{}"));
+  auto request = ApiRequest::Create(ApiType::Home);
+  engine::GameObject& object = engine::GameObject::Create("Screen");
+  bool resumed = false;
+  engine::StartRoutine(object.AddComponent<Host>(), [](ApiRequest& r, bool& resumed) -> engine::Task<> {
+    co_await r.Send();
+    resumed = true;
+  }(*request, resumed));
+  object.SetActive(false);
+  EXPECT_EQ(ApiRequest::RequestingCount(), 1);
+
+  ASSERT_TRUE(StepUntilReal([&] { return ApiRequest::RequestingCount() == 0; })) << "the paused routine kept the holds";
+  ExpectReleased();
+  EXPECT_FALSE(resumed);
+  object.SetActive(true);
+  Step();
+  EXPECT_TRUE(resumed);
+  EXPECT_EQ(request->StatusCode(), 200);
+}
+
+TEST_F(ApiClient, TheHoldsOutliveADestroyedAwaiterUntilTheExchangeEnds) {
+  auto answer = Json(200, "{}");
+  auto gate = answer.gate = std::make_shared<engine::testing::AnswerGate>();
+  server.Route("GET", "/home", answer);
   auto request = ApiRequest::Create(ApiType::Home);
   engine::GameObject& owner = engine::GameObject::Create("Owner");
-  engine::Ref<engine::GameObject> ownerRef(&owner);
   bool resumed = false;
   [](ApiRequest& r, bool& resumed) -> engine::Task<> {
     co_await r.Send();
     resumed = true;
   }(*request, resumed)
-                                          .LinkLifetime(ownerRef)
+                                          .LinkLifetime(engine::Ref<engine::GameObject>(&owner))
                                           .Forget();
-  Step();
-  EXPECT_EQ(ApiRequest::RequestingCount(), 1);
+  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 1; }));
   engine::Destroy(owner);
-  ASSERT_TRUE(StepUntil([] { return ApiRequest::RequestingCount() == 0; }, 10));
+  Step(2);
+  // The request is still being sent.
+  EXPECT_EQ(ApiRequest::RequestingCount(), 1);
+  gate->Open();
+  ASSERT_TRUE(StepUntilReal([] { return ApiRequest::RequestingCount() == 0; }));
   ExpectReleased();
-  request.reset();
   EXPECT_FALSE(resumed);
+  EXPECT_EQ(request->StatusCode(), 200);
+}
+
+TEST_F(ApiClient, EveryAwaiterOfOneRequestResumesAfterItsHoldsFell) {
+  server.Route("GET", "/home", Json(200, "{}"));
+  auto request = ApiRequest::Create(ApiType::Home);
+  std::vector<int> countsSeen;
+  auto awaiter = [](ApiRequest& r, std::vector<int>& seen) -> engine::Task<> {
+    co_await r.Send();
+    seen.push_back(ApiRequest::RequestingCount());
+  };
+  engine::Task<> first = awaiter(*request, countsSeen);
+  engine::Task<> second = awaiter(*request, countsSeen);
+  EXPECT_EQ(ApiRequest::RequestingCount(), 2);
+  ASSERT_TRUE(StepUntilReal([&] { return first.IsCompleted() && second.IsCompleted(); }));
+  EXPECT_EQ(countsSeen, (std::vector<int>{0, 0}));
+  EXPECT_EQ(server.RequestCount(), 1u);
+  ExpectReleased();
 }
 
 TEST_F(ApiClient, ASendAfterDisposeStillBalances) {

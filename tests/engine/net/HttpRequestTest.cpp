@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <set>
 #include <sstream>
 
 #include "engine/async/Task.h"
@@ -314,26 +311,15 @@ TEST_F(Http, ConnectionFailuresEndAsNetworkErrorsWithStatusZero) {
 
 TEST_F(Http, SeveralRequestsAreInFlightAtOnce) {
   // Each answer waits until the test lets it go, so the order does not hang on timing.
-  struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    std::set<int> open;
-  };
-  auto gate = std::make_shared<Gate>();
-  auto release = [gate](int i) {
-    std::lock_guard lock(gate->mutex);
-    gate->open.insert(i);
-    gate->opened.notify_all();
-  };
-  for (int i = 0; i < 3; ++i)
-    server.Route("GET", "/r" + std::to_string(i), [gate, i](const RecordedRequest&) {
-      std::unique_lock lock(gate->mutex);
-      // Bounded, so that a failed test cannot hang the server's shutdown.
-      gate->opened.wait_for(lock, std::chrono::seconds(30), [&] { return gate->open.count(i) > 0; });
-      return ScriptedResponse::Text(200, "answer " + std::to_string(i));
-    });
+  std::vector<std::shared_ptr<testing::AnswerGate>> gates;
   std::vector<HttpRequest> requests;
-  for (int i = 0; i < 3; ++i) requests.push_back(HttpRequest::Get(server.Url("/r" + std::to_string(i))));
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = "/r" + std::to_string(i);
+    auto answer = ScriptedResponse::Text(200, "answer " + std::to_string(i));
+    answer.gate = gates.emplace_back(std::make_shared<testing::AnswerGate>());
+    server.Route("GET", path, answer);
+    requests.push_back(HttpRequest::Get(server.Url(path)));
+  }
   std::vector<int> finishOrder;
   std::vector<Task<>> tasks;
   for (int i = 0; i < 3; ++i)
@@ -344,17 +330,45 @@ TEST_F(Http, SeveralRequestsAreInFlightAtOnce) {
   EXPECT_EQ(HttpRequestsInFlight(), 3);
 
   // Every request reaches the server before any is answered.
-  bool arrived = StepUntilReal([&] { return server.RequestCount() == 3; }, 30);
+  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 3; }, 30));
   for (int i : {2, 1, 0}) {
-    release(i);
-    if (arrived) {
-      EXPECT_TRUE(StepUntilReal([&] { return finishOrder.size() == static_cast<size_t>(3 - i); }, 30));
-    }
+    gates[i]->Open();
+    ASSERT_TRUE(StepUntilReal([&] { return finishOrder.size() == static_cast<size_t>(3 - i); }, 30));
   }
-  ASSERT_TRUE(arrived);
   EXPECT_EQ(finishOrder, (std::vector<int>{2, 1, 0}));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(requests[i].Body(), "answer " + std::to_string(i));
   EXPECT_EQ(HttpRequestsInFlight(), 0);
+}
+
+TEST_F(Http, EveryAwaiterOfARequestResumes) {
+  auto answer = ScriptedResponse::Text(200, "ok");
+  auto gate = answer.gate = std::make_shared<testing::AnswerGate>();
+  server.Route("GET", "/shared", answer);
+  std::optional<HttpRequest> request = HttpRequest::Get(server.Url("/shared"));
+  GameObject& owner = GameObject::CreateIn(SceneManager::PersistentScene(), "Owner");
+  std::vector<std::string> resumed;
+  auto await = [](SignalAwaiter wait, std::vector<std::string>& log, std::string name) -> Task<> {
+    co_await std::move(wait);
+    log.push_back(std::move(name));
+  };
+  // The first to resume destroys the request the others wait on.
+  auto first = [](std::optional<HttpRequest>& r, std::vector<std::string>& log) -> Task<> {
+    co_await r->Send();
+    log.push_back("send, then destroy");
+    r.reset();
+  }(request, resumed);
+  await(request->Completion(), resumed, "gone with its owner").LinkLifetime(MakeRef(owner)).Forget();
+  auto second = await(request->Send(), resumed, "second send");
+  auto completion = await(request->Completion(), resumed, "completion");
+  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 1; }));
+  Destroy(owner);
+  Step();
+
+  gate->Open();
+  ASSERT_TRUE(StepUntilReal([&] { return !resumed.empty(); }));
+  EXPECT_EQ(resumed, (std::vector<std::string>{"send, then destroy", "second send", "completion"}));
+  for (auto* t : {&first, &second, &completion}) EXPECT_TRUE(t->IsCompleted());
+  EXPECT_EQ(server.RequestCount(), 1u);
 }
 
 TEST_F(Http, OnlyHttpAddressesAreFetchedAndHeadersCannotSplitTheRequest) {
