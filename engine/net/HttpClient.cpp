@@ -269,6 +269,14 @@ void HttpClient::Start(detail::HttpTransfer& t) {
   t.client = this;
   t.state = HttpState::InFlight;
   transfers_.push_back(&t);
+  // Connect and send now rather than at the next poll, which then already reads the answer; a
+  // connection made at once (a kept-alive or a local one) takes the request at once. Whatever
+  // ends here is settled by that poll.
+  CURLM* multi = static_cast<CURLM*>(multi_);
+  int running = 0;
+  int ready = 0;
+  curl_multi_perform(multi, &running);
+  if (curl_multi_wait(multi, nullptr, 0, 0, &ready) == CURLM_OK && ready > 0) curl_multi_perform(multi, &running);
 }
 
 void HttpClient::Detach(detail::HttpTransfer& t) {

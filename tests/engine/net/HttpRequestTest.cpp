@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,15 @@ class Http : public testing::EngineFixture {
   void Exchange(HttpRequest& request, double timeoutSeconds = 5.0) {
     request.Send();
     ASSERT_TRUE(StepUntilReal([&] { return request.IsDone(); }, timeoutSeconds)) << "request did not end";
+  }
+  // Waits on real time without running a frame.
+  static bool WaitReal(const std::function<bool()>& pred, double timeoutSeconds = 5.0) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (!pred()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
   }
   RecordedRequest OnlyRequest() const {
     auto all = server.Requests();
@@ -218,6 +228,24 @@ TEST_F(Http, APostIsSentOnceEvenWhenAKeptAliveConnectionDiesUnderIt) {
   Exchange(lost);
   EXPECT_EQ(countOf("POST", "/always-drops"), 1u);
   EXPECT_EQ(lost.Failure(), HttpFailure::Dropped);
+}
+
+TEST_F(Http, ATransferStartsWhenSentAndTheNextFrameReadsItsAnswer) {
+  server.Route("GET", "/maintenance.txt", ScriptedResponse::Text(200, "0"));
+  server.Route("POST", "/tutorial/complete", ScriptedResponse::Text(200, "{}"));
+  std::vector<HttpRequest> requests;
+  requests.push_back(HttpRequest::Get(server.Url("/maintenance.txt")));
+  requests.push_back(HttpRequest::Post(server.Url("/tutorial/complete"), "{}"));
+  for (auto& request : requests) {
+    server.ClearRequests();
+    request.Send();
+    ASSERT_TRUE(WaitReal([&] { return server.RequestCount() == 1; })) << "nothing was sent before a frame ran";
+    // Time for the answer to come back; then one frame is enough.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Step();
+    EXPECT_TRUE(request.IsDone()) << request.Url();
+    EXPECT_EQ(request.StatusCode(), 200);
+  }
 }
 
 TEST_F(Http, ErrorStatusesAreHttpErrorsThatKeepTheirBody) {
