@@ -234,10 +234,11 @@ void HttpClient::Start(detail::HttpTransfer& t) {
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
-  if (t.timeout > 0) {
-    const long ms = std::max(1L, static_cast<long>(std::llround(t.timeout * 1000.0)));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
-  }
+  // The deadline is kept here, not by curl: curl checks it before reading what has come, so
+  // after a stalled frame it would fail an answer that arrived in time.
+  if (t.timeout > 0)
+    t.deadline = std::chrono::steady_clock::now() +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(t.timeout));
 
   curl_slist* list = nullptr;
   auto append = [&list](const std::string& line) { list = curl_slist_append(list, line.c_str()); };
@@ -287,6 +288,7 @@ void HttpClient::Detach(detail::HttpTransfer& t) {
 
 void HttpClient::Poll() {
   if (transfers_.empty()) return;
+  const auto now = std::chrono::steady_clock::now();
   CURLM* multi = static_cast<CURLM*>(multi_);
   int running = 0;
   curl_multi_perform(multi, &running);
@@ -304,6 +306,15 @@ void HttpClient::Poll() {
     auto* t = reinterpret_cast<detail::HttpTransfer*>(owner);
     if (!t) continue;
     Finish(*t, code);
+    finished.push_back(t->done);
+  }
+  // Judged only now that what had come by the start of this poll has been read, however long
+  // the frame before it took.
+  std::vector<detail::HttpTransfer*> late;
+  for (auto* t : transfers_)
+    if (t->deadline && *t->deadline <= now) late.push_back(t);
+  for (auto* t : late) {
+    t->Fail(HttpFailure::Timeout, curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
     finished.push_back(t->done);
   }
   for (auto& signal : finished) signal->Set();

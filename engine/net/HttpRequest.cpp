@@ -44,8 +44,10 @@ void HttpRequest::SetBody(std::string body) {
   if (transfer_->state == HttpState::Idle) transfer_->body = std::move(body);
 }
 
-void HttpRequest::SetTimeout(double seconds) {
-  if (transfer_->state == HttpState::Idle) transfer_->timeout = std::max(0.0, seconds);
+bool HttpRequest::SetTimeout(double seconds) {
+  if (transfer_->state != HttpState::Idle || !(seconds >= 0 && seconds <= kMaxTimeoutSeconds)) return false;
+  transfer_->timeout = seconds;
+  return true;
 }
 
 void HttpRequest::DownloadToFile(std::string path) {

@@ -51,8 +51,11 @@ class HttpRequest {
   void SetHeader(std::string name, std::string value);
   // The upload of a POST; other methods send none.
   void SetBody(std::string body);
-  // Seconds for the whole exchange; 0 waits without limit.
-  void SetTimeout(double seconds);
+  // Seconds for the whole exchange, 0 to kMaxTimeoutSeconds; 0 waits without limit. An answer
+  // that came in time is read even when the frame loop looks only later. Other values (negative,
+  // not a number, infinite, huge) are refused: false, and the time-out stays as it was.
+  bool SetTimeout(double seconds);
+  static constexpr double kMaxTimeoutSeconds = 24 * 60 * 60;
   // Streams the body into a temporary file beside path, renamed to path when the exchange
   // succeeded with a status below 400 and removed otherwise. The folder must exist.
   void DownloadToFile(std::string path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -32,6 +33,7 @@ struct HttpTransfer {
   std::vector<std::shared_ptr<void>> holds;
 
   // While in flight.
+  std::optional<std::chrono::steady_clock::time_point> deadline;
   void* easy = nullptr;       // CURL*
   void* headerList = nullptr;  // curl_slist*
   HttpClient* client = nullptr;

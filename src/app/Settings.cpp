@@ -84,7 +84,7 @@ std::optional<int> ParseRounds(std::string_view text) {
 std::optional<double> ParseSeconds(std::string_view text) {
   double d = 0;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
-  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !(d > 0) || d > 3600) {
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !Settings::ValidApiTimeout(d)) {
     return std::nullopt;
   }
   return d;
@@ -136,6 +136,8 @@ Settings Settings::FromEnvironment(const std::function<const char*(const char*)>
   env.Apply("VANTOR_API_TIMEOUT", s.apiTimeoutSeconds, ParseSeconds);
   return s;
 }
+
+bool Settings::ValidApiTimeout(double seconds) { return seconds > 0 && seconds <= 3600; }
 
 const Settings& Settings::Current() {
   if (!gCurrent) {

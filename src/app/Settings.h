@@ -53,6 +53,8 @@ struct Settings {
   int signatureRounds = 3;
   // Seconds an API request may take in all. VANTOR_API_TIMEOUT
   double apiTimeoutSeconds = 10;
+  // More than 0 and at most an hour: an API request holds the input blocker while it lasts.
+  static bool ValidApiTimeout(double seconds);
 
   // Names of the variables whose values were refused (and left at the default).
   std::vector<std::string> rejectedOverrides;

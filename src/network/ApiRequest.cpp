@@ -29,8 +29,9 @@ struct ApiRequest::SendingScope {
 };
 
 ApiRequest::ApiRequest(ApiType apiType, engine::HttpRequest http, double timeout)
-    : apiType_(apiType), http_(std::make_unique<engine::HttpRequest>(std::move(http))), timeout_(timeout) {
-  http_->SetTimeout(timeout_);
+    : apiType_(apiType), http_(std::make_unique<engine::HttpRequest>(std::move(http))) {
+  // Settings put in force by code are not checked on the way in; never wait without limit.
+  if (!SetTimeout(timeout)) SetTimeout(Settings().apiTimeoutSeconds);
 }
 
 ApiRequest::~ApiRequest() { ApiRequest::Dispose(); }
@@ -88,10 +89,10 @@ bool ApiRequest::IsNetworkError() const { return http_ && http_->IsNetworkError(
 bool ApiRequest::IsHttpError() const { return http_ && http_->IsHttpError(); }
 std::string ApiRequest::Error() const { return http_ ? http_->Error() : std::string(); }
 
-void ApiRequest::SetTimeout(double seconds) {
-  if (!http_ || http_->State() != engine::HttpState::Idle) return;
+bool ApiRequest::SetTimeout(double seconds) {
+  if (!http_ || !Settings::ValidApiTimeout(seconds) || !http_->SetTimeout(seconds)) return false;
   timeout_ = seconds;
-  http_->SetTimeout(seconds);
+  return true;
 }
 
 void ApiRequest::Dispose() {

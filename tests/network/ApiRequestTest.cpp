@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -299,8 +300,22 @@ TEST_F(ApiClient, TheTimeOutIsTenSecondsUnlessChanged) {
   EXPECT_DOUBLE_EQ(defaults->Timeout(), 0.2);
   Exchange(*defaults, 2.5);
   EXPECT_TRUE(defaults->IsNetworkError());
-  defaults->SetTimeout(30);
+  EXPECT_FALSE(defaults->SetTimeout(30));
   EXPECT_DOUBLE_EQ(defaults->Timeout(), 0.2);
+}
+
+TEST_F(ApiClient, TimeOutsWithoutAFiniteLimitAreRefused) {
+  auto request = ApiRequest::Create(ApiType::Home);
+  for (double bad : {0.0, -1.0, std::nan(""), HUGE_VAL, 1e300, 3600.5}) {
+    EXPECT_FALSE(request->SetTimeout(bad)) << bad;
+    EXPECT_DOUBLE_EQ(request->Timeout(), 10) << bad;
+  }
+  EXPECT_TRUE(request->SetTimeout(3600));
+  // A setting put in force by code that no override would pass keeps the built-in limit.
+  for (double bad : {0.0, std::nan(""), -HUGE_VAL}) {
+    PointAt(server.Url("/"), bad);
+    EXPECT_DOUBLE_EQ(ApiRequest::Create(ApiType::Home)->Timeout(), 10) << bad;
+  }
 }
 
 TEST_F(ApiClient, ADroppedConnectionOrNoServerIsANetworkErrorWithStatusZero) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -299,6 +300,44 @@ TEST_F(Http, TimeOutEndsAsANetworkErrorWithStatusZero) {
   EXPECT_FALSE(request.Error().empty());
   EXPECT_EQ(request.Body(), "");
   EXPECT_EQ(request.DownloadProgress(), 0.0f);
+}
+
+TEST_F(Http, AnAnswerThatCameInTimeIsReadThoughTheFrameLoopStalledPastTheTimeOut) {
+  ScriptedResponse prompt = ScriptedResponse::Text(200, "in time");
+  prompt.delaySeconds = 0.1;
+  server.Route("POST", "/gacha/draw", prompt);
+  ScriptedResponse never = ScriptedResponse::Text(200, "never");
+  never.gate = std::make_shared<testing::AnswerGate>();
+  server.Route("GET", "/never", never);
+  auto answered = HttpRequest::Post(server.Url("/gacha/draw"), "{}");
+  auto unanswered = HttpRequest::Get(server.Url("/never"));
+  for (auto* r : {&answered, &unanswered}) {
+    ASSERT_TRUE(r->SetTimeout(1.0));
+    r->Send();
+  }
+  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 2; }));
+
+  // No frame runs until both time-outs are long past.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  Step();
+  EXPECT_TRUE(answered.IsDone());
+  EXPECT_EQ(answered.StatusCode(), 200);
+  EXPECT_EQ(answered.Body(), "in time");
+  EXPECT_TRUE(unanswered.IsDone());
+  EXPECT_EQ(unanswered.Failure(), HttpFailure::Timeout);
+}
+
+TEST_F(Http, TimeOutsThatAreNotAFiniteSpanAreRefused) {
+  auto request = HttpRequest::Get(server.Url("/x"));
+  ASSERT_TRUE(request.SetTimeout(5));
+  for (double bad : {-1.0, -1e-9, std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, HttpRequest::kMaxTimeoutSeconds * 2}) {
+    EXPECT_FALSE(request.SetTimeout(bad)) << bad;
+    EXPECT_EQ(request.Timeout(), 5) << bad;
+  }
+  for (double good : {0.0, 0.001, HttpRequest::kMaxTimeoutSeconds}) {
+    EXPECT_TRUE(request.SetTimeout(good)) << good;
+    EXPECT_EQ(request.Timeout(), good);
+  }
 }
 
 TEST_F(Http, ConnectionFailuresEndAsNetworkErrorsWithStatusZero) {
