@@ -4,9 +4,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -45,6 +44,11 @@ bool ValidHeaders(const HttpHeaders& headers) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto& t = *static_cast<detail::HttpTransfer*>(user);
   const size_t length = size * count;
+  const uint64_t cap = t.maxBodyBytes.value_or(t.file ? UINT64_MAX : HttpRequest::kDefaultMaxBodyBytes);
+  if (length > cap - t.received) {
+    t.tooLarge = true;
+    return 0;
+  }
   if (t.file) {
     if (std::fwrite(data, 1, length, t.file) != length) {
       t.writeFailed = true;
@@ -225,11 +229,19 @@ void HttpClient::Start(detail::HttpTransfer& t) {
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  // A redirect that re-sent a POST could repeat what it did, or carry its body elsewhere.
+  if (t.followRedirects && t.method != HttpMethod::Post) {
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttpsUrl(t.url) ? "https" : "http,https");
+  }
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!t.trustedCertificates.empty()) {
+    curl_blob blob{t.trustedCertificates.data(), t.trustedCertificates.size(), CURL_BLOB_NOCOPY};
+    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  }
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -325,17 +337,21 @@ void HttpClient::Finish(detail::HttpTransfer& t, int curlCode) {
   long status = 0;
   curl_easy_getinfo(Easy(t), CURLINFO_RESPONSE_CODE, &status);
 
-  HttpFailure failure = t.writeFailed ? HttpFailure::LocalFile : Classify(code);
-  if (failure == HttpFailure::None && t.file && status < 400 && !CommitDownload(t)) failure = HttpFailure::LocalFile;
+  HttpFailure failure = t.writeFailed ? HttpFailure::LocalFile : t.tooLarge ? HttpFailure::TooLarge : Classify(code);
+  const bool success = status >= 200 && status < 300;
+  if (failure == HttpFailure::None && t.file && success && !CommitDownload(t)) failure = HttpFailure::LocalFile;
 
   if (failure != HttpFailure::None) {
-    t.Fail(failure, failure == HttpFailure::LocalFile ? "Cannot write the download file" : curl_easy_strerror(code));
+    const char* why = failure == HttpFailure::LocalFile  ? "Cannot write the download file"
+                      : failure == HttpFailure::TooLarge ? "The answer is too large"
+                                                         : curl_easy_strerror(code);
+    t.Fail(failure, why);
     return;
   }
   t.ReleaseResources();
   t.state = HttpState::Done;
   t.status = static_cast<int>(status);
-  if (t.status >= 400) t.error = t.statusLine.empty() ? "HTTP " + std::to_string(t.status) : t.statusLine;
+  if (!success) t.error = t.statusLine.empty() ? "HTTP " + std::to_string(t.status) : t.statusLine;
 }
 
 }  // namespace engine

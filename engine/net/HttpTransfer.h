@@ -26,6 +26,9 @@ struct HttpTransfer {
   std::string body;
   double timeout = 0;
   std::string downloadPath;
+  std::optional<uint64_t> maxBodyBytes;
+  bool followRedirects = true;
+  std::string trustedCertificates;
 
   HttpState state = HttpState::Idle;
   std::shared_ptr<Signal> done = std::make_shared<Signal>();
@@ -40,6 +43,7 @@ struct HttpTransfer {
   std::FILE* file = nullptr;
   std::string tempPath;
   bool writeFailed = false;
+  bool tooLarge = false;
   std::string statusLine;
 
   int status = 0;

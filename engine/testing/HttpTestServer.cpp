@@ -3,7 +3,9 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/bio.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 #include <signal.h>
@@ -100,7 +102,7 @@ void ShutDownConnections(int serverPort, std::optional<int> clientPort) {
   }
 }
 
-std::unique_ptr<httplib::Server> SelfSignedServer() {
+std::unique_ptr<httplib::Server> SelfSignedServer(std::string& certificatePem) {
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
   std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), &X509_free);
   if (!key || !cert) throw std::runtime_error("HttpTestServer: cannot make a certificate");
@@ -121,6 +123,11 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
     X509_EXTENSION_free(san);
   }
   if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0) throw std::runtime_error("HttpTestServer: cannot sign");
+  std::unique_ptr<BIO, decltype(&BIO_free)> pem(BIO_new(BIO_s_mem()), &BIO_free);
+  if (!pem || PEM_write_bio_X509(pem.get(), cert.get()) != 1) throw std::runtime_error("HttpTestServer: cannot write the certificate");
+  char* text = nullptr;
+  const long length = BIO_get_mem_data(pem.get(), &text);
+  certificatePem.assign(text, static_cast<size_t>(length));
   return std::make_unique<httplib::SSLServer>(cert.get(), key.get());
 }
 
@@ -148,7 +155,8 @@ ScriptedResponse ScriptedResponse::Text(int status, std::string body, std::strin
 }
 
 HttpTestServer::HttpTestServer(Scheme scheme)
-    : server_(scheme == Scheme::Https ? SelfSignedServer() : std::make_unique<httplib::Server>()), scheme_(scheme) {
+    : server_(scheme == Scheme::Https ? SelfSignedServer(certificatePem_) : std::make_unique<httplib::Server>()),
+      scheme_(scheme) {
   // A client that hangs up while the server writes must not end the test process.
   ::signal(SIGPIPE, SIG_IGN);
   server_->new_task_queue = [this] {

@@ -79,7 +79,8 @@ struct ScriptedResponse {
 class HttpTestServer {
  public:
   using Handler = std::function<ScriptedResponse(const RecordedRequest&)>;
-  // Https serves a fresh self-signed certificate for 127.0.0.1, which no client trusts.
+  // Https serves a fresh self-signed certificate for 127.0.0.1, which no client trusts unless
+  // given CertificatePem().
   enum class Scheme { Http, Https };
 
   explicit HttpTestServer(Scheme scheme = Scheme::Http);
@@ -92,6 +93,8 @@ class HttpTestServer {
   std::string BaseUrl() const;
   // BaseUrl() followed by path, which starts with "/".
   std::string Url(const std::string& path) const;
+  // The certificate an Https server serves, as PEM; empty for Http.
+  const std::string& CertificatePem() const { return certificatePem_; }
 
   // Routes by method ("GET", "POST", ...) and exact path; a later route replaces an earlier one.
   void Route(const std::string& method, const std::string& path, ScriptedResponse response);
@@ -113,6 +116,7 @@ class HttpTestServer {
   // Waits until the gate opens; false when the server stopped first.
   bool WaitOpen(const AnswerGate& gate);
 
+  std::string certificatePem_;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   Scheme scheme_;

@@ -69,6 +69,8 @@ std::unique_ptr<ApiRequest> ApiRequest::Build(ApiType apiType, std::optional<std
     }
     return engine::HttpRequest::Get(std::move(url));
   }();
+  // A redirect would re-send the signed call, and a login's secrets, to another address.
+  http.SetFollowRedirects(false);
   http.SetHeader("X-KARNOSTIL", signature);
   http.SetHeader("X-Datatable-Updated-At", std::to_string(UserData::Instance().MasterDataUpdatedAt));
   http.SetHeader("X-Asset-Updated-At", std::to_string(UserAssetBundleData::Instance().AssetUpdatedAt));

@@ -255,6 +255,51 @@ TEST_F(ApiClient, ErrorStatusesEndNormallyWithTheirRecord) {
   ExpectReleased();
 }
 
+TEST_F(ApiClient, ARedirectIsAFailureWithItsStatusAndNothingIsSentAgain) {
+  auto redirect = [](int status, const std::string& location) {
+    auto answer = ScriptedResponse::Text(status, "<html>sign in</html>", "text/html");
+    answer.headers.Add("Location", location);
+    return answer;
+  };
+  server.Route("POST", "/login", redirect(307, "/elsewhere/login"));
+  server.Route("POST", "/elsewhere/login", Json(200, "{}"));
+  server.Route("GET", "/home", redirect(302, "/portal"));
+  server.Route("GET", "/portal", ScriptedResponse::Text(200, "<html>portal</html>", "text/html"));
+  auto login = ApiRequest::Create(ApiType::Login);
+  auto home = ApiRequest::Create(ApiType::Home);
+  Exchange(*login);
+  Exchange(*home);
+
+  EXPECT_EQ(login->StatusCode(), 307);
+  EXPECT_EQ(home->StatusCode(), 302);
+  for (auto* r : {login.get(), home.get()}) {
+    EXPECT_TRUE(r->IsHttpError());
+    EXPECT_FALSE(r->IsNetworkError());
+  }
+  auto got = server.Requests();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].path, "/login");
+  EXPECT_EQ(got[1].path, "/home");
+  ExpectReleased();
+}
+
+TEST_F(ApiClient, AGachaDrawIsSentOnceWhenItsKeptAliveConnectionDies) {
+  server.Route("GET", "/home", Json(200, "{}"));
+  server.Route("POST", "/gacha/draw", [](const RecordedRequest& r) {
+    auto answer = Json(200, R"({"gacha_results":[]})");
+    answer.drop = r.reusedConnection;
+    return answer;
+  });
+  auto home = ApiRequest::Create(ApiType::Home);
+  Exchange(*home);
+  auto draw = ApiRequest::Create(ApiType::GachaDraw, Req::GachaDrawApi{3, 1});
+  Exchange(*draw);
+  size_t draws = 0;
+  for (const auto& r : server.Requests()) draws += r.path == "/gacha/draw";
+  EXPECT_EQ(draws, 1u);
+  EXPECT_EQ(draw->StatusCode(), 200);
+}
+
 TEST_F(ApiClient, UnreadableAnswersAreErrorValues) {
   server.Route("GET", "/home", ScriptedResponse::Text(502, "<html><body>Bad Gateway</body></html>", "text/html"));
   server.Route("GET", "/decks", Json(200, R"({"decks":[{"id":null}]})"));

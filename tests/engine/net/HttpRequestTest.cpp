@@ -257,7 +257,8 @@ TEST_F(Http, ErrorStatusesAreHttpErrorsThatKeepTheirBody) {
   } cases[] = {
       {200, false, ""},
       {204, false, ""},
-      {399, false, ""},
+      {302, true, "HTTP/1.1 302 Found"},
+      {307, true, "HTTP/1.1 307 Temporary Redirect"},
       {400, true, "HTTP/1.1 400 Bad Request"},
       {404, true, "HTTP/1.1 404 Not Found"},
       {500, true, "HTTP/1.1 500 Internal Server Error"},
@@ -475,16 +476,17 @@ TEST_F(Http, AnUntrustedCertificateIsRefused) {
   EXPECT_EQ(tls.RequestCount(), 0u);
 }
 
-TEST_F(Http, RedirectsAreFollowedOnlyToHttp) {
+ScriptedResponse RedirectTo(int status, const std::string& location) {
+  ScriptedResponse r = ScriptedResponse::Text(status, "moved");
+  r.headers.Add("Location", location);
+  r.headers.Add("X-Only-On-Redirect", "1");
+  return r;
+}
+
+TEST_F(Http, GetsFollowRedirectsToHttpOnly) {
   server.Route("GET", "/final", ScriptedResponse::Text(200, "final body"));
-  ScriptedResponse toFinal = ScriptedResponse::Text(302, "moved");
-  toFinal.headers.Add("Location", "/final");
-  toFinal.headers.Add("X-Only-On-Redirect", "1");
-  server.Route("GET", "/moved", toFinal);
-  ScriptedResponse toFile;
-  toFile.status = 302;
-  toFile.headers.Add("Location", "file:///etc/hostname");
-  server.Route("GET", "/to-file", toFile);
+  server.Route("GET", "/moved", RedirectTo(302, "/final"));
+  server.Route("GET", "/to-file", RedirectTo(302, "file:///etc/hostname"));
 
   auto followed = HttpRequest::Get(server.Url("/moved"));
   Exchange(followed);
@@ -497,6 +499,86 @@ TEST_F(Http, RedirectsAreFollowedOnlyToHttp) {
   EXPECT_TRUE(refused.IsNetworkError());
   EXPECT_EQ(refused.StatusCode(), 0);
   EXPECT_EQ(refused.Body(), "");
+
+  auto kept = HttpRequest::Get(server.Url("/moved"));
+  kept.SetFollowRedirects(false);
+  Exchange(kept);
+  EXPECT_EQ(kept.StatusCode(), 302);
+  EXPECT_TRUE(kept.IsHttpError());
+  EXPECT_EQ(kept.Error(), "HTTP/1.1 302 Found");
+  EXPECT_EQ(kept.ResponseHeader("Location"), "/final");
+  EXPECT_EQ(server.Requests().size(), 4u);
+}
+
+TEST_F(Http, APostFollowsNoRedirect) {
+  server.Route("GET", "/final", ScriptedResponse::Text(200, "<html>a page</html>", "text/html"));
+  server.Route("POST", "/final", ScriptedResponse::Text(200, "{}"));
+  server.Route("POST", "/see-other", RedirectTo(302, "/final"));
+  server.Route("POST", "/elsewhere", RedirectTo(307, "/final"));
+  for (int status : {302, 307}) {
+    server.ClearRequests();
+    auto request = HttpRequest::Post(server.Url(status == 302 ? "/see-other" : "/elsewhere"), "{\"password\":\"p\"}");
+    request.SetFollowRedirects(true);
+    Exchange(request);
+    EXPECT_EQ(request.StatusCode(), status);
+    EXPECT_TRUE(request.IsHttpError());
+    EXPECT_EQ(request.Body(), "moved");
+    EXPECT_EQ(OnlyRequest().path, status == 302 ? "/see-other" : "/elsewhere");
+  }
+}
+
+TEST_F(Http, RedirectsFromHttpsStayOnHttps) {
+  HttpTestServer tls(HttpTestServer::Scheme::Https);
+  server.Route("GET", "/bundle", ScriptedResponse::Text(200, "in the clear"));
+  tls.Route("GET", "/bundle", ScriptedResponse::Text(200, "bundle"));
+  tls.Route("GET", "/down", RedirectTo(302, server.Url("/bundle")));
+  tls.Route("GET", "/across", RedirectTo(301, "/bundle"));
+
+  auto across = HttpRequest::Get(tls.Url("/across"));
+  across.TrustCertificates(tls.CertificatePem());
+  Exchange(across);
+  EXPECT_EQ(across.StatusCode(), 200);
+  EXPECT_EQ(across.Body(), "bundle");
+
+  auto down = HttpRequest::Get(tls.Url("/down"));
+  down.TrustCertificates(tls.CertificatePem());
+  Exchange(down);
+  EXPECT_TRUE(down.IsNetworkError());
+  EXPECT_EQ(down.Body(), "");
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(Http, BodiesPastTheirCapEndTheExchange) {
+  server.Route("GET", "/exact", ScriptedResponse::Text(200, Bytes(1000)));
+  server.Route("GET", "/over", ScriptedResponse::Text(200, Bytes(1001)));
+  ScriptedResponse streamed = ScriptedResponse::Text(200, Bytes(3000));
+  streamed.chunkSize = 500;
+  server.Route("GET", "/streamed", streamed);
+  server.Route("GET", "/huge", ScriptedResponse::Text(200, std::string(HttpRequest::kDefaultMaxBodyBytes + 1, 'x')));
+  testing::TempDir dir;
+
+  auto exact = HttpRequest::Get(server.Url("/exact"));
+  exact.SetMaxBodyBytes(1000);
+  Exchange(exact);
+  EXPECT_EQ(exact.StatusCode(), 200);
+  EXPECT_EQ(exact.Body().size(), 1000u);
+
+  auto over = HttpRequest::Get(server.Url("/over"));
+  over.SetMaxBodyBytes(1000);
+  auto streamedOver = HttpRequest::Get(server.Url("/streamed"));
+  streamedOver.SetMaxBodyBytes(2999);
+  auto file = HttpRequest::Get(server.Url("/streamed"));
+  file.SetMaxBodyBytes(2000);
+  file.DownloadToFile(dir.path() + "/bundle");
+  // Kept in memory, a body has a cap even when none is set.
+  auto huge = HttpRequest::Get(server.Url("/huge"));
+  for (auto* r : {&over, &streamedOver, &file, &huge}) {
+    Exchange(*r, 20);
+    EXPECT_EQ(r->Failure(), HttpFailure::TooLarge) << r->Url();
+    EXPECT_EQ(r->StatusCode(), 0);
+    EXPECT_EQ(r->Body(), "");
+  }
+  EXPECT_TRUE(FilesIn(dir.path()).empty());
 }
 
 TEST_F(Http, DownloadStreamsToTheFileWithProgress) {
