@@ -63,7 +63,7 @@ class HttpRequest {
   // The largest body taken; a longer one ends the exchange as TooLarge. A body kept in memory
   // has kDefaultMaxBodyBytes unless set, a file download no cap.
   void SetMaxBodyBytes(uint64_t bytes);
-  static constexpr uint64_t kDefaultMaxBodyBytes = 32 << 20;
+  static constexpr uint64_t kDefaultMaxBodyBytes = uint64_t{32} << 20;
   // GET and HEAD follow redirects (never from https to http) unless told not to; a POST never
   // does. A redirect that is not followed is the final answer: an HTTP error with its status.
   void SetFollowRedirects(bool follow);
@@ -81,7 +81,7 @@ class HttpRequest {
   SignalAwaiter Send();
   // An awaiter for the end of an exchange already sent. Every awaiter of a request resumes.
   SignalAwaiter Completion() const;
-  // Ends an exchange in flight as a network error; its awaiter resumes at once.
+  // Ends an exchange in flight as a network error; its awaiters resume at once.
   void Abort();
 
   HttpMethod Method() const;

@@ -42,8 +42,8 @@ class ApiRequest {
   ApiRequest& operator=(const ApiRequest&) = delete;
 
   // Holds the input blocker and counts in RequestingCount from its call until the exchange has
-  // ended, whichever way it ends (also when the request is disposed meanwhile), and not longer:
-  // an awaiting routine that is paused or destroyed keeps neither.
+  // ended, whichever way (an answer, a failure, the time-out, Dispose): not until the awaiting
+  // task resumes, which a paused routine may do much later, or a destroyed one never.
   engine::Task<> Send();
 
   // The HTTP status, 0 without a response or after Dispose.
