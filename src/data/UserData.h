@@ -14,6 +14,8 @@ class UserData {
   // Account credentials received at registration or data migration.
   std::string OpenId;
   std::string Password;
+  // A registered device: both credentials are stored.
+  bool IsValidUser() const { return !OpenId.empty() && !Password.empty(); }
   // Update time of the loaded master-data archive (Unix seconds); sent with every request.
   int32_t MasterDataUpdatedAt = 0;
 
