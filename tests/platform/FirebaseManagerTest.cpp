@@ -32,9 +32,9 @@ class FirebaseManagerTest : public engine::testing::EngineFixture {
     Step();
   }
   void TearDown() override {
-    EngineFixture::TearDown();
     UserData::Instance().OpenId.clear();
     UserData::Instance().Password.clear();
+    EngineFixture::TearDown();
   }
 
   FirebaseManager& Create() {
