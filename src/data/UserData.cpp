@@ -41,6 +41,8 @@ void UserData::InitWithHomeApi(const HomeApi& res) {
 }
 
 void UserData::UpdateAllItems(const AllItem& allItems) {
+  CharacterCardData.UpdatePossessedCardListFromServer(allItems.character_card_statuses);
+  CharacterCardData.UpdateDuplicatedCardListFromServer(allItems.duplicated_cards);
   ItemData.UpdateFromServer(allItems.items);
   if (allItems.vc) ResourceData.UpdateGemFromServer(*allItems.vc);
   StaminaItemCount = allItems.stamina_item;
