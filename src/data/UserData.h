@@ -13,6 +13,7 @@
 #include "data/UserCharacterCardData.h"
 #include "data/UserConfigData.h"
 #include "data/UserItemData.h"
+#include "data/UserMissionData.h"
 #include "data/UserProfileData.h"
 #include "data/UserResourceData.h"
 #include "data/UserStaminaData.h"
@@ -75,6 +76,7 @@ class UserData {
   UserCharacterCardData CharacterCardData;
   UserStageRecordData StageRecordData;
   UserBattleEventData BattleEventData;
+  UserMissionData MissionData;
   UserProfileData ProfileData;
   int32_t StaminaItemCount = 0;
   int32_t SkipTicketCount = 0;

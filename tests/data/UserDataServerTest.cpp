@@ -96,6 +96,15 @@ TEST_F(HomeAnswer, FillsTheServerHalfOfARegisteredPlayer) {
   EXPECT_TRUE(user.CraftData.HasFacilityData(2));
   EXPECT_FALSE(user.CraftData.HasFacilityData(3));
 
+  // The missions that bastion level 3 unlocks are there: the level was stored before they were built.
+  for (int32_t id : {1, 2, 3, 5, 6, 8, 9, 101, 201, 205}) EXPECT_TRUE(user.MissionData.IsMissionUnlocked(id)) << id;
+  for (int32_t id : {4, 202}) EXPECT_FALSE(user.MissionData.IsMissionUnlocked(id)) << id;
+  EXPECT_TRUE(user.MissionData.IsMissionCleared(1));
+  EXPECT_FALSE(user.MissionData.IsMissionCleared(2));
+  EXPECT_EQ(user.MissionData.RecommendedMissionId(), 2);
+  EXPECT_TRUE(user.MissionData.IsTrophyMissionUnlocked(4));
+  EXPECT_TRUE(user.MissionData.IsTrophyMissionCleared(1));
+
 
   EXPECT_EQ(user.UnreceivedGiftCount, 4);
   EXPECT_EQ(user.ReadScenarioList, (std::vector<int32_t>{1, 2, 3, 4}));
@@ -121,6 +130,8 @@ TEST_F(HomeAnswer, DuringTheTutorialTheStateAnswersItsDummies) {
   ASSERT_EQ(user.CraftData.AvailableFacilityDataList().size(), 1u);
   EXPECT_EQ(user.CraftData.GetFacilityData(1)->FacilityLevel, 1);
   EXPECT_FALSE(user.CraftData.HasFacilityData(2));
+  EXPECT_TRUE(user.MissionData.IsMissionUnlocked(3));   // level 1
+  EXPECT_FALSE(user.MissionData.IsMissionUnlocked(8));  // level 3
 
   User().TutorialData.IsTutorialCompleted = true;
   EXPECT_EQ(user.BastionLevel(), 3);
