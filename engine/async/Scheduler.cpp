@@ -41,7 +41,7 @@ Scheduler::Verdict Scheduler::Check(const Node& node) const {
   // A lifetime linked anywhere in the chain ends the whole chain, as one on the wait itself does.
   bool paused = false;
   for (const detail::PromiseBase* p = node.leaf; p; p = p->parent) {
-    if (p->hasLifetime && TokenDead(p->lifetime)) return Verdict::Destroy;
+    if (p->abandoned || (p->hasLifetime && TokenDead(p->lifetime))) return Verdict::Destroy;
     if (p->routineOwner && !p->routineOwner->gameObject().activeInHierarchy()) paused = true;
   }
   return paused ? Verdict::Wait : Verdict::Resume;
@@ -56,13 +56,16 @@ void Scheduler::Resume(Iterator it) {
   h.resume();
 }
 
-void Scheduler::DestroyChain(Iterator it) {
-  detail::PromiseBase& root = it->leaf->Root();
-  if (it->awaiter) it->awaiter->it.reset();
-  it->handle = nullptr;
-  it->awaiter = nullptr;
-  dead_ = true;
-  std::coroutine_handle<>::from_address(root.frame).destroy();
+Scheduler::Verdict Scheduler::DestroyChain(Iterator it) {
+  // The leaf's awaiter takes its node out as it dies. A task held elsewhere and awaited in
+  // the chain outlives it; its own wait goes on unless the verdict reaches it as well.
+  Verdict v = Verdict::Destroy;
+  while (v == Verdict::Destroy) {
+    std::coroutine_handle<>::from_address(it->leaf->Root().frame).destroy();
+    if (!it->handle) return Verdict::Destroy;
+    v = Check(*it);
+  }
+  return v;
 }
 
 template <class F>
@@ -74,9 +77,8 @@ void Scheduler::RunPass(F&& due) {
   for (auto it = nodes_.begin();; ++it) {
     if (it->handle) {
       Verdict v = Check(*it);
-      if (v == Verdict::Destroy) {
-        DestroyChain(it);
-      } else if (v == Verdict::Resume) {
+      if (v == Verdict::Destroy) v = DestroyChain(it);
+      if (v == Verdict::Resume) {
         bool isDue = false;
         try {
           isDue = due(*it);
@@ -125,8 +127,8 @@ void Scheduler::CompleteExternal(Iterator it) {
   bool outer = !running_;
   running_ = true;
   Verdict v = Check(*it);
-  if (v == Verdict::Destroy) DestroyChain(it);
-  else if (v == Verdict::Resume) Resume(it);
+  if (v == Verdict::Destroy) v = DestroyChain(it);
+  if (v == Verdict::Resume) Resume(it);
   // Wait: a paused routine; step 4 resumes it once its object is active again.
   if (outer) {
     running_ = false;

@@ -55,7 +55,8 @@ class Scheduler {
   enum class Verdict { Resume, Wait, Destroy };
   Verdict Check(const Node& node) const;
   void Resume(Iterator it);
-  void DestroyChain(Iterator it);
+  // Answers what is left to do with the node: a held task awaited in the chain survives it.
+  Verdict DestroyChain(Iterator it);
   // Visits the nodes present when it starts; removals during it only mark nodes dead.
   template <class F>
   void RunPass(F&& due);
@@ -70,6 +71,7 @@ class Scheduler {
 struct WaitAwaiter {
   Scheduler::Node node;
   std::optional<Scheduler::Iterator> it;
+  detail::PromiseBase* waiting = nullptr;
 
   WaitAwaiter() = default;
   WaitAwaiter(const WaitAwaiter&) = delete;
@@ -84,9 +86,13 @@ struct WaitAwaiter {
     node.handle = h;
     node.leaf = &h.promise();
     node.awaiter = this;
+    waiting = &h.promise();
     it = Scheduler::Current().Add(std::move(node));
+    waiting->suspended = true;
   }
-  void await_resume() const noexcept {}
+  void await_resume() const noexcept {
+    if (waiting) waiting->suspended = false;
+  }
 
  protected:
   template <class U>

@@ -24,15 +24,32 @@ struct TaskCancelled : std::runtime_error {
 namespace detail {
 
 struct TaskOwner;
+struct PromiseBase;
+
+// The awaiter through which one frame waits for another; unlinks the awaited frame when
+// the waiting frame dies first, so that a task held elsewhere never resumes a dead frame.
+struct AwaitLink {
+  PromiseBase* awaited = nullptr;
+  AwaitLink() = default;
+  AwaitLink(const AwaitLink&) = delete;
+  AwaitLink& operator=(const AwaitLink&) = delete;
+  ~AwaitLink() { Unlink(); }
+  inline void Unlink();
+};
 
 // State shared by every task coroutine, whatever its result type.
 struct PromiseBase {
   std::coroutine_handle<> continuation;  // the coroutine awaiting this one
   PromiseBase* parent = nullptr;         // its promise, for walks up the chain
+  AwaitLink* awaitedBy = nullptr;        // set while a frame awaits this one
   TaskOwner* owner = nullptr;            // the Task object holding this frame
   void* frame = nullptr;
   bool detached = false;
   bool observed = false;
+  // Parked at an await; false while its code is on the call stack.
+  bool suspended = false;
+  // Lost its owner while running: it ends at its next wait instead of resuming.
+  bool abandoned = false;
   std::exception_ptr exception;
   // Lifetime of the chain whose root this is: when the token dies, the chain is destroyed.
   std::shared_ptr<LifeToken> lifetime;
@@ -60,6 +77,35 @@ inline PromiseBase::~PromiseBase() {
     owner->raw = nullptr;
     owner->cancelled = true;
   }
+  if (awaitedBy) awaitedBy->awaited = nullptr;
+}
+
+inline void AwaitLink::Unlink() {
+  if (!awaited) return;
+  awaited->continuation = nullptr;
+  awaited->parent = nullptr;
+  awaited->awaitedBy = nullptr;
+  awaited = nullptr;
+}
+
+// Ends an unfinished frame that nobody owns any more, with every frame it awaits. One whose
+// code is running cannot be destroyed under it: it ends at its next wait.
+inline void EndFrame(PromiseBase& p) {
+  if (p.suspended) {
+    std::coroutine_handle<>::from_address(p.frame).destroy();
+  } else {
+    p.abandoned = true;
+    p.detached = true;
+  }
+}
+
+// A frame dropped by its owner takes the chain it runs in with it: the frames awaiting it
+// end too, so nothing waits for an answer that cannot come.
+inline void EndChain(PromiseBase& p) {
+  PromiseBase* root = p.awaitedBy ? &p.parent->Root() : nullptr;
+  if (p.awaitedBy) p.awaitedBy->Unlink();
+  EndFrame(p);
+  if (root) EndFrame(*root);
 }
 
 struct FinalAwaiter {
@@ -102,9 +148,11 @@ void Adopt(PromiseBase* self, std::vector<T>& tasks) {
 
 }  // namespace detail
 
-// A coroutine that starts at once and runs until its first suspension. co_await it for
-// its result; Forget() lets it run on by itself. A Task dropped without Forget() keeps
-// running too. When a lifetime tied to the chain dies, the chain's frames are destroyed.
+// A coroutine that starts at once and runs until its first suspension. Whoever holds the
+// Task owns the frame: co_await it for its result, keep it, or Forget() it to let it run on
+// alone. Destroying an unfinished Task that was not forgotten ends its chain (the frames are
+// destroyed, their destructors run, nothing resumes). When a lifetime tied to the chain
+// dies, the chain's frames are destroyed too.
 template <class T = void>
 class [[nodiscard]] Task : private detail::TaskOwner {
  public:
@@ -119,12 +167,12 @@ class [[nodiscard]] Task : private detail::TaskOwner {
   Task(Task&& other) noexcept { MoveFrom(other); }
   Task& operator=(Task&& other) noexcept {
     if (this != &other) {
-      Release();
+      Release(false);
       MoveFrom(other);
     }
     return *this;
   }
-  ~Task() { Release(); }
+  ~Task() { Release(false); }
 
   bool IsValid() const { return raw || cancelled; }
   bool IsCompleted() const { return raw && raw.done(); }
@@ -132,7 +180,7 @@ class [[nodiscard]] Task : private detail::TaskOwner {
   bool IsFaulted() const { return IsCompleted() && handle().promise().exception; }
 
   // Lets the coroutine run on alone; an exception escaping it is reported.
-  void Forget() { Release(); }
+  void Forget() { Release(true); }
 
   // The result of a completed task; rethrows its exception.
   decltype(auto) Result() {
@@ -152,8 +200,10 @@ class [[nodiscard]] Task : private detail::TaskOwner {
   template <class U>
   Task&& LinkLifetime(const Ref<U>& ref) && { return std::move(*this).LinkLifetime(ref.Token()); }
 
-  struct Awaiter {
+  struct Awaiter : detail::AwaitLink {
     Task& task;
+    detail::PromiseBase* waiting = nullptr;
+    explicit Awaiter(Task& t) : task(t) {}
     bool await_ready() const noexcept { return !task.raw || task.raw.done(); }
     template <class P>
     void await_suspend(std::coroutine_handle<P> awaiting) noexcept {
@@ -161,18 +211,22 @@ class [[nodiscard]] Task : private detail::TaskOwner {
       auto& p = task.handle().promise();
       p.continuation = awaiting;
       p.parent = &awaiting.promise();
+      p.awaitedBy = this;
+      awaited = &p;
+      waiting = &awaiting.promise();
+      waiting->suspended = true;
     }
     decltype(auto) await_resume() {
+      if (waiting) waiting->suspended = false;
+      Unlink();
       if (!task.raw) throw TaskCancelled();
       auto& p = task.handle().promise();
-      p.continuation = nullptr;
-      p.parent = nullptr;
       p.observed = true;
       return p.Take();
     }
   };
-  Awaiter operator co_await() & { return Awaiter{*this}; }
-  Awaiter operator co_await() && { return Awaiter{*this}; }
+  Awaiter operator co_await() & { return Awaiter(*this); }
+  Awaiter operator co_await() && { return Awaiter(*this); }
 
   detail::PromiseBase* PromiseOrNull() const { return raw ? &handle().promise() : nullptr; }
 
@@ -183,20 +237,18 @@ class [[nodiscard]] Task : private detail::TaskOwner {
     cancelled = std::exchange(other.cancelled, false);
     if (raw) handle().promise().owner = this;
   }
-  void Release() {
+  void Release(bool forget) {
     auto h = std::exchange(raw, nullptr);
     if (!h) return;
-    auto typed = Handle::from_address(h.address());
-    auto& p = typed.promise();
+    auto& p = Handle::from_address(h.address()).promise();
     p.owner = nullptr;
     if (h.done()) {
       if (p.exception && !p.observed) ReportException(p.exception, "task");
       h.destroy();
-    } else if (p.continuation || p.parent) {
-      // The awaiting frame is being destroyed: this chain goes with it.
-      h.destroy();
-    } else {
+    } else if (forget) {
       p.detached = true;
+    } else {
+      detail::EndChain(p);
     }
   }
 };
