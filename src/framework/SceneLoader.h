@@ -15,7 +15,8 @@ class Model;
 class View;
 
 // The scene stack: the only way screens change. Requests are fire and forget; a request
-// made while another runs is dropped.
+// made while another runs is dropped. Every hold a request raises (the busy flag, the
+// connecting indicator, the blocker) is a scope object, released however the request ends.
 class SceneLoader : public GenericSingleton<SceneLoader> {
  public:
   using TransitionCallback = std::function<void(Model&)>;
@@ -56,7 +57,21 @@ class SceneLoader : public GenericSingleton<SceneLoader> {
   engine::Task<> TransitionSceneInternal(std::string sceneName, TransitionCallback onTransitionFinished,
                                          engine::LoadSceneMode loadSceneMode, engine::Ref<engine::Scene> replacedScene);
   engine::Task<> UnloadTopSceneInternal();
-  // Answers whether the request may go on; holds the busy flag while the guard answers.
+  // The busy flag for as long as a request holds it, however the request ends.
+  class BusyScope {
+   public:
+    explicit BusyScope(bool& flag);
+    ~BusyScope() { Release(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+    // Hands the flag on: a later end of this request leaves it alone.
+    void Release();
+
+   private:
+    bool* flag_;
+  };
+
+  // Answers whether the request may go on.
   engine::Task<bool> PassGuard();
   void OnBeforeUnload();
   void OnAfterUnload();
