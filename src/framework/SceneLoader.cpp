@@ -76,7 +76,13 @@ engine::Task<> SceneLoader::TransitionSceneInternal(std::string sceneName, Trans
     TransferPlayerInfoUiOnBeforeTransition(view);
     TransferSwitchSceneUiOnBeforeTransition(view);
   }
-  co_await engine::SceneManager::LoadSceneAsync(sceneName, loadSceneMode);
+  try {
+    co_await engine::SceneManager::LoadSceneAsync(sceneName, loadSceneMode);
+  } catch (...) {
+    // No presenter of this change will run it; a later scene must not either.
+    _onTransitionFinished = nullptr;
+    throw;
+  }
   if (loadSceneMode == engine::LoadSceneMode::Single) engine::Time::SetTimeScale(1);
   // From here the flag may belong to the next request; a later failure leaves it alone.
   busy.Release();

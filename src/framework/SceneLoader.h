@@ -25,6 +25,9 @@ class SceneLoader : public GenericSingleton<SceneLoader> {
   // Awaited before any change or pop; false drops the request and keeps the guard.
   Guard OnBeforeTransition;
 
+  // The callback runs in the new scene's start sequence, a frame after the load. A load
+  // alone has destroyed the opener by then: the callback captures what it needs by value
+  // (or as a Ref), never the opener's `this`.
   void TransitionScene(const std::string& sceneName, TransitionCallback onTransitionFinished = {},
                        engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
   // Loads nextSceneName as a child, then unloads the scene that is on top now.

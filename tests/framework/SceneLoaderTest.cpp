@@ -243,10 +243,16 @@ TEST_F(SceneLoaderTest, RequestsThatCannotBeServedAreRefusedWithNothingRaised) {
 }
 
 TEST_F(SceneLoaderTest, AFailingChangeOrPopReleasesEverything) {
-  Loader().TransitionScene("Broken", {}, engine::LoadSceneMode::Additive);
+  bool staleCallbackRan = false;
+  Loader().TransitionScene("Broken", [&](Model&) { staleCallbackRan = true; }, engine::LoadSceneMode::Additive);
   Settle();
   EXPECT_EQ(reportedExceptions().size(), 1u);
   ExpectNothingRaised();
+  engine::SceneManager::LoadSceneAsync("Other", engine::LoadSceneMode::Additive).Forget();
+  Settle();
+  EXPECT_FALSE(staleCallbackRan) << "the failed change's callback is not handed to a later scene";
+  Loader().UnloadTopScene();
+  Settle();
 
   Loader().TransitionScene("Detail", {}, engine::LoadSceneMode::Additive);
   Settle();
