@@ -38,6 +38,7 @@ void Scheduler::Remove(Iterator it) {
 
 Scheduler::Verdict Scheduler::Check(const Node& node) const {
   if (node.hasLifetime && TokenDead(node.lifetime)) return Verdict::Destroy;
+  if (node.awaitedFrame && !node.awaitedFrame->alive) return Verdict::Destroy;
   // A lifetime linked anywhere in the chain ends the whole chain, as one on the wait itself does.
   bool paused = false;
   for (const detail::PromiseBase* p = node.leaf; p; p = p->parent) {
@@ -147,6 +148,26 @@ void Scheduler::DestroyAll() {
   nodes_.clear();
   dead_ = false;
 }
+
+namespace detail {
+struct ParkedWait : WaitAwaiter {};
+
+void ParkedWaitDeleter::operator()(ParkedWait* wait) const { delete wait; }
+
+ParkedWaitPtr ParkUntilDone(std::coroutine_handle<> handle, PromiseBase& waiting, PromiseBase& awaited) {
+  if (!awaited.shared) awaited.shared = std::make_shared<FrameState>();
+  ParkedWaitPtr wait(new ParkedWait);
+  auto state = awaited.shared;
+  wait->node.kind = Scheduler::Kind::Until;
+  wait->node.predicate = [state] { return state->done; };
+  wait->node.awaitedFrame = state;
+  wait->node.handle = handle;
+  wait->node.leaf = &waiting;
+  wait->node.awaiter = wait.get();
+  wait->it = Scheduler::Current().Add(std::move(wait->node));
+  return wait;
+}
+}  // namespace detail
 
 NextFrameAwaiter NextFrame() { return NextFrameAwaiter(); }
 

@@ -31,6 +31,8 @@ class Scheduler {
     std::function<bool()> predicate;
     std::shared_ptr<detail::LifeToken> lifetime;
     bool hasLifetime = false;
+    // A later awaiter of a task: its chain ends if that task's frame dies unfinished.
+    std::shared_ptr<detail::FrameState> awaitedFrame;
     bool ready = false;        // external completion arrived
     struct WaitAwaiter* awaiter = nullptr;
   };

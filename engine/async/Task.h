@@ -26,6 +26,20 @@ namespace detail {
 struct TaskOwner;
 struct PromiseBase;
 
+// What the later awaiters of a frame see of it: whether it has finished, or died unfinished.
+struct FrameState {
+  bool alive = true;
+  bool done = false;
+};
+
+// A later awaiter parked in the scheduler until the frame it awaits is done.
+struct ParkedWait;
+struct ParkedWaitDeleter {
+  void operator()(ParkedWait* wait) const;
+};
+using ParkedWaitPtr = std::unique_ptr<ParkedWait, ParkedWaitDeleter>;
+ParkedWaitPtr ParkUntilDone(std::coroutine_handle<> handle, PromiseBase& waiting, PromiseBase& awaited);
+
 // The awaiter through which one frame waits for another; unlinks the awaited frame when
 // the waiting frame dies first, so that a task held elsewhere never resumes a dead frame.
 struct AwaitLink {
@@ -50,6 +64,10 @@ struct PromiseBase {
   bool suspended = false;
   // Lost its owner while running: it ends at its next wait instead of resuming.
   bool abandoned = false;
+  // Awaiters beyond the first: they are resumed by the scheduler once this frame is done,
+  // and a finished frame stays until the last of them has read its result.
+  std::shared_ptr<FrameState> shared;
+  int sharers = 0;
   std::exception_ptr exception;
   // Lifetime of the chain whose root this is: when the token dies, the chain is destroyed.
   std::shared_ptr<LifeToken> lifetime;
@@ -78,6 +96,13 @@ inline PromiseBase::~PromiseBase() {
     owner->cancelled = true;
   }
   if (awaitedBy) awaitedBy->awaited = nullptr;
+  if (shared) shared->alive = false;
+}
+
+// Frees a finished frame that nobody holds, reporting an exception nobody saw.
+inline void FreeFinished(PromiseBase& p) {
+  if (p.exception && !p.observed) ReportException(p.exception, p.detached ? "forgotten task" : "task");
+  std::coroutine_handle<>::from_address(p.frame).destroy();
 }
 
 inline void AwaitLink::Unlink() {
@@ -113,11 +138,9 @@ struct FinalAwaiter {
   template <class P>
   std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
     PromiseBase& p = h.promise();
+    if (p.shared) p.shared->done = true;
     if (p.continuation) return p.continuation;
-    if (p.detached) {
-      if (p.exception && !p.observed) ReportException(p.exception, "forgotten task");
-      h.destroy();
-    }
+    if (p.detached && p.sharers == 0) FreeFinished(p);
     return std::noop_coroutine();
   }
   void await_resume() const noexcept {}
@@ -182,11 +205,12 @@ class [[nodiscard]] Task : private detail::TaskOwner {
   // Lets the coroutine run on alone; an exception escaping it is reported.
   void Forget() { Release(true); }
 
-  // The result of a completed task; rethrows its exception.
+  // The result of a completed task (a copy where T can be copied, so that it can be read
+  // again); rethrows its exception.
   decltype(auto) Result() {
     if (!IsCompleted()) throw std::logic_error("Task::Result before completion");
     handle().promise().observed = true;
-    return handle().promise().Take();
+    return handle().promise().Take(true);
   }
 
   // Ties this task to an object: when it dies, the whole chain it waits in is destroyed.
@@ -200,33 +224,63 @@ class [[nodiscard]] Task : private detail::TaskOwner {
   template <class U>
   Task&& LinkLifetime(const Ref<U>& ref) && { return std::move(*this).LinkLifetime(ref.Token()); }
 
+  // The first awaiter is resumed the moment the task finishes; later ones, awaiting the same
+  // held task meanwhile, at the next frame. Every awaiter gets the result: an awaiter of a held
+  // task reads a copy where T can be copied, an awaiter of a temporary takes it.
   struct Awaiter : detail::AwaitLink {
     Task& task;
+    bool take;
     detail::PromiseBase* waiting = nullptr;
-    explicit Awaiter(Task& t) : task(t) {}
+    detail::ParkedWaitPtr parked;
+    // Set for a later awaiter: the frame it reads, which may outlive the Task object.
+    std::shared_ptr<detail::FrameState> sharedFrame;
+    Handle sharedHandle;
+    Awaiter(Task& t, bool takeResult) : task(t), take(takeResult) {}
+    ~Awaiter() { StopSharing(); }
     bool await_ready() const noexcept { return !task.raw || task.raw.done(); }
     template <class P>
-    void await_suspend(std::coroutine_handle<P> awaiting) noexcept {
+    void await_suspend(std::coroutine_handle<P> awaiting) {
       static_assert(std::is_base_of_v<detail::PromiseBase, P>, "tasks are awaited from tasks");
       auto& p = task.handle().promise();
-      p.continuation = awaiting;
-      p.parent = &awaiting.promise();
-      p.awaitedBy = this;
-      awaited = &p;
       waiting = &awaiting.promise();
+      if (p.awaitedBy) {
+        parked = detail::ParkUntilDone(awaiting, *waiting, p);
+        sharedFrame = p.shared;
+        sharedHandle = task.handle();
+        ++p.sharers;
+      } else {
+        p.continuation = awaiting;
+        p.parent = waiting;
+        p.awaitedBy = this;
+        awaited = &p;
+      }
       waiting->suspended = true;
     }
     decltype(auto) await_resume() {
       if (waiting) waiting->suspended = false;
       Unlink();
-      if (!task.raw) throw TaskCancelled();
-      auto& p = task.handle().promise();
+      parked.reset();
+      if (!sharedFrame && !task.raw) throw TaskCancelled();
+      auto& p = (sharedFrame ? sharedHandle : task.handle()).promise();
       p.observed = true;
-      return p.Take();
+      struct Done {
+        Awaiter& a;
+        ~Done() { a.StopSharing(); }
+      } done{*this};
+      return p.Take(!take || sharedFrame);
+    }
+
+   private:
+    // A later awaiter lets go of the finished frame; the last one frees it if its owner is gone.
+    void StopSharing() {
+      auto state = std::exchange(sharedFrame, nullptr);
+      if (!state || !state->alive) return;
+      auto& p = sharedHandle.promise();
+      if (--p.sharers == 0 && p.detached && state->done) detail::FreeFinished(p);
     }
   };
-  Awaiter operator co_await() & { return Awaiter(*this); }
-  Awaiter operator co_await() && { return Awaiter(*this); }
+  Awaiter operator co_await() & { return Awaiter(*this, false); }
+  Awaiter operator co_await() && { return Awaiter(*this, true); }
 
   detail::PromiseBase* PromiseOrNull() const { return raw ? &handle().promise() : nullptr; }
 
@@ -243,8 +297,8 @@ class [[nodiscard]] Task : private detail::TaskOwner {
     auto& p = Handle::from_address(h.address()).promise();
     p.owner = nullptr;
     if (h.done()) {
-      if (p.exception && !p.observed) ReportException(p.exception, "task");
-      h.destroy();
+      if (p.sharers > 0) p.detached = true;
+      else detail::FreeFinished(p);
     } else if (forget) {
       p.detached = true;
     } else {
@@ -267,8 +321,11 @@ struct Promise : PromiseBase {
   FinalAwaiter final_suspend() const noexcept { return {}; }
   template <class U>
   void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
-  T Take() {
+  T Take(bool copy) {
     if (exception) std::rethrow_exception(exception);
+    if constexpr (std::is_copy_constructible_v<T>) {
+      if (copy) return *value;
+    }
     return std::move(*value);
   }
 };
@@ -283,7 +340,7 @@ struct Promise<void> : PromiseBase {
   std::suspend_never initial_suspend() const noexcept { return {}; }
   FinalAwaiter final_suspend() const noexcept { return {}; }
   void return_void() {}
-  void Take() {
+  void Take(bool) {
     if (exception) std::rethrow_exception(exception);
   }
 };

@@ -242,6 +242,59 @@ TEST_F(TaskTest, ATaskHeldElsewhereOutlivesAChainThatAwaitedIt) {
   EXPECT_EQ(again.Result(), 7);
 }
 
+Task<std::string> Word(int frames, std::string word) {
+  for (int i = 0; i < frames; ++i) co_await NextFrame();
+  co_return word;
+}
+
+Task<> Reader(Task<std::string>& t, std::vector<std::string>& log, std::string name) {
+  Trace trace{log, name};
+  std::string got = co_await t;
+  log.push_back(name + " got " + got);
+}
+
+TEST_F(TaskTest, EveryAwaiterOfAHeldTaskGetsItsResult) {
+  auto held = std::make_unique<Task<std::string>>(Word(2, "login done"));
+  auto first = Reader(*held, log, "first");
+  auto second = Reader(*held, log, "second");
+  Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"first got login done", "first ended"}));
+  held.reset();  // its holder lets go before the later awaiter has read it
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"first got login done", "first ended", "second got login done",
+                                           "second ended"}));
+  EXPECT_TRUE(first.IsCompleted());
+  EXPECT_TRUE(second.IsCompleted());
+}
+
+TEST_F(TaskTest, AFinishedHeldTaskReadsTheSameResultEveryTime) {
+  auto held = Word(0, "kept");
+  auto again = Reader(held, log, "again");
+  auto twice = Reader(held, log, "twice");
+  EXPECT_EQ(held.Result(), "kept");
+  EXPECT_EQ(log, (std::vector<std::string>{"again got kept", "again ended", "twice got kept", "twice ended"}));
+  auto taken = [](Task<std::string> t) -> Task<std::string> { co_return co_await std::move(t); }(Word(0, "moved"));
+  EXPECT_EQ(taken.Result(), "moved");
+}
+
+TEST_F(TaskTest, DroppingAnUnfinishedHeldTaskEndsEveryChainAwaitingIt) {
+  auto held = std::make_unique<Task<std::string>>(Word(5, "never"));
+  auto first = Reader(*held, log, "first");
+  auto second = Reader(*held, log, "second");
+  auto& popup = GameObject::Create("Popup");
+  auto third = Reader(*held, log, "third").LinkLifetime(Ref<GameObject>(popup));
+  Destroy(popup);
+  Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"third ended"})) << "a later awaiter's chain may end first";
+  held.reset();
+  EXPECT_EQ(log, (std::vector<std::string>{"third ended", "first ended"}));
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"third ended", "first ended", "second ended"}));
+  EXPECT_TRUE(second.IsCancelled());
+  Step(6);
+  EXPECT_EQ(log.size(), 3u);
+}
+
 TEST_F(TaskTest, DroppingATaskThatAChainAwaitsEndsThatChain) {
   auto held = std::make_unique<Task<int>>(After(5, 1));
   auto waiter = [](Task<int>& t, std::vector<std::string>& log) -> Task<> {
