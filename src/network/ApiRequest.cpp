@@ -16,14 +16,9 @@ namespace Vantor {
 
 // One blocker hold and one count for the exchange of a Send.
 struct ApiRequest::SendingScope {
-  SendingScope() {
-    GlobalCanvas::AddBlocker();
-    ++s_requestingCount;
-  }
-  ~SendingScope() {
-    GlobalCanvas::ReduceBlocker();
-    --s_requestingCount;
-  }
+  BlockerScope blocker;
+  SendingScope() { ++s_requestingCount; }
+  ~SendingScope() { --s_requestingCount; }
   SendingScope(const SendingScope&) = delete;
   SendingScope& operator=(const SendingScope&) = delete;
 };
