@@ -36,6 +36,18 @@ struct CardTable {
   VANTOR_JSON(CardTable, data)
 };
 
+// The same rows read by a record that takes two of their members: the rest is only checked.
+struct CardIdRow {
+  int id = 0;
+  int max_level = 0;
+  VANTOR_JSON(CardIdRow, id, max_level)
+};
+
+struct CardIdTable {
+  std::vector<CardIdRow> data;
+  VANTOR_JSON(CardIdTable, data)
+};
+
 const std::string& TableText() {
   static const std::string text = [] {
     std::string s = "{\"data\":[";
@@ -115,6 +127,17 @@ void BM_JsonReadTable(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_JsonReadTable)->Unit(benchmark::kMillisecond);
+
+void BM_JsonReadTableIgnoringMembers(benchmark::State& state) {
+  const std::string& text = TableText();
+  for (auto _ : state) {
+    auto table = json::Read<CardIdTable>(text);
+    if (!table) state.SkipWithError(table.error().Message().c_str());
+    benchmark::DoNotOptimize(table->data.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonReadTableIgnoringMembers)->Unit(benchmark::kMillisecond);
 
 void BM_JsonWriteTable(benchmark::State& state) {
   auto table = json::Read<CardTable>(TableText());
