@@ -39,6 +39,22 @@ void WriteFile(const std::string& path, const Bytes& bytes) {
 
 Bytes Of(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
+// The usual mask while it lives, so that the modes seen are the ones the code asks for.
+class UsualUmask {
+ public:
+  UsualUmask() : previous_(umask(022)) {}
+  ~UsualUmask() { umask(previous_); }
+
+ private:
+  mode_t previous_;
+};
+
+unsigned ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
 class SaveFiles : public engine::testing::EngineFixture {
  protected:
   std::string PathOf(Key key) const { return persistentPath() + "/" + LocalSaveDataFileName::GetGeneralFileName(key); }
@@ -195,6 +211,45 @@ TEST_F(SaveFiles, ALeftoverTemporaryFileIsReplacedByTheNextSave) {
   ASSERT_TRUE(LocalSaveData::Save(std::string_view("next"), Key::UserData));
   EXPECT_FALSE(fs::exists(TmpOf(Key::UserData)));
   EXPECT_EQ(LoadText(Key::UserData), "next");
+}
+
+TEST_F(SaveFiles, TheTemporaryFileIsAlwaysAFreshPrivateFile) {
+  UsualUmask mask;
+  // A link planted where the temporary file goes, to a file elsewhere: nothing is written
+  // through it, and it does not become the save file.
+  engine::testing::TempDir elsewhere;
+  const std::string victim = elsewhere.path() + "/victim";
+  WriteFile(victim, Of("victim"));
+  fs::create_symlink(victim, TmpOf(Key::UserData));
+  ASSERT_TRUE(LocalSaveData::Save(std::string_view("after a link"), Key::UserData));
+  EXPECT_EQ(ReadFile(victim), Of("victim"));
+  EXPECT_FALSE(fs::is_symlink(PathOf(Key::UserData)));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(TmpOf(Key::UserData))));
+  EXPECT_EQ(LoadText(Key::UserData), "after a link");
+
+  // A planted file that others may read does not lend the save file its mode.
+  WriteFile(TmpOf(Key::UserData), Of("planted"));
+  ASSERT_EQ(chmod(TmpOf(Key::UserData).c_str(), 0666), 0);
+  ASSERT_TRUE(LocalSaveData::Save(std::string_view("after a file"), Key::UserData));
+  EXPECT_EQ(ModeOf(PathOf(Key::UserData)), 0600u);
+  EXPECT_EQ(LoadText(Key::UserData), "after a file");
+}
+
+TEST_F(SaveFiles, FoldersMadeForSavesArePrivate) {
+  UsualUmask mask;
+  ASSERT_TRUE(LocalSaveData::Save(Of("payload"), "custom", persistentPath() + "/deep/er"));
+  EXPECT_EQ(ModeOf(persistentPath() + "/deep"), 0700u);
+  EXPECT_EQ(ModeOf(persistentPath() + "/deep/er"), 0700u);
+  EXPECT_EQ(ModeOf(persistentPath() + "/deep/er/custom"), 0600u);
+}
+
+TEST(SaveFolder, TheEngineMakesItsDataFolderPrivate) {
+  UsualUmask mask;
+  engine::testing::TempDir dir;
+  engine::AppConfig config;
+  config.persistentDataPath = dir.path() + "/vantor";
+  { engine::App app(config); }
+  EXPECT_EQ(ModeOf(config.persistentDataPath), 0700u);
 }
 
 TEST_F(SaveFiles, AWriterKilledWhileWritingLeavesTheOldSaveReadable) {
