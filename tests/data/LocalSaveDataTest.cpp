@@ -15,6 +15,7 @@
 #include "app/Settings.h"
 #include "data/CryptoUtil.h"
 #include "data/LocalSaveData.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -177,15 +178,43 @@ TEST_F(SaveFiles, UnreadableFilesAreReportedAndPutAsideNotLost) {
   EXPECT_EQ(ReadFile(persistentPath() + "/ffac_1.unreadable"), damaged[0]);
 }
 
+namespace {
+
+// A save file built from the layout with the salt and IV given, where a save draws them at random.
+Bytes SaveFileWith(const Bytes& content, const Bytes& salt, const Bytes& iv) {
+  auto key = engine::crypto::Pbkdf2HmacSha1(engine::crypto::AsBytes(LocalSaveData::Name()), salt,
+                                            LocalSaveData::IterationCount, CryptoUtil::KeyByteSize);
+  auto cipher = engine::crypto::Aes128CbcEncrypt(*key, iv, content);
+  Bytes storedSalt = salt;
+  Bytes storedIv = iv;
+  CryptoUtil::Transform(storedSalt, storedIv, LocalSaveData::SwapPositionList());
+  Bytes file = storedSalt;
+  file.insert(file.end(), storedIv.begin(), storedIv.end());
+  file.insert(file.end(), cipher->begin(), cipher->end());
+  return file;
+}
+
+}  // namespace
+
 TEST_F(SaveFiles, FilesWrittenUnderOtherPasswordMaterialAreUnreadable) {
-  ASSERT_TRUE(LocalSaveData::Save(std::string_view("{\"a\":1}"), Key::UserData));
-  std::string password = LocalSaveData::Name();
-  Vantor::Settings other;
+  // No checksum guards the content: a wrong key is caught by the padding, which it passes about
+  // one time in 256. A fixed salt, IV and content decide the outcome; under the other material
+  // this file's padding is bad.
+  const Vantor::Settings written;
+  Vantor::Settings other = written;
   other.savePassword.pickMask ^= 0x1234;
+  std::string password;
+  {
+    Vantor::ScopedSettings scope(written);
+    password = LocalSaveData::Name();
+    WriteFile(PathOf(Key::UserData), SaveFileWith(Of("{\"a\":1}"), Bytes(16, 0x5a), Bytes(16, 0xa5)));
+    auto loaded = LocalSaveData::Load("ffac_1", persistentPath());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    EXPECT_EQ(**loaded, Of("{\"a\":1}"));
+  }
   Vantor::ScopedSettings scope(other);
   EXPECT_NE(LocalSaveData::Name(), password);
   auto raw = LocalSaveData::Load("ffac_1", persistentPath());
-  // No checksum guards the content: a wrong key is caught by the padding, nearly always.
   ASSERT_FALSE(raw);
   EXPECT_EQ(raw.error().kind, SaveFileError::Kind::Unreadable);
 }
