@@ -58,23 +58,33 @@ std::string Describe(simdjson::error_code e) {
   }
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The value's token without the blanks after it.
 std::string_view Token(ValueReader& r) {
   std::string_view t = r.value.raw_json_token();
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\n' || t.back() == '\r')) {
-    t.remove_suffix(1);
-  }
+  while (!t.empty() && IsSpace(t.back())) t.remove_suffix(1);
   return t;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Whether t, a raw token, is the literal followed by nothing but blanks.
+bool IsLiteral(std::string_view t, std::string_view literal) {
+  if (t.substr(0, literal.size()) != literal) return false;
+  for (char c : t.substr(literal.size())) {
+    if (!IsSpace(c)) return false;
+  }
+  return true;
+}
 
-// A number token of JSON: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+// A number token of JSON, trailing blanks aside: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
 struct NumberShape {
   bool valid = false;
   bool fraction = false;  // it has a fraction or an exponent
 };
 
-NumberShape ScanNumber(std::string_view t) {
+inline NumberShape ScanNumber(std::string_view t) {
   std::size_t i = 0;
   const std::size_t n = t.size();
   auto digits = [&] {
@@ -100,6 +110,7 @@ NumberShape ScanNumber(std::string_view t) {
     if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
     if (!digits()) return shape;
   }
+  while (i < n && IsSpace(t[i])) ++i;
   shape.valid = i == n;
   return shape;
 }
@@ -319,7 +330,7 @@ bool ReadValueAt(ValueReader& r, Value& out, int depth) {
 }
 
 // The key of a field, unescaped only when it holds an escape.
-bool FieldKey(od::field& f, std::string_view& key) {
+inline bool FieldKey(od::field& f, std::string_view& key) {
   const char* raw = f.key().raw();
   const char* end = raw;
   while (*end != '"' && *end != '\\') ++end;
@@ -330,23 +341,27 @@ bool FieldKey(od::field& f, std::string_view& key) {
   return f.unescaped_key().get(key) == simdjson::SUCCESS;
 }
 
+bool CheckSkippedToken(ValueReader& r, std::string_view t, int depth);
+
 // Checks a value that nothing reads as strictly as reading it would: simdjson would skip it
 // unchecked. Texts without an escape were checked when the document was indexed; numbers and
-// literals may stay unconsumed, the parent's iteration steps over a single token.
-bool CheckSkipped(ValueReader& r, int depth) {
+// literals may stay unconsumed, the parent's iteration steps over a single token. Numbers, the
+// most common of such values, are checked without a call.
+inline bool CheckSkipped(ValueReader& r, int depth) {
+  const std::string_view t = r.value.raw_json_token();
+  if (!t.empty() && IsDigit(t[0]) && ScanNumber(t).valid) return true;
+  return CheckSkippedToken(r, t, depth);
+}
+
+bool CheckSkippedToken(ValueReader& r, std::string_view t, int depth) {
   if (depth > kMaxValueDepth) return Fail(r, "nesting too deep");
-  od::json_type type;
-  if (auto e = r.value.type().get(type)) return SyntaxFailure(r, e);
-  switch (type) {
-    case od::json_type::null: return Token(r) == "null" || Fail(r, "invalid literal");
-    case od::json_type::boolean: {
-      std::string_view t = Token(r);
-      return t == "true" || t == "false" || Fail(r, "invalid literal");
-    }
-    case od::json_type::number: return ScanNumber(Token(r)).valid || Fail(r, "invalid number");
-    case od::json_type::string: {
+  switch (t.empty() ? '\0' : t[0]) {
+    case 'n': return IsLiteral(t, "null") || Fail(r, "invalid literal");
+    case 't': return IsLiteral(t, "true") || Fail(r, "invalid literal");
+    case 'f': return IsLiteral(t, "false") || Fail(r, "invalid literal");
+    case '"': {
       // Consumed either way: skipping a text that a ':' follows would take it for a key.
-      if (r.value.raw_json_token().find('\\') == std::string_view::npos) {
+      if (t.find('\\') == std::string_view::npos) {
         od::raw_json_string raw;
         return r.value.get_raw_json_string().get(raw) == simdjson::SUCCESS || Fail(r, "invalid string");
       }
@@ -354,7 +369,7 @@ bool CheckSkipped(ValueReader& r, int depth) {
       if (auto e = r.value.get_string().get(s)) return SyntaxFailure(r, e);
       return true;
     }
-    case od::json_type::array: {
+    case '[': {
       od::array array;
       if (auto e = r.value.get_array().get(array)) return SyntaxFailure(r, e);
       std::size_t index = 0;
@@ -369,7 +384,7 @@ bool CheckSkipped(ValueReader& r, int depth) {
       }
       return true;
     }
-    case od::json_type::object: {
+    case '{': {
       od::object object;
       if (auto e = r.value.get_object().get(object)) return SyntaxFailure(r, e);
       for (auto field : object) {
@@ -385,8 +400,14 @@ bool CheckSkipped(ValueReader& r, int depth) {
       }
       return true;
     }
+    default: {
+      if (ScanNumber(t).valid) return true;
+      if (!t.empty() && (t[0] == '-' || IsDigit(t[0]))) return Fail(r, "invalid number");
+      od::json_type type;
+      auto e = r.value.type().get(type);
+      return SyntaxFailure(r, e ? e : simdjson::TAPE_ERROR);
+    }
   }
-  return Fail(r, "invalid JSON");
 }
 
 // One parser and input buffer per nesting level of ReadDocument (an OnDeserialized hook may read
