@@ -106,37 +106,23 @@ BENCHMARK(BM_RawSimdjsonDomParse)->Unit(benchmark::kMillisecond);
 void BM_RawSimdjsonDomParseTextTable(benchmark::State& state) { RawParse(state, TextTableText()); }
 BENCHMARK(BM_RawSimdjsonDomParseTextTable)->Unit(benchmark::kMillisecond);
 
-void BM_JsonReadTextTable(benchmark::State& state) {
-  const std::string& text = TextTableText();
+template <class Table>
+void Read(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
-    auto table = json::Read<TextTable>(text);
+    auto table = json::Read<Table>(text);
     if (!table) state.SkipWithError(table.error().Message().c_str());
     benchmark::DoNotOptimize(table->data.size());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
+
+void BM_JsonReadTextTable(benchmark::State& state) { Read<TextTable>(state, TextTableText()); }
 BENCHMARK(BM_JsonReadTextTable)->Unit(benchmark::kMillisecond);
 
-void BM_JsonReadTable(benchmark::State& state) {
-  const std::string& text = TableText();
-  for (auto _ : state) {
-    auto table = json::Read<CardTable>(text);
-    if (!table) state.SkipWithError(table.error().Message().c_str());
-    benchmark::DoNotOptimize(table->data.data());
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-}
+void BM_JsonReadTable(benchmark::State& state) { Read<CardTable>(state, TableText()); }
 BENCHMARK(BM_JsonReadTable)->Unit(benchmark::kMillisecond);
 
-void BM_JsonReadTableIgnoringMembers(benchmark::State& state) {
-  const std::string& text = TableText();
-  for (auto _ : state) {
-    auto table = json::Read<CardIdTable>(text);
-    if (!table) state.SkipWithError(table.error().Message().c_str());
-    benchmark::DoNotOptimize(table->data.data());
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-}
+void BM_JsonReadTableIgnoringMembers(benchmark::State& state) { Read<CardIdTable>(state, TableText()); }
 BENCHMARK(BM_JsonReadTableIgnoringMembers)->Unit(benchmark::kMillisecond);
 
 void BM_JsonWriteTable(benchmark::State& state) {

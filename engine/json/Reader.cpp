@@ -814,6 +814,7 @@ std::span<std::uint8_t> ParseBuffer::Resize(std::size_t size) {
   const std::size_t needed = size + 2 + kPadding;
   if (needed > capacity_) {
     capacity_ = std::max(needed, capacity_ * 2);
+    data_.reset();  // before the new one, so the two never live at once
     data_ = std::make_unique_for_overwrite<char[]>(capacity_);
   }
   size_ = size;
