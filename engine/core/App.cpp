@@ -91,7 +91,10 @@ App::App(AppConfig config) : config_(std::move(config)) {
   clock_ = config_.clock;
   if (config_.persistentDataPath.empty()) config_.persistentDataPath = DefaultPersistentPath();
   std::error_code ec;
-  std::filesystem::create_directories(config_.persistentDataPath, ec);
+  if (std::filesystem::create_directories(config_.persistentDataPath, ec)) {
+    // It holds the save files: private to the user.
+    std::filesystem::permissions(config_.persistentDataPath, std::filesystem::perms::owner_all, ec);
+  }
   time_.startedAt = clock_->Now();
   g_app = this;
   scheduler_ = std::make_unique<Scheduler>();

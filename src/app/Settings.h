@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,18 @@ struct ServerAddresses {
   std::string asset;   // the asset delivery network
 };
 
+// An environment override whose value was refused: the variable and what it should have held.
+struct RefusedOverride {
+  std::string name;
+  std::string why;
+};
+
 // The keys, passwords and server addresses of the program: built-in defaults that environment
-// variables override, so that a deployment or a test changes them without a rebuild. Nothing here
-// is ever printed or logged.
+// variables override, so that a deployment or a test changes them without a rebuild. No value
+// here is ever printed or logged; only the names of refused overrides are.
 //
 // To add a value: a member with its built-in default here, and one line in FromEnvironment
-// (Settings.cpp) naming its variable.
+// (Settings.cpp) naming its variable and what it takes.
 struct Settings {
   // Save files. Files written under other values cannot be read back: they are reported
   // unreadable and put aside.
@@ -56,8 +63,11 @@ struct Settings {
   // More than 0 and at most an hour: an API request holds the input blocker while it lasts.
   static bool ValidApiTimeout(double seconds);
 
-  // Names of the variables whose values were refused (and left at the default).
-  std::vector<std::string> rejectedOverrides;
+  // The variables whose values were refused (and left at the default).
+  std::vector<RefusedOverride> rejectedOverrides;
+
+  // One line on the log for each refused override: its name and why, never its value.
+  void ReportRefusedOverrides(std::ostream& log) const;
 
   // The settings in force: FromEnvironment of the process environment, read on first use.
   static const Settings& Current();
