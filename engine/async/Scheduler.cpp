@@ -38,10 +38,11 @@ void Scheduler::Remove(Iterator it) {
 
 Scheduler::Verdict Scheduler::Check(const Node& node) const {
   if (node.hasLifetime && TokenDead(node.lifetime)) return Verdict::Destroy;
+  if (node.awaitedFrame && !node.awaitedFrame->alive) return Verdict::Destroy;
   // A lifetime linked anywhere in the chain ends the whole chain, as one on the wait itself does.
   bool paused = false;
   for (const detail::PromiseBase* p = node.leaf; p; p = p->parent) {
-    if (p->hasLifetime && TokenDead(p->lifetime)) return Verdict::Destroy;
+    if (p->abandoned || (p->hasLifetime && TokenDead(p->lifetime))) return Verdict::Destroy;
     if (p->routineOwner && !p->routineOwner->gameObject().activeInHierarchy()) paused = true;
   }
   return paused ? Verdict::Wait : Verdict::Resume;
@@ -56,13 +57,16 @@ void Scheduler::Resume(Iterator it) {
   h.resume();
 }
 
-void Scheduler::DestroyChain(Iterator it) {
-  detail::PromiseBase& root = it->leaf->Root();
-  if (it->awaiter) it->awaiter->it.reset();
-  it->handle = nullptr;
-  it->awaiter = nullptr;
-  dead_ = true;
-  std::coroutine_handle<>::from_address(root.frame).destroy();
+Scheduler::Verdict Scheduler::DestroyChain(Iterator it) {
+  // The leaf's awaiter takes its node out as it dies. A task held elsewhere and awaited in
+  // the chain outlives it; its own wait goes on unless the verdict reaches it as well.
+  Verdict v = Verdict::Destroy;
+  while (v == Verdict::Destroy) {
+    std::coroutine_handle<>::from_address(it->leaf->Root().frame).destroy();
+    if (!it->handle) return Verdict::Destroy;
+    v = Check(*it);
+  }
+  return v;
 }
 
 template <class F>
@@ -74,9 +78,8 @@ void Scheduler::RunPass(F&& due) {
   for (auto it = nodes_.begin();; ++it) {
     if (it->handle) {
       Verdict v = Check(*it);
-      if (v == Verdict::Destroy) {
-        DestroyChain(it);
-      } else if (v == Verdict::Resume) {
+      if (v == Verdict::Destroy) v = DestroyChain(it);
+      if (v == Verdict::Resume) {
         bool isDue = false;
         try {
           isDue = due(*it);
@@ -125,8 +128,8 @@ void Scheduler::CompleteExternal(Iterator it) {
   bool outer = !running_;
   running_ = true;
   Verdict v = Check(*it);
-  if (v == Verdict::Destroy) DestroyChain(it);
-  else if (v == Verdict::Resume) Resume(it);
+  if (v == Verdict::Destroy) v = DestroyChain(it);
+  if (v == Verdict::Resume) Resume(it);
   // Wait: a paused routine; step 4 resumes it once its object is active again.
   if (outer) {
     running_ = false;
@@ -145,6 +148,26 @@ void Scheduler::DestroyAll() {
   nodes_.clear();
   dead_ = false;
 }
+
+namespace detail {
+struct ParkedWait : WaitAwaiter {};
+
+void ParkedWaitDeleter::operator()(ParkedWait* wait) const { delete wait; }
+
+ParkedWaitPtr ParkUntilDone(std::coroutine_handle<> handle, PromiseBase& waiting, PromiseBase& awaited) {
+  if (!awaited.shared) awaited.shared = std::make_shared<FrameState>();
+  ParkedWaitPtr wait(new ParkedWait);
+  auto state = awaited.shared;
+  wait->node.kind = Scheduler::Kind::Until;
+  wait->node.predicate = [state] { return state->done; };
+  wait->node.awaitedFrame = state;
+  wait->node.handle = handle;
+  wait->node.leaf = &waiting;
+  wait->node.awaiter = wait.get();
+  wait->it = Scheduler::Current().Add(std::move(wait->node));
+  return wait;
+}
+}  // namespace detail
 
 NextFrameAwaiter NextFrame() { return NextFrameAwaiter(); }
 

@@ -31,6 +31,8 @@ class Scheduler {
     std::function<bool()> predicate;
     std::shared_ptr<detail::LifeToken> lifetime;
     bool hasLifetime = false;
+    // A later awaiter of a task: its chain ends if that task's frame dies unfinished.
+    std::shared_ptr<detail::FrameState> awaitedFrame;
     bool ready = false;        // external completion arrived
     struct WaitAwaiter* awaiter = nullptr;
   };
@@ -55,7 +57,8 @@ class Scheduler {
   enum class Verdict { Resume, Wait, Destroy };
   Verdict Check(const Node& node) const;
   void Resume(Iterator it);
-  void DestroyChain(Iterator it);
+  // Answers what is left to do with the node: a held task awaited in the chain survives it.
+  Verdict DestroyChain(Iterator it);
   // Visits the nodes present when it starts; removals during it only mark nodes dead.
   template <class F>
   void RunPass(F&& due);
@@ -70,6 +73,7 @@ class Scheduler {
 struct WaitAwaiter {
   Scheduler::Node node;
   std::optional<Scheduler::Iterator> it;
+  detail::PromiseBase* waiting = nullptr;
 
   WaitAwaiter() = default;
   WaitAwaiter(const WaitAwaiter&) = delete;
@@ -84,9 +88,13 @@ struct WaitAwaiter {
     node.handle = h;
     node.leaf = &h.promise();
     node.awaiter = this;
+    waiting = &h.promise();
     it = Scheduler::Current().Add(std::move(node));
+    waiting->suspended = true;
   }
-  void await_resume() const noexcept {}
+  void await_resume() const noexcept {
+    if (waiting) waiting->suspended = false;
+  }
 
  protected:
   template <class U>

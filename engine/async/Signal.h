@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/async/Scheduler.h"
 
@@ -8,11 +10,12 @@ namespace engine {
 
 struct SignalAwaiter;
 
-// A one-shot completion that a task can await; set from the frame loop (a finished scene
-// load, an HTTP response). The waiter resumes inside Set().
-struct Signal {
+// A one-shot completion that tasks can await; set from the frame loop (a finished scene load,
+// an HTTP response). Every waiter resumes inside Set(), in the order it began to wait; a
+// paused routine among them resumes at a later step 4 instead.
+struct Signal : std::enable_shared_from_this<Signal> {
   bool done = false;
-  SignalAwaiter* waiter = nullptr;
+  std::vector<SignalAwaiter*> waiters;
   void Set();
 };
 
@@ -21,13 +24,13 @@ struct SignalAwaiter : WaitAwaiter {
   explicit SignalAwaiter(std::shared_ptr<Signal> s) : signal(std::move(s)) { node.kind = Scheduler::Kind::External; }
   SignalAwaiter(SignalAwaiter&& o) noexcept : WaitAwaiter(std::move(o)), signal(std::move(o.signal)) {}
   ~SignalAwaiter() {
-    if (signal && signal->waiter == this) signal->waiter = nullptr;
+    if (signal) std::erase(signal->waiters, this);
   }
   bool await_ready() const noexcept { return signal->done; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
     WaitAwaiter::await_suspend(h);
-    signal->waiter = this;
+    signal->waiters.push_back(this);
   }
 };
 
@@ -36,7 +39,14 @@ inline SignalAwaiter Wait(std::shared_ptr<Signal> signal) { return SignalAwaiter
 inline void Signal::Set() {
   if (done) return;
   done = true;
-  if (waiter && waiter->it) Scheduler::Current().CompleteExternal(*waiter->it);
+  // A resumed waiter may drop the last other owner of this signal, or destroy waiters that
+  // come after it (which leave the list as they go).
+  const auto self = weak_from_this().lock();
+  while (!waiters.empty()) {
+    SignalAwaiter* next = waiters.front();
+    waiters.erase(waiters.begin());
+    if (next->it) Scheduler::Current().CompleteExternal(*next->it);
+  }
 }
 
 }  // namespace engine

@@ -4,13 +4,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <utility>
 
 #include "engine/net/HttpTransfer.h"
 #include "engine/net/Url.h"
@@ -44,6 +44,11 @@ bool ValidHeaders(const HttpHeaders& headers) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto& t = *static_cast<detail::HttpTransfer*>(user);
   const size_t length = size * count;
+  const uint64_t cap = t.maxBodyBytes.value_or(t.file ? UINT64_MAX : HttpRequest::kDefaultMaxBodyBytes);
+  if (length > cap - t.received) {
+    t.tooLarge = true;
+    return 0;
+  }
   if (t.file) {
     if (std::fwrite(data, 1, length, t.file) != length) {
       t.writeFailed = true;
@@ -150,6 +155,7 @@ void HttpTransfer::ReleaseResources() {
   file = nullptr;
   if (!tempPath.empty()) unlink(tempPath.c_str());
   tempPath.clear();
+  std::exchange(holds, {}).clear();
 }
 
 void HttpTransfer::Fail(HttpFailure why, std::string text) {
@@ -223,19 +229,28 @@ void HttpClient::Start(detail::HttpTransfer& t) {
   curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  // A redirect that re-sent a POST could repeat what it did, or carry its body elsewhere.
+  if (t.followRedirects && t.method != HttpMethod::Post) {
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttpsUrl(t.url) ? "https" : "http,https");
+  }
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!t.trustedCertificates.empty()) {
+    curl_blob blob{t.trustedCertificates.data(), t.trustedCertificates.size(), CURL_BLOB_NOCOPY};
+    curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  }
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
-  if (t.timeout > 0) {
-    const long ms = std::max(1L, static_cast<long>(std::llround(t.timeout * 1000.0)));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
-  }
+  // The deadline is kept here, not by curl: curl checks it before reading what has come, so
+  // after a stalled frame it would fail an answer that arrived in time.
+  if (t.timeout > 0)
+    t.deadline = std::chrono::steady_clock::now() +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(t.timeout));
 
   curl_slist* list = nullptr;
   auto append = [&list](const std::string& line) { list = curl_slist_append(list, line.c_str()); };
@@ -246,6 +261,10 @@ void HttpClient::Start(detail::HttpTransfer& t) {
       curl_easy_setopt(easy, CURLOPT_POST, 1L);
       curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
       curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.data());
+      // curl resends a request, body and all, when a reused connection dies before the first
+      // byte of answer, though the server may have acted on it: a POST goes on a connection
+      // of its own.
+      curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
       // No form content type that nobody asked for, and no wait for an interim answer.
       if (!t.requestHeaders.Has("Content-Type")) append("Content-Type:");
       append("Expect:");
@@ -263,6 +282,14 @@ void HttpClient::Start(detail::HttpTransfer& t) {
   t.client = this;
   t.state = HttpState::InFlight;
   transfers_.push_back(&t);
+  // Connect and send now rather than at the next poll, which then already reads the answer; a
+  // connection made at once (a kept-alive or a local one) takes the request at once. Whatever
+  // ends here is settled by that poll.
+  CURLM* multi = static_cast<CURLM*>(multi_);
+  int running = 0;
+  int ready = 0;
+  curl_multi_perform(multi, &running);
+  if (curl_multi_wait(multi, nullptr, 0, 0, &ready) == CURLM_OK && ready > 0) curl_multi_perform(multi, &running);
 }
 
 void HttpClient::Detach(detail::HttpTransfer& t) {
@@ -273,6 +300,7 @@ void HttpClient::Detach(detail::HttpTransfer& t) {
 
 void HttpClient::Poll() {
   if (transfers_.empty()) return;
+  const auto now = std::chrono::steady_clock::now();
   CURLM* multi = static_cast<CURLM*>(multi_);
   int running = 0;
   curl_multi_perform(multi, &running);
@@ -292,6 +320,15 @@ void HttpClient::Poll() {
     Finish(*t, code);
     finished.push_back(t->done);
   }
+  // Judged only now that what had come by the start of this poll has been read, however long
+  // the frame before it took.
+  std::vector<detail::HttpTransfer*> late;
+  for (auto* t : transfers_)
+    if (t->deadline && *t->deadline <= now) late.push_back(t);
+  for (auto* t : late) {
+    t->Fail(HttpFailure::Timeout, curl_easy_strerror(CURLE_OPERATION_TIMEDOUT));
+    finished.push_back(t->done);
+  }
   for (auto& signal : finished) signal->Set();
 }
 
@@ -300,17 +337,21 @@ void HttpClient::Finish(detail::HttpTransfer& t, int curlCode) {
   long status = 0;
   curl_easy_getinfo(Easy(t), CURLINFO_RESPONSE_CODE, &status);
 
-  HttpFailure failure = t.writeFailed ? HttpFailure::LocalFile : Classify(code);
-  if (failure == HttpFailure::None && t.file && status < 400 && !CommitDownload(t)) failure = HttpFailure::LocalFile;
+  HttpFailure failure = t.writeFailed ? HttpFailure::LocalFile : t.tooLarge ? HttpFailure::TooLarge : Classify(code);
+  const bool success = status >= 200 && status < 300;
+  if (failure == HttpFailure::None && t.file && success && !CommitDownload(t)) failure = HttpFailure::LocalFile;
 
   if (failure != HttpFailure::None) {
-    t.Fail(failure, failure == HttpFailure::LocalFile ? "Cannot write the download file" : curl_easy_strerror(code));
+    const char* why = failure == HttpFailure::LocalFile  ? "Cannot write the download file"
+                      : failure == HttpFailure::TooLarge ? "The answer is too large"
+                                                         : curl_easy_strerror(code);
+    t.Fail(failure, why);
     return;
   }
   t.ReleaseResources();
   t.state = HttpState::Done;
   t.status = static_cast<int>(status);
-  if (t.status >= 400) t.error = t.statusLine.empty() ? "HTTP " + std::to_string(t.status) : t.statusLine;
+  if (!success) t.error = t.statusLine.empty() ? "HTTP " + std::to_string(t.status) : t.statusLine;
 }
 
 }  // namespace engine

@@ -44,12 +44,30 @@ void HttpRequest::SetBody(std::string body) {
   if (transfer_->state == HttpState::Idle) transfer_->body = std::move(body);
 }
 
-void HttpRequest::SetTimeout(double seconds) {
-  if (transfer_->state == HttpState::Idle) transfer_->timeout = std::max(0.0, seconds);
+bool HttpRequest::SetTimeout(double seconds) {
+  if (transfer_->state != HttpState::Idle || !(seconds >= 0 && seconds <= kMaxTimeoutSeconds)) return false;
+  transfer_->timeout = seconds;
+  return true;
 }
 
 void HttpRequest::DownloadToFile(std::string path) {
   if (transfer_->state == HttpState::Idle) transfer_->downloadPath = std::move(path);
+}
+
+void HttpRequest::SetMaxBodyBytes(uint64_t bytes) {
+  if (transfer_->state == HttpState::Idle) transfer_->maxBodyBytes = bytes;
+}
+
+void HttpRequest::SetFollowRedirects(bool follow) {
+  if (transfer_->state == HttpState::Idle) transfer_->followRedirects = follow;
+}
+
+void HttpRequest::TrustCertificates(std::string pem) {
+  if (transfer_->state == HttpState::Idle) transfer_->trustedCertificates = std::move(pem);
+}
+
+void HttpRequest::HoldUntilDone(std::shared_ptr<void> hold) {
+  if (transfer_->state != HttpState::Done) transfer_->holds.push_back(std::move(hold));
 }
 
 SignalAwaiter HttpRequest::Send() {
@@ -79,7 +97,7 @@ const std::string& HttpRequest::DownloadPath() const { return transfer_->downloa
 HttpState HttpRequest::State() const { return transfer_->state; }
 int HttpRequest::StatusCode() const { return transfer_->status; }
 bool HttpRequest::IsNetworkError() const { return transfer_->failure != HttpFailure::None; }
-bool HttpRequest::IsHttpError() const { return transfer_->failure == HttpFailure::None && transfer_->status >= 400; }
+bool HttpRequest::IsHttpError() const { return transfer_->failure == HttpFailure::None && transfer_->status >= 300; }
 HttpFailure HttpRequest::Failure() const { return transfer_->failure; }
 const std::string& HttpRequest::Error() const { return transfer_->error; }
 

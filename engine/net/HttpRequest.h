@@ -24,6 +24,7 @@ enum class HttpFailure {
   Dropped,         // the connection closed before a complete response
   Tls,             // certificate or handshake failure
   LocalFile,       // the download file could not be written
+  TooLarge,        // the body went past its cap
   Aborted,
   Other,
 };
@@ -51,18 +52,36 @@ class HttpRequest {
   void SetHeader(std::string name, std::string value);
   // The upload of a POST; other methods send none.
   void SetBody(std::string body);
-  // Seconds for the whole exchange; 0 waits without limit.
-  void SetTimeout(double seconds);
+  // Seconds for the whole exchange, 0 to kMaxTimeoutSeconds; 0 waits without limit. An answer
+  // that came in time is read even when the frame loop looks only later. Other values (negative,
+  // not a number, infinite, huge) are refused: false, and the time-out stays as it was.
+  bool SetTimeout(double seconds);
+  static constexpr double kMaxTimeoutSeconds = 24 * 60 * 60;
   // Streams the body into a temporary file beside path, renamed to path when the exchange
-  // succeeded with a status below 400 and removed otherwise. The folder must exist.
+  // succeeded with a 2xx status and removed otherwise. The folder must exist.
   void DownloadToFile(std::string path);
+  // The largest body taken; a longer one ends the exchange as TooLarge. A body kept in memory
+  // has kDefaultMaxBodyBytes unless set, a file download no cap.
+  void SetMaxBodyBytes(uint64_t bytes);
+  static constexpr uint64_t kDefaultMaxBodyBytes = uint64_t{32} << 20;
+  // GET and HEAD follow redirects (never from https to http) unless told not to; a POST never
+  // does. A redirect that is not followed is the final answer: an HTTP error with its status.
+  void SetFollowRedirects(bool follow);
+  // Verifies the server against these certificates (PEM) instead of the system's: for a server
+  // whose certificate comes from a private authority.
+  void TrustCertificates(std::string pem);
+
+  // Keeps hold alive until the exchange has ended, whichever way (also when the request is
+  // destroyed unsent); released at once when it already has. Holds fall before anyone who
+  // awaits the request resumes, so a paused awaiter does not keep them.
+  void HoldUntilDone(std::shared_ptr<void> hold);
 
   // Starts the exchange (once; later calls start nothing) and answers an awaiter that
   // resumes when it has ended. Failures are never thrown: they are read afterwards.
   SignalAwaiter Send();
-  // An awaiter for the end of an exchange already sent.
+  // An awaiter for the end of an exchange already sent. Every awaiter of a request resumes.
   SignalAwaiter Completion() const;
-  // Ends an exchange in flight as a network error; its awaiter resumes at once.
+  // Ends an exchange in flight as a network error; its awaiters resume at once.
   void Abort();
 
   HttpMethod Method() const;
@@ -77,7 +96,7 @@ class HttpRequest {
   int StatusCode() const;
   // No complete response came: unreachable, timed out, dropped, aborted, or a local failure.
   bool IsNetworkError() const;
-  // A complete response with a status of 400 or more.
+  // A complete response whose status is not 2xx: an error status, or a redirect not followed.
   bool IsHttpError() const;
   HttpFailure Failure() const;
   // Empty on success; the status line for an HTTP error; a short reason for a network error.

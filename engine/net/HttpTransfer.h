@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/async/Signal.h"
 #include "engine/net/HttpHeaders.h"
@@ -24,17 +26,24 @@ struct HttpTransfer {
   std::string body;
   double timeout = 0;
   std::string downloadPath;
+  std::optional<uint64_t> maxBodyBytes;
+  bool followRedirects = true;
+  std::string trustedCertificates;
 
   HttpState state = HttpState::Idle;
   std::shared_ptr<Signal> done = std::make_shared<Signal>();
+  // Released as soon as the exchange ends, before anyone who awaits it resumes.
+  std::vector<std::shared_ptr<void>> holds;
 
   // While in flight.
+  std::optional<std::chrono::steady_clock::time_point> deadline;
   void* easy = nullptr;       // CURL*
   void* headerList = nullptr;  // curl_slist*
   HttpClient* client = nullptr;
   std::FILE* file = nullptr;
   std::string tempPath;
   bool writeFailed = false;
+  bool tooLarge = false;
   std::string statusLine;
 
   int status = 0;
@@ -47,7 +56,8 @@ struct HttpTransfer {
 
   // Completes it as a network error without a response.
   void Fail(HttpFailure why, std::string text);
-  // Releases the curl handle, and removes the temporary file unless it was moved into place.
+  // Releases the curl handle and the holds, and removes the temporary file unless it was moved
+  // into place.
   void ReleaseResources();
 };
 

@@ -3,7 +3,9 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/bio.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 #include <signal.h>
@@ -18,6 +20,7 @@ namespace engine::testing {
 namespace {
 
 constexpr size_t kWorkerThreads = 32;
+constexpr size_t kRequestsPerConnection = 100;
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -45,9 +48,36 @@ bool AddedByServer(const std::string& name) {
   return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
 }
 
+// The connection a worker thread serves now, and how many requests it has carried.
+struct Connection {
+  size_t number = 0;
+  size_t served = 0;
+};
+thread_local Connection t_connection;
+
+// Runs each accepted connection on the pool as one job, numbering it first: the handler learns
+// from it which connection a request came on.
+class ConnectionQueue : public httplib::TaskQueue {
+ public:
+  explicit ConnectionQueue(std::function<size_t()> next) : pool_(kWorkerThreads), next_(std::move(next)) {}
+  void enqueue(std::function<void()> fn) override {
+    pool_.enqueue([fn = std::move(fn), number = next_()] {
+      t_connection = {number, 0};
+      fn();
+      t_connection = {};
+    });
+  }
+  void shutdown() override { pool_.shutdown(); }
+
+ private:
+  httplib::ThreadPool pool_;
+  std::function<size_t()> next_;
+};
+
 // The handler has no access to its socket; it is found by its two ports and shut down, so
-// that the client sees the connection close without a byte of answer.
-void ShutDownConnection(int serverPort, int clientPort) {
+// that the client sees the connection close without a byte of answer. Without a client port,
+// every connection of the server is shut down (an idle kept-alive one would hold its worker).
+void ShutDownConnections(int serverPort, std::optional<int> clientPort) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
     int fd = -1;
@@ -62,14 +92,17 @@ void ShutDownConnection(int serverPort, int clientPort) {
     if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET) continue;
     length = sizeof peer;
     if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) continue;
-    if (ntohs(local.sin_port) == serverPort && ntohs(peer.sin_port) == clientPort) {
+    if (ntohs(local.sin_port) != serverPort) continue;
+    if (!clientPort) {
+      shutdown(fd, SHUT_RDWR);
+    } else if (ntohs(peer.sin_port) == *clientPort) {
       shutdown(fd, SHUT_RDWR);
       return;
     }
   }
 }
 
-std::unique_ptr<httplib::Server> SelfSignedServer() {
+std::unique_ptr<httplib::Server> SelfSignedServer(std::string& certificatePem) {
   std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
   std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), &X509_free);
   if (!key || !cert) throw std::runtime_error("HttpTestServer: cannot make a certificate");
@@ -90,6 +123,11 @@ std::unique_ptr<httplib::Server> SelfSignedServer() {
     X509_EXTENSION_free(san);
   }
   if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0) throw std::runtime_error("HttpTestServer: cannot sign");
+  std::unique_ptr<BIO, decltype(&BIO_free)> pem(BIO_new(BIO_s_mem()), &BIO_free);
+  if (!pem || PEM_write_bio_X509(pem.get(), cert.get()) != 1) throw std::runtime_error("HttpTestServer: cannot write the certificate");
+  char* text = nullptr;
+  const long length = BIO_get_mem_data(pem.get(), &text);
+  certificatePem.assign(text, static_cast<size_t>(length));
   return std::make_unique<httplib::SSLServer>(cert.get(), key.get());
 }
 
@@ -117,12 +155,17 @@ ScriptedResponse ScriptedResponse::Text(int status, std::string body, std::strin
 }
 
 HttpTestServer::HttpTestServer(Scheme scheme)
-    : server_(scheme == Scheme::Https ? SelfSignedServer() : std::make_unique<httplib::Server>()), scheme_(scheme) {
+    : server_(scheme == Scheme::Https ? SelfSignedServer(certificatePem_) : std::make_unique<httplib::Server>()),
+      scheme_(scheme) {
   // A client that hangs up while the server writes must not end the test process.
   ::signal(SIGPIPE, SIG_IGN);
-  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-  // One request per connection: no idle connection keeps a worker (and Stop) waiting.
-  server_->set_keep_alive_max_count(1);
+  server_->new_task_queue = [this] {
+    return new ConnectionQueue([this] {
+      std::lock_guard lock(mutex_);
+      return ++connections_;
+    });
+  };
+  server_->set_keep_alive_max_count(kRequestsPerConnection);
   auto serve = [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); };
   server_->Get(".*", serve);
   server_->Post(".*", serve);
@@ -176,6 +219,7 @@ void HttpTestServer::Stop() {
   stopped_.notify_all();
   if (thread_.joinable()) {
     server_->stop();
+    ShutDownConnections(port_, std::nullopt);
     thread_.join();
   }
 }
@@ -183,6 +227,12 @@ void HttpTestServer::Stop() {
 bool HttpTestServer::Sleep(double seconds) {
   std::unique_lock lock(mutex_);
   return !stopped_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping_; });
+}
+
+bool HttpTestServer::WaitOpen(const AnswerGate& gate) {
+  while (!gate.IsOpen())
+    if (!Sleep(0.002)) return false;
+  return true;
 }
 
 void HttpTestServer::Serve(const httplib::Request& request, httplib::Response& response) {
@@ -194,6 +244,8 @@ void HttpTestServer::Serve(const httplib::Request& request, httplib::Response& r
   for (const auto& [name, value] : request.headers)
     if (!AddedByServer(name)) record.headers.Add(name, value);
   record.body = request.body;
+  record.connection = t_connection.number;
+  record.reusedConnection = t_connection.served++ > 0;
 
   Handler handler;
   {
@@ -207,8 +259,9 @@ void HttpTestServer::Serve(const httplib::Request& request, httplib::Response& r
   if (handler) script = handler(record);
   else script.status = 404;
 
-  if ((script.delaySeconds > 0 && !Sleep(script.delaySeconds)) || script.drop) {
-    ShutDownConnection(port_, request.remote_port);
+  const bool stopped = (script.delaySeconds > 0 && !Sleep(script.delaySeconds)) || (script.gate && !WaitOpen(*script.gate));
+  if (stopped || script.drop) {
+    ShutDownConnections(port_, request.remote_port);
     return;
   }
 

@@ -22,6 +22,13 @@ struct Hit {
   int depth;
 };
 
+// A hook that throws is reported and counts as a miss: the pointer goes to what lies below.
+bool HitTestPasses(const Graphic& graphic, Vector2 p) {
+  bool valid = false;
+  Guarded("hit test", [&] { valid = graphic.IsRaycastLocationValid(p); });
+  return valid;
+}
+
 void Collect(GameObject& obj, Vector2 p, const Canvas* canvas, int& depth, std::vector<Hit>& hits) {
   if (!obj.activeInHierarchy()) return;
   if (auto* c = obj.GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) canvas = c;
@@ -31,7 +38,7 @@ void Collect(GameObject& obj, Vector2 p, const Canvas* canvas, int& depth, std::
     for (auto* g : obj.GetComponents<Graphic>()) {
       ++depth;
       if (!g->raycastTarget || !g->IsActiveAndEnabled()) continue;
-      if (!obj.transform().ContainsWorldPoint(p) || !g->IsRaycastLocationValid(p)) continue;
+      if (!obj.transform().ContainsWorldPoint(p) || !HitTestPasses(*g, p)) continue;
       if (!ResolveGroups(obj).blocksRaycasts) continue;
       hits.push_back({g, canvas->EffectiveSortingOrder(), depth});
     }

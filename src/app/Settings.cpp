@@ -58,6 +58,12 @@ std::optional<std::string> ParseBase(std::string_view text) {
   return base;
 }
 
+// The API carries the player's login: only over TLS, unless it never leaves this machine.
+std::optional<std::string> ParseApiBase(std::string_view text) {
+  if (!engine::IsSecureOrLoopbackUrl(text)) return std::nullopt;
+  return ParseBase(text);
+}
+
 std::optional<std::string> ParseApplicationId(std::string_view text) {
   if (text.empty()) return std::nullopt;
   for (char c : text) {
@@ -84,7 +90,7 @@ std::optional<int> ParseRounds(std::string_view text) {
 std::optional<double> ParseSeconds(std::string_view text) {
   double d = 0;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
-  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !(d > 0) || d > 3600) {
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !Settings::ValidApiTimeout(d)) {
     return std::nullopt;
   }
   return d;
@@ -127,7 +133,7 @@ Settings Settings::FromEnvironment(const std::function<const char*(const char*)>
   env.Apply("VANTOR_SAVE_PASSWORD_SHUFFLE_MASK", s.savePassword.shuffleMask, ParseNumber);
   env.Apply("VANTOR_SAVE_PASSWORD_PICK_MASK", s.savePassword.pickMask, ParseNumber);
   env.Apply("VANTOR_SAVE_SWAP_POSITIONS", s.saveSwapPositions, ParsePositions);
-  env.Apply("VANTOR_API_BASE", s.production.api, ParseBase);
+  env.Apply("VANTOR_API_BASE", s.production.api, ParseApiBase);
   env.Apply("VANTOR_NOTICE_BASE", s.production.notice, ParseBase);
   env.Apply("VANTOR_ASSET_BASE", s.production.asset, ParseBase);
   env.Apply("VANTOR_APPLICATION_ID", s.applicationId, ParseApplicationId);
@@ -136,6 +142,8 @@ Settings Settings::FromEnvironment(const std::function<const char*(const char*)>
   env.Apply("VANTOR_API_TIMEOUT", s.apiTimeoutSeconds, ParseSeconds);
   return s;
 }
+
+bool Settings::ValidApiTimeout(double seconds) { return seconds > 0 && seconds <= 3600; }
 
 const Settings& Settings::Current() {
   if (!gCurrent) {

@@ -38,8 +38,8 @@ struct Settings {
   // VANTOR_SAVE_SWAP_POSITIONS, five different positions in 0..15 separated by commas.
   std::array<int, 5> saveSwapPositions{0, 3, 8, 13, 14};
 
-  // Server addresses; production is in use. Overrides take http(s) addresses and replace the
-  // production ones; a missing final "/" is added.
+  // Server addresses; production is in use. Overrides take http(s) addresses (the API's https,
+  // or http on this machine) and replace the production ones; a missing final "/" is added.
   // VANTOR_API_BASE, VANTOR_NOTICE_BASE, VANTOR_ASSET_BASE
   ServerAddresses production{"https://api.vantor.invalid/", "https://notice.vantor.invalid/",
                              "https://cdn.vantor.invalid/"};
@@ -53,6 +53,8 @@ struct Settings {
   int signatureRounds = 3;
   // Seconds an API request may take in all. VANTOR_API_TIMEOUT
   double apiTimeoutSeconds = 10;
+  // More than 0 and at most an hour: an API request holds the input blocker while it lasts.
+  static bool ValidApiTimeout(double seconds);
 
   // Names of the variables whose values were refused (and left at the default).
   std::vector<std::string> rejectedOverrides;

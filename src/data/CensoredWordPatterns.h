@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "data/CensoredWordSettingData.h"
@@ -10,16 +11,23 @@
 namespace Vantor {
 
 // The censored words that take part in the censor test (restrict level 1), compiled once, in
-// table order, each bounded by the regex layer's limits. A word that does not compile can
-// match nothing; it is left out and its row id noted, so that one bad row cannot stop the test.
+// table order, each bounded by the regex layer's limits. A word is written in the master data's
+// pattern notation and rewritten for the regex layer; one that cannot be rewritten or does not
+// compile can match nothing, so it is left out and reported to the debug log with its row id,
+// and one bad row cannot stop the test.
 struct CensoredWordPatterns {
+  struct Word {
+    int32_t id;
+    engine::regex::Regex regex;
+  };
+
   explicit CensoredWordPatterns(const Datatable<CensoredWordSettingData>* table);
 
-  // Whether any pattern matches somewhere in the text; a match that hits a limit counts as none.
+  // Whether any word matches somewhere in the text. The filter fails closed: a match that runs
+  // into a limit counts as a match, and its row is reported to the debug log.
   bool MatchesAny(std::string_view text) const;
 
-  std::vector<engine::regex::Regex> patterns;
-  std::vector<int32_t> skippedIds;
+  std::vector<Word> words;
 };
 
 }  // namespace Vantor

@@ -69,20 +69,28 @@ class GlobalCanvas : public engine::Component {
   int _connectingCount = 0;
 };
 
-// Shows the connecting indicator for its lifetime.
-class ConnectingScope {
+// Raises one of the overlay's counters for its lifetime, so that it falls however the code
+// holding it ends (an answer, an exception, or its coroutine destroyed). Dispose lowers it
+// early, once.
+template <void (*Raise)(), void (*Lower)()>
+class OverlayHold {
  public:
-  ConnectingScope() { GlobalCanvas::AddConnecting(); }
-  ~ConnectingScope() { Dispose(); }
-  ConnectingScope(const ConnectingScope&) = delete;
-  ConnectingScope& operator=(const ConnectingScope&) = delete;
+  OverlayHold() { Raise(); }
+  ~OverlayHold() { Dispose(); }
+  OverlayHold(const OverlayHold&) = delete;
+  OverlayHold& operator=(const OverlayHold&) = delete;
   void Dispose() {
-    if (!disposed_) GlobalCanvas::ReduceConnecting();
+    if (!disposed_) Lower();
     disposed_ = true;
   }
 
  private:
   bool disposed_ = false;
 };
+
+// Shows the connecting indicator for its lifetime.
+using ConnectingScope = OverlayHold<&GlobalCanvas::AddConnecting, &GlobalCanvas::ReduceConnecting>;
+// Blocks input for its lifetime; the release takes effect at the end of the frame.
+using BlockerScope = OverlayHold<&GlobalCanvas::AddBlocker, &GlobalCanvas::ReduceBlocker>;
 
 }  // namespace Vantor

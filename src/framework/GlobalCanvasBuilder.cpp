@@ -4,10 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GlobalCanvas.h"
+#include "framework/ScreenCanvas.h"
 #include "framework/SharedBars.h"
 
 namespace Vantor {
@@ -49,9 +49,7 @@ engine::GameObject& BuildSceneSwitchUi(engine::GameObject& parent) {
 GlobalCanvas& CreateGlobalCanvas() {
   engine::App::Current().BeginConstruction();
   auto& root = engine::GameObject::Create("GlobalCanvas");
-  auto& canvas = root.AddComponent<engine::Canvas>();
-  canvas.sortingOrder = kOverlaySortingOrder;
-  root.AddComponent<engine::CanvasScaler>();
+  AddScreenCanvas(root, kOverlaySortingOrder);
 
   auto& sceneSwitchHold = Layer("SceneSwitchUiHoldLayer", root);
   auto& playerInfoHold = Layer("PlayerInfoHoldLayer", root);

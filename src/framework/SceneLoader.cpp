@@ -7,6 +7,7 @@
 #include "framework/Model.h"
 #include "framework/SharedBars.h"
 #include "framework/View.h"
+#include "util/ZQLog.h"
 
 namespace Vantor {
 
@@ -40,86 +41,78 @@ void SceneLoader::InvokeOnTransitionFinished(Model& model) {
   if (callback) callback(model);
 }
 
+SceneLoader::BusyScope::BusyScope(bool& flag) : flag_(&flag) { flag = true; }
+
+void SceneLoader::BusyScope::Release() {
+  if (flag_) *flag_ = false;
+  flag_ = nullptr;
+}
+
 engine::Task<bool> SceneLoader::PassGuard() {
-  // Taken before the guard answers, so that a second request cannot run a second change.
-  _isTransitioning = true;
   if (!OnBeforeTransition) co_return true;
   // The guard's closure must outlive its answer, even if the guard is replaced meanwhile.
   Guard guard = OnBeforeTransition;
-  bool passed = false;
-  try {
-    passed = co_await guard();
-  } catch (...) {
-    _isTransitioning = false;
-    throw;
-  }
-  if (!passed) _isTransitioning = false;
-  co_return passed;
+  co_return co_await guard();
 }
 
 engine::Task<> SceneLoader::TransitionSceneInternal(std::string sceneName, TransitionCallback onTransitionFinished,
                                                     engine::LoadSceneMode loadSceneMode,
                                                     engine::Ref<engine::Scene> replacedScene) {
   if (_isTransitioning) co_return;
-  if (!engine::SceneRegistry::Contains(sceneName)) co_return;
+  if (!engine::SceneRegistry::Contains(sceneName)) {
+    ZQLOG_ERROR("SceneLoader: there is no scene named '" + sceneName + "'");
+    co_return;
+  }
+  // Taken before the guard answers, so that a second request cannot run a second change.
+  BusyScope busy(_isTransitioning);
   if (!co_await PassGuard()) co_return;
 
-  GlobalCanvas::AddConnecting();
+  ConnectingScope connecting;
   OnBeforeTransition = nullptr;
-  // Once released, the busy flag may belong to the next request; a later failure leaves it.
-  bool busy = true;
+  AssetBundleCache::Instance().RemoveLoadedAssetBundles();
+  _onTransitionFinished = std::move(onTransitionFinished);
+  if (loadSceneMode == engine::LoadSceneMode::Single) {
+    View* view = CurrentSceneView();
+    TransferPlayerInfoUiOnBeforeTransition(view);
+    TransferSwitchSceneUiOnBeforeTransition(view);
+  }
   try {
-    AssetBundleCache::Instance().RemoveLoadedAssetBundles();
-    _onTransitionFinished = std::move(onTransitionFinished);
-    if (loadSceneMode == engine::LoadSceneMode::Single) {
-      View* view = CurrentSceneView();
-      TransferPlayerInfoUiOnBeforeTransition(view);
-      TransferSwitchSceneUiOnBeforeTransition(view);
-    }
     co_await engine::SceneManager::LoadSceneAsync(sceneName, loadSceneMode);
-    if (loadSceneMode == engine::LoadSceneMode::Single) engine::Time::SetTimeScale(1);
-    _isTransitioning = busy = false;
-    if (replacedScene && loadSceneMode == engine::LoadSceneMode::Additive) {
-      ConnectingScope unloading;
-      co_await engine::SceneManager::UnloadSceneAsync(replacedScene.Get());
-    }
-    co_await engine::Resources::UnloadUnusedAssets();
   } catch (...) {
-    // Whatever failed, nothing stays raised.
-    if (busy) _isTransitioning = false;
-    GlobalCanvas::ReduceConnecting();
+    // No presenter of this change will run it; a later scene must not either.
+    _onTransitionFinished = nullptr;
     throw;
   }
-  GlobalCanvas::ReduceConnecting();
+  if (loadSceneMode == engine::LoadSceneMode::Single) engine::Time::SetTimeScale(1);
+  // From here the flag may belong to the next request; a later failure leaves it alone.
+  busy.Release();
+  if (replacedScene && loadSceneMode == engine::LoadSceneMode::Additive) {
+    ConnectingScope unloading;
+    co_await engine::SceneManager::UnloadSceneAsync(replacedScene.Get());
+  }
+  co_await engine::Resources::UnloadUnusedAssets();
 }
 
 engine::Task<> SceneLoader::UnloadTopSceneInternal() {
   if (_isTransitioning) co_return;
   // Only a child can be popped; the scene loaded alone stays.
   if (engine::SceneManager::sceneCount() < 2) co_return;
+  BusyScope busy(_isTransitioning);
   if (!co_await PassGuard()) co_return;
 
-  GlobalCanvas::AddBlocker();
+  BlockerScope blocking;
   OnBeforeTransition = nullptr;
-  bool busy = true;
-  try {
-    AssetBundleCache::Instance().RemoveLoadedAssetBundles();
-    OnBeforeUnload();
-    View* view = CurrentSceneView();
-    bool hasHoldPlayerInfo = TransferPlayerInfoUiOnBeforeTransition(view);
-    bool hasHoldSceneSwitchUi = TransferSwitchSceneUiOnBeforeTransition(view);
-    co_await engine::SceneManager::UnloadSceneAsync(CurrentScene());
-    if (hasHoldPlayerInfo) TransferPlayerInfoUiOnAfterUnload();
-    if (hasHoldSceneSwitchUi) TransferSwitchSceneUiOnAfterUnload();
-    co_await engine::Resources::UnloadUnusedAssets();
-    _isTransitioning = busy = false;
-    OnAfterUnload();
-  } catch (...) {
-    if (busy) _isTransitioning = false;
-    GlobalCanvas::ReduceBlocker();
-    throw;
-  }
-  GlobalCanvas::ReduceBlocker();
+  AssetBundleCache::Instance().RemoveLoadedAssetBundles();
+  OnBeforeUnload();
+  View* view = CurrentSceneView();
+  bool hasHoldPlayerInfo = TransferPlayerInfoUiOnBeforeTransition(view);
+  bool hasHoldSceneSwitchUi = TransferSwitchSceneUiOnBeforeTransition(view);
+  co_await engine::SceneManager::UnloadSceneAsync(CurrentScene());
+  if (hasHoldPlayerInfo) TransferPlayerInfoUiOnAfterUnload();
+  if (hasHoldSceneSwitchUi) TransferSwitchSceneUiOnAfterUnload();
+  co_await engine::Resources::UnloadUnusedAssets();
+  busy.Release();
+  OnAfterUnload();
 }
 
 void SceneLoader::OnBeforeUnload() {

@@ -15,7 +15,8 @@ class Model;
 class View;
 
 // The scene stack: the only way screens change. Requests are fire and forget; a request
-// made while another runs is dropped.
+// made while another runs is dropped. Every hold a request raises (the busy flag, the
+// connecting indicator, the blocker) is a scope object, released however the request ends.
 class SceneLoader : public GenericSingleton<SceneLoader> {
  public:
   using TransitionCallback = std::function<void(Model&)>;
@@ -24,6 +25,9 @@ class SceneLoader : public GenericSingleton<SceneLoader> {
   // Awaited before any change or pop; false drops the request and keeps the guard.
   Guard OnBeforeTransition;
 
+  // The callback runs in the new scene's start sequence, a frame after the load. A load
+  // alone has destroyed the opener by then: the callback captures what it needs by value
+  // (or as a Ref), never the opener's `this`.
   void TransitionScene(const std::string& sceneName, TransitionCallback onTransitionFinished = {},
                        engine::LoadSceneMode mode = engine::LoadSceneMode::Single);
   // Loads nextSceneName as a child, then unloads the scene that is on top now.
@@ -56,7 +60,21 @@ class SceneLoader : public GenericSingleton<SceneLoader> {
   engine::Task<> TransitionSceneInternal(std::string sceneName, TransitionCallback onTransitionFinished,
                                          engine::LoadSceneMode loadSceneMode, engine::Ref<engine::Scene> replacedScene);
   engine::Task<> UnloadTopSceneInternal();
-  // Answers whether the request may go on; holds the busy flag while the guard answers.
+  // The busy flag for as long as a request holds it, however the request ends.
+  class BusyScope {
+   public:
+    explicit BusyScope(bool& flag);
+    ~BusyScope() { Release(); }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+    // Hands the flag on: a later end of this request leaves it alone.
+    void Release();
+
+   private:
+    bool* flag_;
+  };
+
+  // Answers whether the request may go on.
   engine::Task<bool> PassGuard();
   void OnBeforeUnload();
   void OnAfterUnload();

@@ -14,7 +14,7 @@
 
 namespace Vantor {
 
-// One blocker hold and one count for the life of a Send.
+// One blocker hold and one count for the exchange of a Send.
 struct ApiRequest::SendingScope {
   SendingScope() {
     GlobalCanvas::AddBlocker();
@@ -29,8 +29,9 @@ struct ApiRequest::SendingScope {
 };
 
 ApiRequest::ApiRequest(ApiType apiType, engine::HttpRequest http, double timeout)
-    : apiType_(apiType), http_(std::make_unique<engine::HttpRequest>(std::move(http))), timeout_(timeout) {
-  http_->SetTimeout(timeout_);
+    : apiType_(apiType), http_(std::make_unique<engine::HttpRequest>(std::move(http))) {
+  // Settings put in force by code are not checked on the way in; never wait without limit.
+  if (!SetTimeout(timeout)) SetTimeout(Settings().apiTimeoutSeconds);
 }
 
 ApiRequest::~ApiRequest() { ApiRequest::Dispose(); }
@@ -68,6 +69,8 @@ std::unique_ptr<ApiRequest> ApiRequest::Build(ApiType apiType, std::optional<std
     }
     return engine::HttpRequest::Get(std::move(url));
   }();
+  // A redirect would re-send the signed call, and a login's secrets, to another address.
+  http.SetFollowRedirects(false);
   http.SetHeader("X-KARNOSTIL", signature);
   http.SetHeader("X-Datatable-Updated-At", std::to_string(UserData::Instance().MasterDataUpdatedAt));
   http.SetHeader("X-Asset-Updated-At", std::to_string(UserAssetBundleData::Instance().AssetUpdatedAt));
@@ -76,8 +79,9 @@ std::unique_ptr<ApiRequest> ApiRequest::Build(ApiType apiType, std::optional<std
 }
 
 engine::Task<> ApiRequest::Send() {
-  SendingScope scope;
   if (!http_) co_return;
+  // The holds go with the exchange, not with this routine, which may stay paused long after.
+  http_->HoldUntilDone(std::make_shared<SendingScope>());
   // Nothing of this request is touched after the wait: Dispose may have ended it meanwhile.
   co_await http_->Send();
 }
@@ -87,10 +91,10 @@ bool ApiRequest::IsNetworkError() const { return http_ && http_->IsNetworkError(
 bool ApiRequest::IsHttpError() const { return http_ && http_->IsHttpError(); }
 std::string ApiRequest::Error() const { return http_ ? http_->Error() : std::string(); }
 
-void ApiRequest::SetTimeout(double seconds) {
-  if (!http_ || http_->State() != engine::HttpState::Idle) return;
+bool ApiRequest::SetTimeout(double seconds) {
+  if (!http_ || !Settings::ValidApiTimeout(seconds) || !http_->SetTimeout(seconds)) return false;
   timeout_ = seconds;
-  http_->SetTimeout(seconds);
+  return true;
 }
 
 void ApiRequest::Dispose() {

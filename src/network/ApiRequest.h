@@ -42,8 +42,8 @@ class ApiRequest {
   ApiRequest& operator=(const ApiRequest&) = delete;
 
   // Holds the input blocker and counts in RequestingCount from its call until the exchange has
-  // ended, whichever way it ends (also when the awaiting task is destroyed, or the request is
-  // disposed meanwhile).
+  // ended, whichever way (an answer, a failure, the time-out, Dispose): not until the awaiting
+  // task resumes, which a paused routine may do much later, or a destroyed one never.
   engine::Task<> Send();
 
   // The HTTP status, 0 without a response or after Dispose.
@@ -53,8 +53,9 @@ class ApiRequest {
   // A short reason; never an address, a header or a body.
   std::string Error() const;
   double Timeout() const { return timeout_; }
-  // Takes effect when set before Send.
-  void SetTimeout(double seconds);
+  // Before Send only, and only what the settings accept for it (Settings::ValidApiTimeout):
+  // anything else is refused with false and changes nothing.
+  bool SetTimeout(double seconds);
   ApiType GetApiType() const { return apiType_; }
 
   // The answer body read as T.
@@ -76,7 +77,7 @@ class ApiRequest {
 
   ApiType apiType_;
   std::unique_ptr<engine::HttpRequest> http_;
-  double timeout_;
+  double timeout_ = 0;
   static inline int s_requestingCount = 0;
   struct SendingScope;
 };

@@ -1,6 +1,7 @@
 #include "util/DateUtil.h"
 
 #include <ctime>
+#include <optional>
 
 #include "text/LocalizedString.h"
 #include "util/Format.h"
@@ -49,23 +50,51 @@ DateTime UtcFields(std::int64_t unixTime) {
   return d;
 }
 
+struct LocalReading {
+  std::int64_t offset;  // seconds east of UTC
+  bool daylight;
+};
+
+std::optional<LocalReading> ReadingAt(std::int64_t unixTime) {
+  std::time_t t = static_cast<std::time_t>(unixTime);
+  std::tm tm{};
+  if (!localtime_r(&t, &tm)) return std::nullopt;
+  return LocalReading{tm.tm_gmtoff, tm.tm_isdst > 0};
+}
+
+// The moment a local wall-clock time names. A time that the clocks show twice (the hour
+// repeated when summer time ends) is read as standard time, and so is one they skip (the hour
+// lost when it starts): the offset in force before the change.
+std::optional<std::int64_t> LocalToUnix(std::int64_t wall) {
+  // Zones sit within a day of UTC, so the offsets a day either side cover every change that
+  // can touch this time.
+  std::optional<LocalReading> offsets[] = {ReadingAt(wall - SecondsPerDay), ReadingAt(wall),
+                                           ReadingAt(wall + SecondsPerDay)};
+  std::optional<std::int64_t> best;
+  bool bestDaylight = true;
+  for (const auto& candidate : offsets) {
+    if (!candidate) return std::nullopt;
+    std::int64_t t = wall - candidate->offset;
+    std::optional<LocalReading> actual = ReadingAt(t);
+    if (!actual || actual->offset != candidate->offset) continue;
+    // Of two readings the standard one wins; of two alike, the later.
+    bool better = !best || (bestDaylight && !actual->daylight) || (bestDaylight == actual->daylight && t > *best);
+    if (better) {
+      best = t;
+      bestDaylight = actual->daylight;
+    }
+  }
+  if (best) return best;
+  return wall - offsets[0]->offset;
+}
+
 // Whole seconds of the wall-clock fields (the microseconds aside) in their zone.
 std::int64_t WholeSeconds(const DateTime& date) {
-  std::int64_t utc = DaysFromCivil(date.year, date.month, date.day) * SecondsPerDay + date.hour * 3600 +
-                     date.minute * 60 + date.second;
-  if (date.kind == DateTimeKind::Utc) return utc;
-  std::tm tm{};
-  tm.tm_year = date.year - 1900;
-  tm.tm_mon = date.month - 1;
-  tm.tm_mday = date.day;
-  tm.tm_hour = date.hour;
-  tm.tm_min = date.minute;
-  tm.tm_sec = date.second;
-  tm.tm_isdst = -1;
-  tm.tm_wday = -1;  // mktime sets it on success; -1 is also a valid time, so it alone tells
-  std::time_t t = std::mktime(&tm);
+  std::int64_t wall = DaysFromCivil(date.year, date.month, date.day) * SecondsPerDay + date.hour * 3600 +
+                      date.minute * 60 + date.second;
+  if (date.kind == DateTimeKind::Utc) return wall;
   // A date the C library cannot place counts as UTC rather than failing.
-  return tm.tm_wday < 0 ? utc : static_cast<std::int64_t>(t);
+  return LocalToUnix(wall).value_or(wall);
 }
 
 }  // namespace

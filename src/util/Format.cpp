@@ -54,32 +54,45 @@ Decimal Exact(double v) {
   return d;
 }
 
-// Keeps `decimals` fraction digits, rounding half away from zero: the first dropped digit
-// alone decides, since 5 or more there means at least half.
-void Round(Decimal& d, int decimals) {
-  std::size_t keep = static_cast<std::size_t>(decimals);
-  if (d.fraction.size() <= keep) {
-    d.fraction.append(keep - d.fraction.size(), '0');
+// Keeps `decimals` fraction digits (a negative count rounds inside the integer part), rounding
+// half away from zero: the first dropped digit alone decides, since 5 or more there means at
+// least half. With `pad` the fraction is filled up to `decimals` digits.
+void Round(Decimal& d, int decimals, bool pad) {
+  std::string digits = d.integer + d.fraction;
+  std::size_t point = d.integer.size();
+  std::size_t keep = static_cast<std::size_t>(std::max(0, static_cast<int>(point) + decimals));
+  if (keep < digits.size()) {
+    bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (up) {
+      std::size_t i = digits.size();
+      while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+      if (i > 0) {
+        ++digits[i - 1];
+      } else {
+        digits.insert(digits.begin(), '1');
+        ++point;
+      }
+    }
+    // Digits dropped inside the integer part stand as zeros.
+    if (digits.size() < point) digits.append(point - digits.size(), '0');
+    d.integer = digits.substr(0, point);
+    d.fraction = digits.substr(point);
+  }
+  if (pad && decimals > 0 && d.fraction.size() < static_cast<std::size_t>(decimals)) {
+    d.fraction.append(static_cast<std::size_t>(decimals) - d.fraction.size(), '0');
+  }
+}
+
+// The value cut to its first `digits` significant digits, as the texts' number rules do before
+// any pattern applies: a double keeps 15, a float 7.
+void RoundSignificant(Decimal& d, int digits) {
+  if (!d.integer.empty()) {
+    Round(d, digits - static_cast<int>(d.integer.size()), false);
     return;
   }
-  bool up = d.fraction[keep] >= '5';
-  d.fraction.resize(keep);
-  if (!up) return;
-  for (std::size_t i = d.fraction.size(); i-- > 0;) {
-    if (d.fraction[i] != '9') {
-      ++d.fraction[i];
-      return;
-    }
-    d.fraction[i] = '0';
-  }
-  for (std::size_t i = d.integer.size(); i-- > 0;) {
-    if (d.integer[i] != '9') {
-      ++d.integer[i];
-      return;
-    }
-    d.integer[i] = '0';
-  }
-  d.integer.insert(d.integer.begin(), '1');
+  std::size_t first = d.fraction.find_first_not_of('0');
+  if (first != std::string::npos) Round(d, static_cast<int>(first) + digits, false);
 }
 
 std::string Render(Decimal d, std::size_t minIntegerDigits) {
@@ -149,10 +162,10 @@ Pattern Parse(std::string_view pattern) {
 std::string Apply(Decimal d, const Pattern& p) {
   switch (p.kind) {
     case Pattern::Fixed:
-      Round(d, p.count);
+      Round(d, p.count, true);
       return Render(std::move(d), 1);
     case Pattern::Custom: {
-      Round(d, p.maxDecimals);
+      Round(d, p.maxDecimals, true);
       while (static_cast<int>(d.fraction.size()) > p.minDecimals && d.fraction.back() == '0') d.fraction.pop_back();
       return Render(std::move(d), p.minInteger);
     }
@@ -170,22 +183,17 @@ std::string NonFinite(double v) {
   return v < 0 ? "-Infinity" : "Infinity";
 }
 
-// Shortest round-trip digits, in exponent form at and above 10^exponentFrom and below 10^-4.
-template <class F>
-std::string Shortest(F v, int exponentFrom) {
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-  if (ec != std::errc{}) throw std::logic_error("Format: conversion buffer too small");
-  std::string_view text(buf, static_cast<std::size_t>(end - buf));
-  std::size_t e = text.find('e');
-  std::string digits;
-  for (char c : text.substr(0, e)) {
-    if (c != '.') digits.push_back(c);
-  }
-  int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-  bool negative = std::signbit(v) && v != 0;
-  std::string out = negative ? "-" : "";
-  if (exponent >= exponentFrom || exponent < -4) {
+// The value's significant digits, trailing zeros dropped, in exponent form when its exponent
+// reaches the digit count or falls below -4.
+std::string General(const Decimal& d, int significantDigits) {
+  if (d.IsZero()) return "0";
+  std::string digits = d.integer + d.fraction;
+  std::size_t first = digits.find_first_not_of('0');
+  int exponent = static_cast<int>(d.integer.size()) - 1 - static_cast<int>(first);
+  digits.erase(0, first);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  std::string out = d.negative ? "-" : "";
+  if (exponent >= significantDigits || exponent < -4) {
     out.push_back(digits[0]);
     if (digits.size() > 1) {
       out.push_back('.');
@@ -216,12 +224,14 @@ std::string Shortest(F v, int exponentFrom) {
 }
 
 template <class F>
-std::string FormatFloating(F v, std::string_view pattern, int exponentFrom) {
+std::string FormatFloating(F v, std::string_view pattern, int significantDigits) {
   Pattern p = Parse(pattern);
   if (p.kind == Pattern::Digits) Invalid("integer pattern for a fraction", pattern);
   if (!std::isfinite(v)) return NonFinite(v);
-  if (p.kind == Pattern::Plain) return Shortest(v, exponentFrom);
-  return Apply(Exact(static_cast<double>(v)), p);
+  Decimal d = Exact(static_cast<double>(v));
+  RoundSignificant(d, significantDigits);
+  if (p.kind == Pattern::Plain) return General(d, significantDigits);
+  return Apply(std::move(d), p);
 }
 
 }  // namespace

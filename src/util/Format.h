@@ -14,8 +14,9 @@ namespace Vantor {
 //   Format::Number(2.5, "0.##")               -> "2.5"
 //
 // Patterns:
-//   ""          integers in decimal; floating values in their shortest round-trip digits,
-//               in exponent form ("1E+15", "1E-05") from 10^15 (floats 10^7) or below 10^-4
+//   ""          integers in decimal; floating values in their significant digits (below),
+//               trailing zeros dropped, in exponent form ("1E+15", "1E-05") from 10^15 (floats
+//               10^7) or below 10^-4
 //   "D<n>"      integers only: at least n digits, leading zeros ("-05")
 //   "F<n>"      exactly n decimals ("F" alone: 2); lower case the same
 //   custom      '0' and '#' placeholders with at most one '.': "00", "000", "0.00", "0.##",
@@ -23,11 +24,12 @@ namespace Vantor {
 //               '0' after it a decimal that is always shown; '#' decimals drop when zero, and
 //               the point goes with the last of them.
 //
-// Rounding: the value's exact binary expansion is rounded half away from zero at the last
-// shown decimal. A double is never rounded twice, so 2.675 (really 2.67499999...) gives
-// "2.67" while 0.125 (exact) gives "0.13"; a float is widened exactly, so 0.285f (really
-// 0.28499999...) gives "0.28". A value that rounds to zero shows no sign. NaN and the
-// infinities show as "NaN", "Infinity" and "-Infinity" whatever the pattern.
+// Rounding, as the texts were written for: a double is first rounded to 15 significant digits
+// of its exact binary value, a float to 7; every pattern then rounds that half away from zero
+// at its last shown decimal. So 2.675 (stored as 2.67499999999999982...) reads as 2.675 and
+// gives "2.68" in "F2", and 0.285f (0.28499999642...) gives "0.29" in "0.##". Integers keep
+// all their digits. A value that rounds to zero shows no sign. NaN and the infinities show as
+// "NaN", "Infinity" and "-Infinity" whatever the pattern.
 //
 // A pattern outside this list, or a composite format that is malformed or names a missing
 // argument, is a programming error: std::invalid_argument.

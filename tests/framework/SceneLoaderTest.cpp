@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "TestScreens.h"
 #include "assets/AssetBundleCache.h"
@@ -19,6 +22,9 @@ class SceneLoaderTest : public FrameworkFixture {
     RegisterScreen("HomeWithHeader", {.headerAnchor = true, .withBastionLevel = true});
     RegisterScreen("ChildWithHeader", {.headerAnchor = true, .withBastionLevel = false});
     RegisterScreen("Broken", {.throwInBuilder = true});
+    RegisterScreen("NavHome", {.navigationAnchor = true});
+    RegisterScreen("NavOther", {.navigationAnchor = true});
+    RegisterScreen("NavChild", {.navigationAnchor = true});
     Loader().TransitionScene("Home");
     Settle();
     Log().clear();
@@ -224,7 +230,10 @@ TEST_F(SceneLoaderTest, PopOfAChildWithoutAnchorsLeavesTheBarsBound) {
 
 TEST_F(SceneLoaderTest, RequestsThatCannotBeServedAreRefusedWithNothingRaised) {
   Loader().UnloadTopScene();  // the only scene
+  ::testing::internal::CaptureStderr();
   Loader().TransitionScene("NoSuchScene");
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("NoSuchScene"), std::string::npos)
+      << "a change to a name that is no scene is reported in the log";
   EXPECT_FALSE(Loader().IsTransitioning());
   ExpectNothingRaised();
   EXPECT_EQ(Stack(), (std::vector<std::string>{"Home"}));
@@ -234,10 +243,16 @@ TEST_F(SceneLoaderTest, RequestsThatCannotBeServedAreRefusedWithNothingRaised) {
 }
 
 TEST_F(SceneLoaderTest, AFailingChangeOrPopReleasesEverything) {
-  Loader().TransitionScene("Broken", {}, engine::LoadSceneMode::Additive);
+  bool staleCallbackRan = false;
+  Loader().TransitionScene("Broken", [&](Model&) { staleCallbackRan = true; }, engine::LoadSceneMode::Additive);
   Settle();
   EXPECT_EQ(reportedExceptions().size(), 1u);
   ExpectNothingRaised();
+  engine::SceneManager::LoadSceneAsync("Other", engine::LoadSceneMode::Additive).Forget();
+  Settle();
+  EXPECT_FALSE(staleCallbackRan) << "the failed change's callback is not handed to a later scene";
+  Loader().UnloadTopScene();
+  Settle();
 
   Loader().TransitionScene("Detail", {}, engine::LoadSceneMode::Additive);
   Settle();
@@ -255,6 +270,118 @@ TEST_F(SceneLoaderTest, AFailingChangeOrPopReleasesEverything) {
   Settle();
   EXPECT_EQ(reportedExceptions().size(), 3u);
   ExpectNothingRaised();
+}
+
+// Like the craft screen's guard awaiting a failure popup that closes: its wait ends with
+// the popup, and the request's chain is destroyed instead of answered.
+TEST_F(SceneLoaderTest, AChangeOrPopWhoseGuardDiesWithItsObjectReleasesEverything) {
+  Loader().TransitionScene("Detail", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  struct Case {
+    const char* what;
+    std::function<void()> request;
+  };
+  for (const Case& c : {Case{"change", [] { Loader().TransitionScene("Shop"); }},
+                        Case{"pop", [] { Loader().UnloadTopScene(); }}}) {
+    SCOPED_TRACE(c.what);
+    engine::Ref<engine::GameObject> popup(engine::GameObject::Create("FailurePopup"));
+    Loader().OnBeforeTransition = [popup]() -> engine::Task<bool> {
+      co_await engine::WaitUntil([] { return false; }, popup);
+      co_return true;
+    };
+    c.request();
+    Step();
+    EXPECT_TRUE(Loader().IsTransitioning());
+    engine::Destroy(*popup);
+    Step(2);
+    ExpectNothingRaised();
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"Home", "Detail"}));
+    EXPECT_TRUE(reportedExceptions().empty());
+  }
+  Loader().OnBeforeTransition = nullptr;  // its screen removes the guard
+  Loader().UnloadTopScene();
+  Settle();
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Home"})) << "later requests run again";
+}
+
+TEST_F(SceneLoaderTest, APopReleasesItsBundlesAndUnusedAssets) {
+  Loader().TransitionScene("Detail", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  int released = 0;
+  int releaser = engine::Resources::AddUnusedAssetReleaser([&] { ++released; });
+  int removed = AssetBundleCache::Instance().RemoveCount();
+  Loader().UnloadTopScene();
+  EXPECT_EQ(AssetBundleCache::Instance().RemoveCount(), removed + 1);
+  Settle();
+  engine::Resources::RemoveUnusedAssetReleaser(releaser);
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Home"}));
+}
+
+TEST_F(SceneLoaderTest, APopIsIdleBeforeTheAfterHooksRun) {
+  Loader().TransitionScene("Detail", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  auto* home = static_cast<TestModel*>(SceneLoader::GetSceneModel(engine::SceneManager::GetSceneAt(0)));
+  std::optional<bool> busyInHook;
+  bool assetsReleasedFirst = false;
+  int released = 0;
+  int releaser = engine::Resources::AddUnusedAssetReleaser([&] { ++released; });
+  home->onAfterUnload = [&] {
+    busyInHook = Loader().IsTransitioning();
+    assetsReleasedFirst = released == 1;
+  };
+  Loader().UnloadTopScene();
+  Settle();
+  engine::Resources::RemoveUnusedAssetReleaser(releaser);
+  ASSERT_TRUE(busyInHook.has_value());
+  EXPECT_FALSE(*busyInHook) << "a hook may start the next change";
+  EXPECT_TRUE(assetsReleasedFirst);
+}
+
+TEST_F(SceneLoaderTest, AReplaceHoldsTheConnectingIndicatorUntilTheOldChildIsGone) {
+  Loader().TransitionScene("Detail", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  Loader().ReplaceTopScene("Shop");
+  int most = 0;
+  for (int frame = 0; frame < 6; ++frame) {
+    bool oldChildLoaded = engine::SceneManager::GetSceneByName("Detail") != nullptr;
+    if (oldChildLoaded) {
+      EXPECT_TRUE(GlobalCanvas::IsBlocking()) << "frame " << frame;
+      EXPECT_GE(GlobalCanvas::ConnectingCount(), 1) << "frame " << frame;
+    }
+    most = std::max(most, GlobalCanvas::ConnectingCount());
+    Step();
+  }
+  EXPECT_EQ(most, 2) << "the unload of the replaced child raises its own hold";
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Home", "Shop"}));
+  ExpectNothingRaised();
+}
+
+TEST_F(SceneLoaderTest, TheNavigationBarIsParkedAndBoundAgain) {
+  Loader().TransitionScene("NavHome");
+  Settle();
+  engine::Ref<SceneSwitchUi> bar(GlobalCanvas::CurrentSceneSwitchUi());
+  ASSERT_TRUE(bar);
+  auto anchorScene = [&] { return bar->gameObject().parent()->scene()->name(); };
+  Loader().TransitionScene("NavChild", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(anchorScene(), "NavChild");
+  Loader().UnloadTopScene();
+  Settle();
+  ASSERT_TRUE(bar) << "parked through the pop, not rebuilt";
+  EXPECT_EQ(bar->gameObject().parent()->name(), "NavigationAnchor");
+  EXPECT_EQ(anchorScene(), "NavHome");
+  Loader().TransitionScene("NavOther");
+  Settle();
+  ASSERT_TRUE(bar) << "parked through a load alone";
+  EXPECT_EQ(anchorScene(), "NavOther");
+  EXPECT_EQ(bar->currentScene(), "NavOther");
+  Loader().TransitionScene("NavChild", {}, engine::LoadSceneMode::Additive);
+  Settle();
+  Loader().TransitionScene("Home");
+  Settle();
+  EXPECT_FALSE(bar) << "no scene shows it any more";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "framework/GlobalCanvas.h"
 #include "framework/GlobalCanvasBuilder.h"
 #include "framework/Presenter.h"
+#include "framework/ScreenCanvas.h"
 #include "framework/SceneLoader.h"
 #include "framework/SharedBars.h"
 
@@ -31,7 +32,9 @@ class TestModel : public Model {
   }
   void OnAfterUnloadChildScene(bool isTop) override {
     Log().push_back(name() + ":After(" + (isTop ? "true" : "false") + ")");
+    if (onAfterUnload) onAfterUnload();
   }
+  std::function<void()> onAfterUnload;
   bool throwOnBeforeUnload = false;
   std::string filledByOpener;
 };
@@ -60,7 +63,7 @@ inline void RegisterScreen(const std::string& name, ScreenOptions options = {}) 
   engine::SceneRegistry::Register(name, [name, options](engine::Scene& scene) {
     if (options.throwInBuilder) throw std::runtime_error("scene file is broken");
     auto& canvasRoot = engine::GameObject::CreateIn(scene, "Canvas");
-    canvasRoot.AddComponent<engine::Canvas>();
+    AddScreenCanvas(canvasRoot);
     auto& root = engine::GameObject::CreateIn(scene, name);
     root.AddComponent<TestModel>();
     auto& view = root.AddComponent<TestView>();

@@ -53,6 +53,13 @@ TEST(ServerSettings, EnvironmentPointsTheClientElsewhere) {
   EXPECT_EQ(s.signatureConstant, "0123456789abcdef0123456789abcdef");
   EXPECT_EQ(s.signatureRounds, 7);
   EXPECT_DOUBLE_EQ(s.apiTimeoutSeconds, 0.25);
+  // The API over plain http only on this machine.
+  for (const char* api : {"https://api.example.test/v2", "http://localhost:8080/", "http://127.1.2.3/",
+                          "http://[::1]:8080/"}) {
+    auto local = With({{"VANTOR_API_BASE", api}});
+    EXPECT_TRUE(local.rejectedOverrides.empty()) << api;
+    EXPECT_EQ(local.production.api.rfind(api, 0), 0u) << api;
+  }
 }
 
 TEST(ServerSettings, RefusedOverridesKeepTheDefaults) {
@@ -77,6 +84,10 @@ TEST(ServerSettings, RefusedOverridesKeepTheDefaults) {
   EXPECT_DOUBLE_EQ(s.apiTimeoutSeconds, defaults.apiTimeoutSeconds);
   for (const char* rounds : {"1001", "x", "", "2.5"}) {
     EXPECT_EQ(With({{"VANTOR_SIGNATURE_ROUNDS", rounds}}).rejectedOverrides.size(), 1u) << rounds;
+  }
+  for (const char* api : {"http://api.example.test/", "http://10.0.0.1/", "http://127.0.0.1.example.test/",
+                          "http://localhost.example.test/", "http://[::2]/", "http://0.0.0.0:80/"}) {
+    EXPECT_EQ(With({{"VANTOR_API_BASE", api}}).rejectedOverrides.size(), 1u) << api;
   }
   for (const char* constant : {"0123456789abcdef", "0123456789abcdef0123456789abcdeg"}) {
     EXPECT_EQ(With({{"VANTOR_SIGNATURE_CONSTANT", constant}}).rejectedOverrides.size(), 1u) << constant;

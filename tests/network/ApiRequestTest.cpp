@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +10,9 @@
 #include "app/Settings.h"
 #include "assets/UserAssetBundleData.h"
 #include "data/UserData.h"
+#include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/EngineFixture.h"
@@ -252,6 +255,51 @@ TEST_F(ApiClient, ErrorStatusesEndNormallyWithTheirRecord) {
   ExpectReleased();
 }
 
+TEST_F(ApiClient, ARedirectIsAFailureWithItsStatusAndNothingIsSentAgain) {
+  auto redirect = [](int status, const std::string& location) {
+    auto answer = ScriptedResponse::Text(status, "<html>sign in</html>", "text/html");
+    answer.headers.Add("Location", location);
+    return answer;
+  };
+  server.Route("POST", "/login", redirect(307, "/elsewhere/login"));
+  server.Route("POST", "/elsewhere/login", Json(200, "{}"));
+  server.Route("GET", "/home", redirect(302, "/portal"));
+  server.Route("GET", "/portal", ScriptedResponse::Text(200, "<html>portal</html>", "text/html"));
+  auto login = ApiRequest::Create(ApiType::Login);
+  auto home = ApiRequest::Create(ApiType::Home);
+  Exchange(*login);
+  Exchange(*home);
+
+  EXPECT_EQ(login->StatusCode(), 307);
+  EXPECT_EQ(home->StatusCode(), 302);
+  for (auto* r : {login.get(), home.get()}) {
+    EXPECT_TRUE(r->IsHttpError());
+    EXPECT_FALSE(r->IsNetworkError());
+  }
+  auto got = server.Requests();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].path, "/login");
+  EXPECT_EQ(got[1].path, "/home");
+  ExpectReleased();
+}
+
+TEST_F(ApiClient, AGachaDrawIsSentOnceWhenItsKeptAliveConnectionDies) {
+  server.Route("GET", "/home", Json(200, "{}"));
+  server.Route("POST", "/gacha/draw", [](const RecordedRequest& r) {
+    auto answer = Json(200, R"({"gacha_results":[]})");
+    answer.drop = r.reusedConnection;
+    return answer;
+  });
+  auto home = ApiRequest::Create(ApiType::Home);
+  Exchange(*home);
+  auto draw = ApiRequest::Create(ApiType::GachaDraw, Req::GachaDrawApi{3, 1});
+  Exchange(*draw);
+  size_t draws = 0;
+  for (const auto& r : server.Requests()) draws += r.path == "/gacha/draw";
+  EXPECT_EQ(draws, 1u);
+  EXPECT_EQ(draw->StatusCode(), 200);
+}
+
 TEST_F(ApiClient, UnreadableAnswersAreErrorValues) {
   server.Route("GET", "/home", ScriptedResponse::Text(502, "<html><body>Bad Gateway</body></html>", "text/html"));
   server.Route("GET", "/decks", Json(200, R"({"decks":[{"id":null}]})"));
@@ -297,8 +345,22 @@ TEST_F(ApiClient, TheTimeOutIsTenSecondsUnlessChanged) {
   EXPECT_DOUBLE_EQ(defaults->Timeout(), 0.2);
   Exchange(*defaults, 2.5);
   EXPECT_TRUE(defaults->IsNetworkError());
-  defaults->SetTimeout(30);
+  EXPECT_FALSE(defaults->SetTimeout(30));
   EXPECT_DOUBLE_EQ(defaults->Timeout(), 0.2);
+}
+
+TEST_F(ApiClient, TimeOutsWithoutAFiniteLimitAreRefused) {
+  auto request = ApiRequest::Create(ApiType::Home);
+  for (double bad : {0.0, -1.0, std::nan(""), HUGE_VAL, 1e300, 3600.5}) {
+    EXPECT_FALSE(request->SetTimeout(bad)) << bad;
+    EXPECT_DOUBLE_EQ(request->Timeout(), 10) << bad;
+  }
+  EXPECT_TRUE(request->SetTimeout(3600));
+  // A setting put in force by code that no override would pass keeps the built-in limit.
+  for (double bad : {0.0, std::nan(""), -HUGE_VAL}) {
+    PointAt(server.Url("/"), bad);
+    EXPECT_DOUBLE_EQ(ApiRequest::Create(ApiType::Home)->Timeout(), 10) << bad;
+  }
 }
 
 TEST_F(ApiClient, ADroppedConnectionOrNoServerIsANetworkErrorWithStatusZero) {
@@ -396,27 +458,69 @@ TEST_F(ApiClient, DisposingInFlightEndsTheSendAndReleasesItsHolds) {
   ExpectReleased();
 }
 
-TEST_F(ApiClient, DestroyingTheAwaitingTaskReleasesTheHolds) {
-  auto slow = Json(200, "{}");
-  slow.delaySeconds = 3;
-  server.Route("GET", "/home", slow);
+struct Host : engine::Component {};
+
+TEST_F(ApiClient, TheHoldsFallWhenTheExchangeEndsThoughItsRoutineIsPaused) {
+  server.Route("GET", "/home", Json(200, "{}"));
+  auto request = ApiRequest::Create(ApiType::Home);
+  engine::GameObject& object = engine::GameObject::Create("Screen");
+  bool resumed = false;
+  engine::StartRoutine(object.AddComponent<Host>(), [](ApiRequest& r, bool& resumed) -> engine::Task<> {
+    co_await r.Send();
+    resumed = true;
+  }(*request, resumed));
+  object.SetActive(false);
+  EXPECT_EQ(ApiRequest::RequestingCount(), 1);
+
+  ASSERT_TRUE(StepUntilReal([&] { return ApiRequest::RequestingCount() == 0; })) << "the paused routine kept the holds";
+  ExpectReleased();
+  EXPECT_FALSE(resumed);
+  object.SetActive(true);
+  Step();
+  EXPECT_TRUE(resumed);
+  EXPECT_EQ(request->StatusCode(), 200);
+}
+
+TEST_F(ApiClient, TheHoldsOutliveADestroyedAwaiterUntilTheExchangeEnds) {
+  auto answer = Json(200, "{}");
+  auto gate = answer.gate = std::make_shared<engine::testing::AnswerGate>();
+  server.Route("GET", "/home", answer);
   auto request = ApiRequest::Create(ApiType::Home);
   engine::GameObject& owner = engine::GameObject::Create("Owner");
-  engine::Ref<engine::GameObject> ownerRef(&owner);
   bool resumed = false;
   [](ApiRequest& r, bool& resumed) -> engine::Task<> {
     co_await r.Send();
     resumed = true;
   }(*request, resumed)
-                                          .LinkLifetime(ownerRef)
+                                          .LinkLifetime(engine::Ref<engine::GameObject>(&owner))
                                           .Forget();
-  Step();
-  EXPECT_EQ(ApiRequest::RequestingCount(), 1);
+  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 1; }));
   engine::Destroy(owner);
-  ASSERT_TRUE(StepUntil([] { return ApiRequest::RequestingCount() == 0; }, 10));
+  Step(2);
+  // The request is still being sent.
+  EXPECT_EQ(ApiRequest::RequestingCount(), 1);
+  gate->Open();
+  ASSERT_TRUE(StepUntilReal([] { return ApiRequest::RequestingCount() == 0; }));
   ExpectReleased();
-  request.reset();
   EXPECT_FALSE(resumed);
+  EXPECT_EQ(request->StatusCode(), 200);
+}
+
+TEST_F(ApiClient, EveryAwaiterOfOneRequestResumesAfterItsHoldsFell) {
+  server.Route("GET", "/home", Json(200, "{}"));
+  auto request = ApiRequest::Create(ApiType::Home);
+  std::vector<int> countsSeen;
+  auto awaiter = [](ApiRequest& r, std::vector<int>& seen) -> engine::Task<> {
+    co_await r.Send();
+    seen.push_back(ApiRequest::RequestingCount());
+  };
+  engine::Task<> first = awaiter(*request, countsSeen);
+  engine::Task<> second = awaiter(*request, countsSeen);
+  EXPECT_EQ(ApiRequest::RequestingCount(), 2);
+  ASSERT_TRUE(StepUntilReal([&] { return first.IsCompleted() && second.IsCompleted(); }));
+  EXPECT_EQ(countsSeen, (std::vector<int>{0, 0}));
+  EXPECT_EQ(server.RequestCount(), 1u);
+  ExpectReleased();
 }
 
 TEST_F(ApiClient, ASendAfterDisposeStillBalances) {

@@ -20,7 +20,8 @@ TEST_F(CensorUtilTest, LevelOneWordsMatchAnywhereCaseSensitively) {
                                       {.id = 3, .word = "mild", .restrict_level = 0},
                                       {.id = 4, .word = "^admin$", .restrict_level = 1},
                                       {.id = 5, .word = "魔王", .restrict_level = 1},
-                                      {.id = 6, .word = "(a+)+$", .restrict_level = 1}})
+                                      {.id = 6, .word = "(a+)+$", .restrict_level = 1},
+                                      {.id = 7, .word = "^\\p{IsKatakana}+$", .restrict_level = 1}})
       .Install();
   struct Case {
     const char* name;
@@ -29,7 +30,8 @@ TEST_F(CensorUtilTest, LevelOneWordsMatchAnywhereCaseSensitively) {
   const Case cases[] = {
       {"the darklord", true},  {"Dark", false},          {"mild", false},      {"admin", true},
       {"admins", false},       {"(broken", false},       {"大魔王", true},      {"", false},
-      {"Alice", false},        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!", false},  // too costly: no match
+      {"Alice", false},        {"カタカナ", true},       {"カタカナ1", false},
+      {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa!", true},  // too costly to tell: censored
   };
   for (const auto& c : cases) EXPECT_EQ(CensorUtil::IsCensored(c.name), c.censored) << c.name;
   EXPECT_TRUE(reportedExceptions().empty());

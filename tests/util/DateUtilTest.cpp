@@ -36,6 +36,7 @@ class ZoneScope {
 
 constexpr const char* Tokyo = "JST-9";
 constexpr const char* NewYork = "EST5EDT,M3.2.0,M11.1.0";
+constexpr const char* Sydney = "AEST-10AEDT,M10.1.0,M4.1.0/3";
 
 DateTime Utc(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int us = 0) {
   return {y, mo, d, h, mi, s, us, DateTimeKind::Utc};
@@ -83,6 +84,36 @@ TEST(DateUtilTest, LocalDatesFollowTheZoneAndItsSummerTime) {
     ZoneScope zone(NewYork);
     EXPECT_EQ(DateUtil::DateFromUnixTimeWithLocalTime(1735700400), (DateTime{2024, 12, 31, 22, 0, 0, 0, DateTimeKind::Local}));
     EXPECT_EQ(DateUtil::DateFromUnixTimeWithLocalTime(1720000000).hour, 5);  // 09:46 UTC in summer
+  }
+}
+
+// The hour the clocks show twice when summer time ends, and the one they skip when it starts,
+// both read as standard time.
+TEST(DateUtilTest, LocalTimesAroundASummerTimeChangeReadAsStandardTime) {
+  struct Case {
+    const char* zone;
+    DateTime local;
+    std::int64_t expected;
+  };
+  auto at = [](int mo, int d, int h, int mi, int s = 0) {
+    return DateTime{2025, mo, d, h, mi, s, 0, DateTimeKind::Local};
+  };
+  const Case cases[] = {
+      {NewYork, at(11, 2, 1, 30), 1762065000},     // 06:30 UTC, not 05:30
+      {NewYork, at(11, 2, 0, 59, 59), 1762059599},  // still summer time alone
+      {NewYork, at(11, 2, 2, 0), 1762066800},
+      {NewYork, at(3, 9, 2, 30), 1741505400},  // skipped: 07:30 UTC
+      {NewYork, at(3, 9, 3, 0), 1741503600},
+      {Sydney, at(4, 6, 2, 30), 1743870600},   // repeated, south of the equator
+      {Sydney, at(10, 5, 2, 30), 1759595400},  // skipped
+  };
+  for (const auto& c : cases) {
+    ZoneScope zone(c.zone);
+    EXPECT_EQ(DateUtil::UnixTimeFromDate(c.local), c.expected)
+        << c.zone << " " << c.local.month << "-" << c.local.day << " " << c.local.hour << ":" << c.local.minute;
+    DateTime unspecified = c.local;
+    unspecified.kind = DateTimeKind::Unspecified;
+    EXPECT_EQ(DateUtil::UnixTimeFromDate(unspecified), c.expected);
   }
 }
 

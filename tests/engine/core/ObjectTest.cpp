@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,36 @@ TEST_F(ObjectTest, DestroyIsDeferredAndRefsEmptyAfterwards) {
   EXPECT_FALSE(compRef);
   EXPECT_EQ(ref.Get(), nullptr);
   EXPECT_EQ(log, (std::vector<std::string>{"a:Update", "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST_F(ObjectTest, AComponentDestroyedWhileEnabledIsDisabledFirst) {
+  SceneRegistry::Register("Holder", [](Scene& scene) { GameObject::CreateIn(scene, "A").AddComponent<Recorder>("a"); });
+  struct Case {
+    const char* how;
+    bool enabled;
+    std::function<void(GameObject&)> destroy;
+  };
+  const std::vector<Case> cases = {
+      {"component destroyed", true, [](GameObject& go) { Destroy(*go.GetComponent<Recorder>()); }},
+      {"object destroyed", true, [](GameObject& go) { Destroy(go); }},
+      {"scene unloaded", true, [](GameObject&) { SceneManager::LoadSceneAsync("Empty").Forget(); }},
+      {"disabled, then destroyed", false, [](GameObject& go) { Destroy(go); }},
+  };
+  for (const Case& c : cases) {
+    SceneManager::LoadSceneAsync("Holder").Forget();
+    Step(2);
+    GameObject& go = *SceneManager::GetSceneByName("Holder")->FindRoot("A");
+    if (!c.enabled) go.GetComponent<Recorder>()->SetEnabled(false);
+    log.clear();
+    c.destroy(go);
+    Step(2);
+    std::vector<std::string> hooks;
+    for (auto& e : log)
+      if (e == "a:OnDisable" || e == "a:OnDestroy") hooks.push_back(e);
+    EXPECT_EQ(hooks, c.enabled ? (std::vector<std::string>{"a:OnDisable", "a:OnDestroy"})
+                               : (std::vector<std::string>{"a:OnDestroy"}))
+        << c.how;
+  }
 }
 
 TEST_F(ObjectTest, DestroyingAComponentKeepsItsObject) {

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +30,15 @@ class Http : public testing::EngineFixture {
   void Exchange(HttpRequest& request, double timeoutSeconds = 5.0) {
     request.Send();
     ASSERT_TRUE(StepUntilReal([&] { return request.IsDone(); }, timeoutSeconds)) << "request did not end";
+  }
+  // Waits on real time without running a frame.
+  static bool WaitReal(const std::function<bool()>& pred, double timeoutSeconds = 5.0) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    while (!pred()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
   }
   RecordedRequest OnlyRequest() const {
     auto all = server.Requests();
@@ -176,6 +184,71 @@ TEST_F(Http, ATaskAwaitingSendResumesFromThePollStep) {
   EXPECT_EQ(server.RequestCount(), 1u);
 }
 
+// Answers a request that came on a fresh connection and closes, unanswered, one that came on a
+// kept-alive connection: what a server does when it drops an idle connection as a request arrives.
+ScriptedResponse DropsReusedConnections(const RecordedRequest& r) {
+  ScriptedResponse answer = ScriptedResponse::Text(200, "drawn");
+  answer.drop = r.reusedConnection;
+  return answer;
+}
+
+TEST_F(Http, APostIsSentOnceEvenWhenAKeptAliveConnectionDiesUnderIt) {
+  server.Route("GET", "/warm", ScriptedResponse::Text(200, "ok"));
+  server.Route("GET", "/dies", DropsReusedConnections);
+  server.Route("POST", "/gacha/draw", DropsReusedConnections);
+  ScriptedResponse dropped;
+  dropped.drop = true;
+  server.Route("POST", "/always-drops", dropped);
+  auto countOf = [&](const std::string& method, const std::string& path) {
+    size_t n = 0;
+    for (const auto& r : server.Requests()) n += r.method == method && r.path == path;
+    return n;
+  };
+
+  auto warm = HttpRequest::Get(server.Url("/warm"));
+  Exchange(warm);
+  // A GET may go again on a fresh connection: the path where a POST would be resent.
+  auto get = HttpRequest::Get(server.Url("/dies"));
+  Exchange(get);
+  ASSERT_EQ(countOf("GET", "/dies"), 2u);
+  EXPECT_TRUE(server.Requests()[1].reusedConnection);
+  EXPECT_EQ(server.Requests()[1].connection, server.Requests()[0].connection);
+  EXPECT_EQ(get.StatusCode(), 200);
+
+  auto again = HttpRequest::Get(server.Url("/warm"));
+  Exchange(again);
+  EXPECT_TRUE(server.Requests().back().reusedConnection);
+  auto draw = HttpRequest::Post(server.Url("/gacha/draw"), "{\"gacha_id\":1}");
+  Exchange(draw);
+  EXPECT_EQ(countOf("POST", "/gacha/draw"), 1u);
+  EXPECT_FALSE(server.Requests().back().reusedConnection);
+  EXPECT_EQ(draw.StatusCode(), 200);
+
+  // Cut off before its answer, a POST ends as a network error instead of going again.
+  auto lost = HttpRequest::Post(server.Url("/always-drops"), "{}");
+  Exchange(lost);
+  EXPECT_EQ(countOf("POST", "/always-drops"), 1u);
+  EXPECT_EQ(lost.Failure(), HttpFailure::Dropped);
+}
+
+TEST_F(Http, ATransferStartsWhenSentAndTheNextFrameReadsItsAnswer) {
+  server.Route("GET", "/maintenance.txt", ScriptedResponse::Text(200, "0"));
+  server.Route("POST", "/tutorial/complete", ScriptedResponse::Text(200, "{}"));
+  std::vector<HttpRequest> requests;
+  requests.push_back(HttpRequest::Get(server.Url("/maintenance.txt")));
+  requests.push_back(HttpRequest::Post(server.Url("/tutorial/complete"), "{}"));
+  for (auto& request : requests) {
+    server.ClearRequests();
+    request.Send();
+    ASSERT_TRUE(WaitReal([&] { return server.RequestCount() == 1; })) << "nothing was sent before a frame ran";
+    // Time for the answer to come back; then one frame is enough.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Step();
+    EXPECT_TRUE(request.IsDone()) << request.Url();
+    EXPECT_EQ(request.StatusCode(), 200);
+  }
+}
+
 TEST_F(Http, ErrorStatusesAreHttpErrorsThatKeepTheirBody) {
   struct Case {
     int status;
@@ -184,7 +257,8 @@ TEST_F(Http, ErrorStatusesAreHttpErrorsThatKeepTheirBody) {
   } cases[] = {
       {200, false, ""},
       {204, false, ""},
-      {399, false, ""},
+      {302, true, "HTTP/1.1 302 Found"},
+      {307, true, "HTTP/1.1 307 Temporary Redirect"},
       {400, true, "HTTP/1.1 400 Bad Request"},
       {404, true, "HTTP/1.1 404 Not Found"},
       {500, true, "HTTP/1.1 500 Internal Server Error"},
@@ -229,6 +303,44 @@ TEST_F(Http, TimeOutEndsAsANetworkErrorWithStatusZero) {
   EXPECT_EQ(request.DownloadProgress(), 0.0f);
 }
 
+TEST_F(Http, AnAnswerThatCameInTimeIsReadThoughTheFrameLoopStalledPastTheTimeOut) {
+  ScriptedResponse prompt = ScriptedResponse::Text(200, "in time");
+  prompt.delaySeconds = 0.1;
+  server.Route("POST", "/gacha/draw", prompt);
+  ScriptedResponse never = ScriptedResponse::Text(200, "never");
+  never.gate = std::make_shared<testing::AnswerGate>();
+  server.Route("GET", "/never", never);
+  auto answered = HttpRequest::Post(server.Url("/gacha/draw"), "{}");
+  auto unanswered = HttpRequest::Get(server.Url("/never"));
+  for (auto* r : {&answered, &unanswered}) {
+    ASSERT_TRUE(r->SetTimeout(1.0));
+    r->Send();
+  }
+  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 2; }));
+
+  // No frame runs until both time-outs are long past.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  Step();
+  EXPECT_TRUE(answered.IsDone());
+  EXPECT_EQ(answered.StatusCode(), 200);
+  EXPECT_EQ(answered.Body(), "in time");
+  EXPECT_TRUE(unanswered.IsDone());
+  EXPECT_EQ(unanswered.Failure(), HttpFailure::Timeout);
+}
+
+TEST_F(Http, TimeOutsThatAreNotAFiniteSpanAreRefused) {
+  auto request = HttpRequest::Get(server.Url("/x"));
+  ASSERT_TRUE(request.SetTimeout(5));
+  for (double bad : {-1.0, -1e-9, std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, HttpRequest::kMaxTimeoutSeconds * 2}) {
+    EXPECT_FALSE(request.SetTimeout(bad)) << bad;
+    EXPECT_EQ(request.Timeout(), 5) << bad;
+  }
+  for (double good : {0.0, 0.001, HttpRequest::kMaxTimeoutSeconds}) {
+    EXPECT_TRUE(request.SetTimeout(good)) << good;
+    EXPECT_EQ(request.Timeout(), good);
+  }
+}
+
 TEST_F(Http, ConnectionFailuresEndAsNetworkErrorsWithStatusZero) {
   ScriptedResponse dropped;
   dropped.drop = true;
@@ -267,26 +379,15 @@ TEST_F(Http, ConnectionFailuresEndAsNetworkErrorsWithStatusZero) {
 
 TEST_F(Http, SeveralRequestsAreInFlightAtOnce) {
   // Each answer waits until the test lets it go, so the order does not hang on timing.
-  struct Gate {
-    std::mutex mutex;
-    std::condition_variable opened;
-    std::set<int> open;
-  };
-  auto gate = std::make_shared<Gate>();
-  auto release = [gate](int i) {
-    std::lock_guard lock(gate->mutex);
-    gate->open.insert(i);
-    gate->opened.notify_all();
-  };
-  for (int i = 0; i < 3; ++i)
-    server.Route("GET", "/r" + std::to_string(i), [gate, i](const RecordedRequest&) {
-      std::unique_lock lock(gate->mutex);
-      // Bounded, so that a failed test cannot hang the server's shutdown.
-      gate->opened.wait_for(lock, std::chrono::seconds(30), [&] { return gate->open.count(i) > 0; });
-      return ScriptedResponse::Text(200, "answer " + std::to_string(i));
-    });
+  std::vector<std::shared_ptr<testing::AnswerGate>> gates;
   std::vector<HttpRequest> requests;
-  for (int i = 0; i < 3; ++i) requests.push_back(HttpRequest::Get(server.Url("/r" + std::to_string(i))));
+  for (int i = 0; i < 3; ++i) {
+    const std::string path = "/r" + std::to_string(i);
+    auto answer = ScriptedResponse::Text(200, "answer " + std::to_string(i));
+    answer.gate = gates.emplace_back(std::make_shared<testing::AnswerGate>());
+    server.Route("GET", path, answer);
+    requests.push_back(HttpRequest::Get(server.Url(path)));
+  }
   std::vector<int> finishOrder;
   std::vector<Task<>> tasks;
   for (int i = 0; i < 3; ++i)
@@ -297,17 +398,45 @@ TEST_F(Http, SeveralRequestsAreInFlightAtOnce) {
   EXPECT_EQ(HttpRequestsInFlight(), 3);
 
   // Every request reaches the server before any is answered.
-  bool arrived = StepUntilReal([&] { return server.RequestCount() == 3; }, 30);
+  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 3; }, 30));
   for (int i : {2, 1, 0}) {
-    release(i);
-    if (arrived) {
-      EXPECT_TRUE(StepUntilReal([&] { return finishOrder.size() == static_cast<size_t>(3 - i); }, 30));
-    }
+    gates[i]->Open();
+    ASSERT_TRUE(StepUntilReal([&] { return finishOrder.size() == static_cast<size_t>(3 - i); }, 30));
   }
-  ASSERT_TRUE(arrived);
   EXPECT_EQ(finishOrder, (std::vector<int>{2, 1, 0}));
   for (int i = 0; i < 3; ++i) EXPECT_EQ(requests[i].Body(), "answer " + std::to_string(i));
   EXPECT_EQ(HttpRequestsInFlight(), 0);
+}
+
+TEST_F(Http, EveryAwaiterOfARequestResumes) {
+  auto answer = ScriptedResponse::Text(200, "ok");
+  auto gate = answer.gate = std::make_shared<testing::AnswerGate>();
+  server.Route("GET", "/shared", answer);
+  std::optional<HttpRequest> request = HttpRequest::Get(server.Url("/shared"));
+  GameObject& owner = GameObject::CreateIn(SceneManager::PersistentScene(), "Owner");
+  std::vector<std::string> resumed;
+  auto await = [](SignalAwaiter wait, std::vector<std::string>& log, std::string name) -> Task<> {
+    co_await std::move(wait);
+    log.push_back(std::move(name));
+  };
+  // The first to resume destroys the request the others wait on.
+  auto first = [](std::optional<HttpRequest>& r, std::vector<std::string>& log) -> Task<> {
+    co_await r->Send();
+    log.push_back("send, then destroy");
+    r.reset();
+  }(request, resumed);
+  await(request->Completion(), resumed, "gone with its owner").LinkLifetime(MakeRef(owner)).Forget();
+  auto second = await(request->Send(), resumed, "second send");
+  auto completion = await(request->Completion(), resumed, "completion");
+  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 1; }));
+  Destroy(owner);
+  Step();
+
+  gate->Open();
+  ASSERT_TRUE(StepUntilReal([&] { return !resumed.empty(); }));
+  EXPECT_EQ(resumed, (std::vector<std::string>{"send, then destroy", "second send", "completion"}));
+  for (auto* t : {&first, &second, &completion}) EXPECT_TRUE(t->IsCompleted());
+  EXPECT_EQ(server.RequestCount(), 1u);
 }
 
 TEST_F(Http, OnlyHttpAddressesAreFetchedAndHeadersCannotSplitTheRequest) {
@@ -347,16 +476,17 @@ TEST_F(Http, AnUntrustedCertificateIsRefused) {
   EXPECT_EQ(tls.RequestCount(), 0u);
 }
 
-TEST_F(Http, RedirectsAreFollowedOnlyToHttp) {
+ScriptedResponse RedirectTo(int status, const std::string& location) {
+  ScriptedResponse r = ScriptedResponse::Text(status, "moved");
+  r.headers.Add("Location", location);
+  r.headers.Add("X-Only-On-Redirect", "1");
+  return r;
+}
+
+TEST_F(Http, GetsFollowRedirectsToHttpOnly) {
   server.Route("GET", "/final", ScriptedResponse::Text(200, "final body"));
-  ScriptedResponse toFinal = ScriptedResponse::Text(302, "moved");
-  toFinal.headers.Add("Location", "/final");
-  toFinal.headers.Add("X-Only-On-Redirect", "1");
-  server.Route("GET", "/moved", toFinal);
-  ScriptedResponse toFile;
-  toFile.status = 302;
-  toFile.headers.Add("Location", "file:///etc/hostname");
-  server.Route("GET", "/to-file", toFile);
+  server.Route("GET", "/moved", RedirectTo(302, "/final"));
+  server.Route("GET", "/to-file", RedirectTo(302, "file:///etc/hostname"));
 
   auto followed = HttpRequest::Get(server.Url("/moved"));
   Exchange(followed);
@@ -369,6 +499,86 @@ TEST_F(Http, RedirectsAreFollowedOnlyToHttp) {
   EXPECT_TRUE(refused.IsNetworkError());
   EXPECT_EQ(refused.StatusCode(), 0);
   EXPECT_EQ(refused.Body(), "");
+
+  auto kept = HttpRequest::Get(server.Url("/moved"));
+  kept.SetFollowRedirects(false);
+  Exchange(kept);
+  EXPECT_EQ(kept.StatusCode(), 302);
+  EXPECT_TRUE(kept.IsHttpError());
+  EXPECT_EQ(kept.Error(), "HTTP/1.1 302 Found");
+  EXPECT_EQ(kept.ResponseHeader("Location"), "/final");
+  EXPECT_EQ(server.Requests().size(), 4u);
+}
+
+TEST_F(Http, APostFollowsNoRedirect) {
+  server.Route("GET", "/final", ScriptedResponse::Text(200, "<html>a page</html>", "text/html"));
+  server.Route("POST", "/final", ScriptedResponse::Text(200, "{}"));
+  server.Route("POST", "/see-other", RedirectTo(302, "/final"));
+  server.Route("POST", "/elsewhere", RedirectTo(307, "/final"));
+  for (int status : {302, 307}) {
+    server.ClearRequests();
+    auto request = HttpRequest::Post(server.Url(status == 302 ? "/see-other" : "/elsewhere"), "{\"password\":\"p\"}");
+    request.SetFollowRedirects(true);
+    Exchange(request);
+    EXPECT_EQ(request.StatusCode(), status);
+    EXPECT_TRUE(request.IsHttpError());
+    EXPECT_EQ(request.Body(), "moved");
+    EXPECT_EQ(OnlyRequest().path, status == 302 ? "/see-other" : "/elsewhere");
+  }
+}
+
+TEST_F(Http, RedirectsFromHttpsStayOnHttps) {
+  HttpTestServer tls(HttpTestServer::Scheme::Https);
+  server.Route("GET", "/bundle", ScriptedResponse::Text(200, "in the clear"));
+  tls.Route("GET", "/bundle", ScriptedResponse::Text(200, "bundle"));
+  tls.Route("GET", "/down", RedirectTo(302, server.Url("/bundle")));
+  tls.Route("GET", "/across", RedirectTo(301, "/bundle"));
+
+  auto across = HttpRequest::Get(tls.Url("/across"));
+  across.TrustCertificates(tls.CertificatePem());
+  Exchange(across);
+  EXPECT_EQ(across.StatusCode(), 200);
+  EXPECT_EQ(across.Body(), "bundle");
+
+  auto down = HttpRequest::Get(tls.Url("/down"));
+  down.TrustCertificates(tls.CertificatePem());
+  Exchange(down);
+  EXPECT_TRUE(down.IsNetworkError());
+  EXPECT_EQ(down.Body(), "");
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(Http, BodiesPastTheirCapEndTheExchange) {
+  server.Route("GET", "/exact", ScriptedResponse::Text(200, Bytes(1000)));
+  server.Route("GET", "/over", ScriptedResponse::Text(200, Bytes(1001)));
+  ScriptedResponse streamed = ScriptedResponse::Text(200, Bytes(3000));
+  streamed.chunkSize = 500;
+  server.Route("GET", "/streamed", streamed);
+  server.Route("GET", "/huge", ScriptedResponse::Text(200, std::string(HttpRequest::kDefaultMaxBodyBytes + 1, 'x')));
+  testing::TempDir dir;
+
+  auto exact = HttpRequest::Get(server.Url("/exact"));
+  exact.SetMaxBodyBytes(1000);
+  Exchange(exact);
+  EXPECT_EQ(exact.StatusCode(), 200);
+  EXPECT_EQ(exact.Body().size(), 1000u);
+
+  auto over = HttpRequest::Get(server.Url("/over"));
+  over.SetMaxBodyBytes(1000);
+  auto streamedOver = HttpRequest::Get(server.Url("/streamed"));
+  streamedOver.SetMaxBodyBytes(2999);
+  auto file = HttpRequest::Get(server.Url("/streamed"));
+  file.SetMaxBodyBytes(2000);
+  file.DownloadToFile(dir.path() + "/bundle");
+  // Kept in memory, a body has a cap even when none is set.
+  auto huge = HttpRequest::Get(server.Url("/huge"));
+  for (auto* r : {&over, &streamedOver, &file, &huge}) {
+    Exchange(*r, 20);
+    EXPECT_EQ(r->Failure(), HttpFailure::TooLarge) << r->Url();
+    EXPECT_EQ(r->StatusCode(), 0);
+    EXPECT_EQ(r->Body(), "");
+  }
+  EXPECT_TRUE(FilesIn(dir.path()).empty());
 }
 
 TEST_F(Http, DownloadStreamsToTheFileWithProgress) {

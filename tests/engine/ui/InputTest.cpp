@@ -134,6 +134,23 @@ TEST_F(InputTest, AnObjectScaledToNothingIsNeverHit) {
   EXPECT_EQ(events.Raycast({100, 100}), &popup);
 }
 
+struct ThrowingHitTest : Image {
+  bool IsRaycastLocationValid(Vector2) const override { throw std::runtime_error("bad shape"); }
+};
+
+TEST_F(InputTest, AThrowingHitTestIsReportedAndThePressGoesBelow) {
+  int back = 0;
+  ButtonAt("Screen/Canvas/Back").onClick.AddListener([&] { ++back; });
+  auto& cover = GameObject::Create("Cover", &driver.Get("Screen/Canvas"));
+  cover.transform().Stretch();
+  cover.AddComponent<ThrowingHitTest>();
+  driver.TapAt({540 + 150, 960});
+  EXPECT_EQ(back, 1) << "the frame went on and the tap reached the button below";
+  ASSERT_FALSE(reportedExceptions().empty());
+  for (auto& r : reportedExceptions()) EXPECT_EQ(r, "hit test: bad shape");
+  Step();
+}
+
 TEST_F(InputTest, TouchListCountsAMousePressAsOneTouch) {
   app().input().PointerDown(0, {5, 5});
   Step();

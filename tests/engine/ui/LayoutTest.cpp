@@ -103,4 +103,32 @@ TEST_F(LayoutTest, RotationAndWorldCornersOrder) {
   EXPECT_FALSE(box.transform().ContainsWorldPoint({540 + 90, 1080}));
 }
 
+TEST_F(LayoutTest, ReparentingUnderARotatedScaledParentKeepsWorldCorners) {
+  auto& parent = GameObject::Create("Parent", canvasObject);
+  parent.transform().anchorMin = {0, 0};
+  parent.transform().anchorMax = {0, 0};
+  parent.transform().anchoredPosition = {300, 700};
+  parent.transform().sizeDelta = {400, 250};
+  parent.transform().pivot = {0.25f, 0.75f};
+  parent.transform().localRotation = 30;
+  parent.transform().localScale = {1.5f, 1.5f, 1};
+  auto& child = GameObject::Create("Child", canvasObject);
+  child.transform().anchorMin = {1, 0};
+  child.transform().anchorMax = {1, 0};
+  child.transform().anchoredPosition = {-200, 400};
+  child.transform().sizeDelta = {120, 80};
+  child.transform().pivot = {0, 1};
+  child.transform().localRotation = -10;
+  child.transform().localScale = {0.5f, 0.5f, 1};
+  for (GameObject* to : {&parent, canvasObject}) {
+    auto before = child.transform().GetWorldCorners();
+    child.SetParent(to, true);
+    auto after = child.transform().GetWorldCorners();
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(after[i].x, before[i].x, 1e-2) << "corner " << i << " under " << to->name();
+      EXPECT_NEAR(after[i].y, before[i].y, 1e-2) << "corner " << i << " under " << to->name();
+    }
+  }
+}
+
 }  // namespace
