@@ -231,17 +231,18 @@ TEST_F(BattleDamageTest, AKillingCriticalKnocksBackAndTheFreezeOfTheSameHitIsNot
 TEST_F(BattleDamageTest, AFreezeOrKnockBackByAttackComesFromTheAttackersChances) {
   struct Case {
     BattleContinuousEffectType effect;
+    std::deque<int32_t> draws;  // critical, freeze, knock-back
     bool frozen;
     bool knockedBack;
   };
-  const Case cases[] = {{BattleContinuousEffectType::FreezeByAttack, true, false},
-                        {BattleContinuousEffectType::ForceKnockBackByAttack, false, true}};
+  const Case cases[] = {{BattleContinuousEffectType::FreezeByAttack, {100, 30, 31}, true, false},
+                        {BattleContinuousEffectType::ForceKnockBackByAttack, {100, 31, 30}, false, true}};
   for (const Case& c : cases) {
     BattleHarness h;
     auto unit = Deploy(h, -10000);
     auto enemy = h.SpawnEnemy(Tough, -11000);
     h.conditions().AddCondition(TestCondition(BattleTargetUnitRangeType::Player, c.effect, 0, {}, 30));
-    h.random.ints = {100, 30, 30};  // no critical; the freeze and knock-back lotteries win at 30
+    h.random.ints = c.draws;
     h.units().ActionByUnit(unit->UnitId);
     EXPECT_EQ(enemy->IsFreezing(), c.frozen);
     EXPECT_EQ(enemy->UnitStatus == BattleUnitStatus::KnockingBack, c.knockedBack);

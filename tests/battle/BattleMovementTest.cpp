@@ -268,6 +268,26 @@ TEST_F(BattleMovementTest, TheSpecialUnitHitsEveryEnemyInItsReachEachStepAndLeav
   EXPECT_EQ(h.units().UnitDic().size(), 3u) << "3.5 s: it left after its 3 s of battle time, however many hits";
 }
 
+TEST_F(BattleMovementTest, AHitThatFailsOnBadDataIsAbandonedAloneAndTheStepGoesOn) {
+  BattleHarness h;
+  h.time.SetDeltaTime(0.5f);
+  auto walker = h.SpawnEnemy(Grunt, -20000);
+  h.SpawnEnemy(Grunt, -1000);
+  // A gradual attack condition needs a limit: every attack value it reaches fails.
+  BattleItemEffectSettingData row;
+  row.effect_category = 2;
+  row.effect_type = static_cast<int32_t>(BattleContinuousEffectType::ChangeAtkGraduallyWithAttackHitCount);
+  row.affected_unit_range = static_cast<int32_t>(BattleTargetUnitRangeType::PlayerAndMonster);
+  row.continuous_affected_millisec = 60000;
+  h.conditions().AddCondition(BattleUnitConditionData::CreateByBattleItem(row, 2201));
+  h.battle.ApplyDirectEffect(BattleDirectEffectType::SummonSpecialUnit, BattleTargetUnitRangeType::Self,
+                             BattleUnitType::All, 0);
+  h.Step(7);
+  EXPECT_EQ(h.reportedErrors.size(), 7u) << "one report a failed hit, one hit a step";
+  EXPECT_EQ(h.units().UnitDic().size(), 2u) << "the special unit still left on time";
+  EXPECT_EQ(walker->CurrentX, -20000 + 7 * 500) << "the other units' steps went on";
+}
+
 TEST_F(BattleMovementTest, AFrozenUnitStandsStillUntilItsFreezeOrAKnockBackEndsIt) {
   BattleHarness h;
   h.time.SetDeltaTime(0.5f);

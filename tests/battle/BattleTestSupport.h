@@ -21,7 +21,8 @@
 namespace Vantor::testing {
 
 // A card whose parameters at battle start are exactly hp, atk and def (rarity 1 has one level),
-// with cost_list {1, 2, 3, 4, 5}, every skill starting at tension 1 and a lane range of 2.
+// with cost_list {1, 2, 3, 4, 5}, rank r unlocking min(r, 3) skills that all start at tension 1,
+// and a lane range of 2.
 inline CharacterCardSettingData BattleCard(int32_t id, BattleUnitType unitType, int32_t hp, int32_t atk, int32_t def) {
   CharacterCardSettingData card;
   card.id = id;
@@ -35,7 +36,7 @@ inline CharacterCardSettingData BattleCard(int32_t id, BattleUnitType unitType, 
   card.max_hp_per_rank = {hp, hp, hp, hp, hp};
   card.max_attack_per_rank = {atk, atk, atk, atk, atk};
   card.max_defense_per_rank = {def, def, def, def, def};
-  card.unlocked_skill_count_per_rank = {0, 1, 2, 3, 3};
+  card.unlocked_skill_count_per_rank = {1, 2, 3, 3, 3};
   card.skill_required_tension_to_invoke_list = {1, 1, 1};
   card.cost_list = {1, 2, 3, 4, 5};
   card.cooldown_millisec = 3000;
