@@ -93,11 +93,19 @@ TEST_F(BattleConditionTest, TwoItemsOfTwentyGiveFortyAndEachRunsOutAlone) {
 TEST_F(BattleConditionTest, AConditionOfDurationZeroLastsUntilTheNextCountdown) {
   BattleHarness h;
   h.time.SetDeltaTime(0);
-  h.conditions().AddCondition(
-      BattleUnitConditionData::CreateByBattleItem(ItemRow(BattleContinuousEffectType::ChangeAtk, 20, 0), 22));
-  EXPECT_EQ(h.conditions().CurrentConditionList().size(), 1u);
+  for (int32_t millisec : {0, 0, 5000}) {
+    h.conditions().AddCondition(BattleUnitConditionData::CreateByBattleItem(
+        ItemRow(BattleContinuousEffectType::ChangeAtk, 20, millisec), 22));
+  }
+  h.conditions().AddCondition(TestCondition(BattleTargetUnitRangeType::Player,
+                                            BattleContinuousEffectType::ChangeAtk, 20));  // no duration
+  int changes = 0;
+  h.conditions().OnChangedCondition = [&] { ++changes; };
   h.conditions().UpdateRemainSec();
-  EXPECT_TRUE(h.conditions().CurrentConditionList().empty());
+  ASSERT_EQ(h.conditions().CurrentConditionList().size(), 2u) << "both conditions of duration 0 ran out";
+  EXPECT_EQ(h.conditions().CurrentConditionList()[0]->RemainSec, 5.0f);
+  EXPECT_TRUE(h.conditions().CurrentConditionList()[1]->IsInfiniteDuration());
+  EXPECT_EQ(changes, 1);
 }
 
 TEST_F(BattleConditionTest, ASelfSkillReachesItsOwnUnitWhateverTheTypeAndASelfItemNobody) {

@@ -158,6 +158,19 @@ TEST_F(BattleDamageTest, AUnitAsFarAsTheBastionIsHitInsteadOfIt) {
   EXPECT_LT(enemy->Hp(), 1000);
 }
 
+TEST_F(BattleDamageTest, TheForemostOpponentInReachIsHitTheFirstInTableOrderOnATie) {
+  BattleHarness h;
+  auto unit = Deploy(h, -10000);
+  auto further = h.SpawnEnemy(Tough, -11500);
+  auto first = h.SpawnEnemy(Tough, -11000);
+  auto second = h.SpawnEnemy(Tough, -11000);
+  EXPECT_EQ(h.units().GetNearestAttackableUnit(*unit), first);
+  first->ChangeHp(-1000);
+  EXPECT_EQ(h.units().GetNearestAttackableUnit(*unit), second) << "the dead are no targets";
+  second->CurrentX = -9000;  // behind the attacker
+  EXPECT_EQ(h.units().GetNearestAttackableUnit(*unit), further);
+}
+
 TEST_F(BattleDamageTest, ANearerBastionIsHitAndTheSplashFallsAroundIt) {
   tables.cards[0].action_range = 5;
   tables.cards[0].attack_effective_range = 2;
@@ -211,21 +224,27 @@ TEST_F(BattleDamageTest, FixedDamageOfZeroDoesNothingAndOfFiftyFellsAThirtyHpUni
   EXPECT_TRUE(h.random.log.empty()) << "fixed damage draws nothing";
 }
 
-TEST_F(BattleDamageTest, AKillingCriticalKnocksBackAndTheFreezeOfTheSameHitIsNotApplied) {
-  BattleHarness h;
-  auto unit = Deploy(h, -10000);
-  auto enemy = h.SpawnEnemy(Frail, -11000);
-  h.conditions().AddCondition(TestCondition(BattleTargetUnitRangeType::Player,
-                                            BattleContinuousEffectType::ChangeCriticalAttackRate, 0, {}, 100));
-  h.conditions().AddCondition(
-      TestCondition(BattleTargetUnitRangeType::Player, BattleContinuousEffectType::FreezeByAttack, 0, {}, 100));
-  int freezes = 0;
-  h.units().OnBeginFreezeUnit = [&](BattleUnitBaseData&) { ++freezes; };
-  h.units().ActionByUnit(unit->UnitId);
-  EXPECT_EQ(enemy->Hp(), 0);
-  EXPECT_EQ(enemy->UnitStatus, BattleUnitStatus::KnockingBack);
-  EXPECT_FALSE(enemy->IsFreezing());
-  EXPECT_EQ(freezes, 0);
+TEST_F(BattleDamageTest, AHitThatKnocksBackDoesNotFreezeEvenWhenTheFreezeIsDrawn) {
+  BattleEnemySettingData crossing = BattleEnemy(3, BattleUnitType::Guard, 1000, 10, 0);
+  crossing.knock_back_hp_rate = {99};
+  tables.enemies.push_back(crossing);
+  tables.Install();
+  for (int32_t enemyId : {Frail, 3}) {  // a critical that kills, a hit that crosses 99 %
+    BattleHarness h;
+    auto unit = Deploy(h, -10000);
+    auto enemy = h.SpawnEnemy(enemyId, -11000);
+    h.conditions().AddCondition(TestCondition(BattleTargetUnitRangeType::Player,
+                                              BattleContinuousEffectType::ChangeCriticalAttackRate, 0, {}, 100));
+    h.conditions().AddCondition(
+        TestCondition(BattleTargetUnitRangeType::Player, BattleContinuousEffectType::FreezeByAttack, 0, {}, 100));
+    int freezes = 0;
+    h.units().OnBeginFreezeUnit = [&](BattleUnitBaseData&) { ++freezes; };
+    h.units().ActionByUnit(unit->UnitId);
+    EXPECT_EQ(enemy->IsAlive(), enemyId == 3);
+    EXPECT_EQ(enemy->UnitStatus, BattleUnitStatus::KnockingBack) << enemyId;
+    EXPECT_FALSE(enemy->IsFreezing());
+    EXPECT_EQ(freezes, 0);
+  }
 }
 
 TEST_F(BattleDamageTest, AFreezeOrKnockBackByAttackComesFromTheAttackersChances) {

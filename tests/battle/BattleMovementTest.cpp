@@ -242,6 +242,8 @@ TEST_F(BattleMovementTest, AWaveKnocksBackEveryPlayerUnitUnlessAValueIsZero) {
     EXPECT_EQ(unit->KnockBackMoveSpeed, 3000);
   }
   EXPECT_EQ(enemy->UnitStatus, BattleUnitStatus::Moving);
+  h.Step();
+  EXPECT_EQ(first->CurrentX, -5000 + 50) << "a player unit slides back towards its bastion";
 }
 
 TEST_F(BattleMovementTest, TheSpecialUnitHitsEveryEnemyInItsReachEachStepAndLeavesOnTime) {
