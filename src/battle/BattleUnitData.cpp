@@ -25,6 +25,21 @@ int32_t AppearanceOffset() { return Multiply(BattleMasterData::General().battle_
 
 }  // namespace
 
+template <class Setting>
+void BattleUnitBaseData::SetFromSetting(const Setting& setting, int32_t unitId, int32_t spawnedOrder) {
+  SpawnedOrder = spawnedOrder;
+  AttackEffectiveRange = Multiply(setting.attack_effective_range, FieldScale);
+  UnitId = unitId;
+  SpineId = setting.spine_id;
+  MoveSpeed = Multiply(setting.move_speed_per_sec, FieldScale);
+  ActionRange = Multiply(setting.action_range, FieldScale);
+  UnitType = static_cast<BattleUnitType>(setting.unit_type);
+  ActionIntervalSec = MillisecToSec(setting.action_interval_millisec);
+  KnockBackHpRateList = setting.knock_back_hp_rate;
+  DefaultKnockBackDurationMs = setting.knock_back_millisec;
+  DefaultKnockBackMoveSpeed = Multiply(setting.knock_back_speed_per_sec, FieldScale);
+}
+
 float BattleUnitBaseData::HpPercent() const {
   return static_cast<float>(hp_) * 100.0f / static_cast<float>(HpMax);
 }
@@ -67,20 +82,10 @@ BattleUnitPlayerData::BattleUnitPlayerData(const CharacterCardSettingData& cardS
                                            HpCallback onChangeHp)
     : BattleUnitBaseData(BattleUnitKind::Player), CardData(std::move(cardData)), Rarity(cardSetting.rarity),
       onChangeHp_(std::move(onChangeHp)) {
-  SpawnedOrder = spawnedOrder;
-  AttackEffectiveRange = Multiply(cardSetting.attack_effective_range, FieldScale);
-  UnitId = CardData->IndexInDeck;
-  SpineId = cardSetting.spine_id;
-  MoveSpeed = Multiply(cardSetting.move_speed_per_sec, FieldScale);
+  SetFromSetting(cardSetting, CardData->IndexInDeck, spawnedOrder);
   HpMax = CardData->BaseHp;
   BaseAtk = CardData->BaseAtk;
   BaseDef = CardData->BaseDef;
-  ActionRange = Multiply(cardSetting.action_range, FieldScale);
-  UnitType = static_cast<BattleUnitType>(cardSetting.unit_type);
-  ActionIntervalSec = MillisecToSec(cardSetting.action_interval_millisec);
-  KnockBackHpRateList = cardSetting.knock_back_hp_rate;
-  DefaultKnockBackDurationMs = cardSetting.knock_back_millisec;
-  DefaultKnockBackMoveSpeed = Multiply(cardSetting.knock_back_speed_per_sec, FieldScale);
   CurrentX = AppearanceOffset();
   SetInitialHp(HpMax);
   OnChangeHp();
@@ -105,20 +110,10 @@ BattleUnitEnemyData::BattleUnitEnemyData(int32_t unitId, const BattleEnemySettin
                                          HpCallback onChangeHp)
     : BattleUnitBaseData(BattleUnitKind::Enemy), EnemySettingId(enemySetting.id),
       WaitTimeFromWaveBeginning(waitTimeFromWaveBeginning), onChangeHp_(std::move(onChangeHp)) {
-  SpawnedOrder = spawnedOrder;
-  AttackEffectiveRange = Multiply(enemySetting.attack_effective_range, FieldScale);
-  UnitId = unitId;
-  SpineId = enemySetting.spine_id;
-  MoveSpeed = Multiply(enemySetting.move_speed_per_sec, FieldScale);
+  SetFromSetting(enemySetting, unitId, spawnedOrder);
   HpMax = enemySetting.hp;
   BaseAtk = enemySetting.attack;
   BaseDef = enemySetting.defense;
-  ActionRange = Multiply(enemySetting.action_range, FieldScale);
-  UnitType = static_cast<BattleUnitType>(enemySetting.unit_type);
-  ActionIntervalSec = MillisecToSec(enemySetting.action_interval_millisec);
-  KnockBackHpRateList = enemySetting.knock_back_hp_rate;
-  DefaultKnockBackDurationMs = enemySetting.knock_back_millisec;
-  DefaultKnockBackMoveSpeed = Multiply(enemySetting.knock_back_speed_per_sec, FieldScale);
   CurrentX = BattleArithmetic::Subtract(enemyBastionX, AppearanceOffset());
   SetInitialHp(HpMax);
 }

@@ -78,6 +78,9 @@ class BattleUnitBaseData {
 
  protected:
   explicit BattleUnitBaseData(BattleUnitKind kind) : kind_(kind) {}
+  // The fields a card row and an enemy row fill alike; distances and speeds become milli-units.
+  template <class Setting>
+  void SetFromSetting(const Setting& setting, int32_t unitId, int32_t spawnedOrder);
   void SetInitialHp(int32_t hp) { hp_ = hp; }
   // After every HP change.
   virtual void OnChangeHp() = 0;

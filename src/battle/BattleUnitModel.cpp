@@ -20,7 +20,8 @@ void BattleUnitModel::SpawnPlayerUnit(const std::shared_ptr<BattleCardData>& car
         if (OnChangePlayerUnitHp) OnChangePlayerUnitHp(indexInDeck, hp, hpMax);
       });
   ++playerSpawnCounter_;
-  unitDic_.Add(unit->UnitId, unit);
+  // A slot has at most one unit on the field: a second one for the slot is not put on it.
+  if (!unitDic_.Add(unit->UnitId, unit)) return;
   cardData->HasAlreadySpawnedOnce = true;
   if (OnSpawnPlayerUnit) OnSpawnPlayerUnit(unit);
   parent_.UnitConditionModel().OnSpawnPlayerUnit(*unit);
@@ -28,7 +29,7 @@ void BattleUnitModel::SpawnPlayerUnit(const std::shared_ptr<BattleCardData>& car
 }
 
 void BattleUnitModel::SpawnEnemyUnit(const std::shared_ptr<BattleUnitEnemyData>& enemyData) {
-  unitDic_.Add(enemyData->UnitId, enemyData);
+  if (!unitDic_.Add(enemyData->UnitId, enemyData)) return;
   parent_.UnitConditionModel().OnSpawnEnemyUnit(*enemyData);
   if (OnSpawnEnemyUnit) OnSpawnEnemyUnit(enemyData);
 }
@@ -36,7 +37,7 @@ void BattleUnitModel::SpawnEnemyUnit(const std::shared_ptr<BattleUnitEnemyData>&
 void BattleUnitModel::SpawnPlayerSpecialUnit() {
   const auto& setting = RequireRecord<BattleSpecialUnitSettingData>(SpecialUnitSettingId);
   auto special = std::make_shared<BattleUnitPlayerSpecialData>(NewUnitId(), setting);
-  unitDic_.Add(special->UnitId, special);
+  if (!unitDic_.Add(special->UnitId, special)) return;
   if (OnSpawnPlayerSpecialUnit) OnSpawnPlayerSpecialUnit(special);
 }
 

@@ -137,6 +137,10 @@ class BattleUnitModel {
   void RunSpecialUnit(BattleUnitPlayerSpecialData& special, float deltaTime);
   // The stage's bonus percentage of that kind for a player unit, 0 for others.
   int32_t StageEffectValue(const BattleUnitBaseData& unit, StageEffectType effectType) const;
+  // Attack or defence: a player unit's base times its tension rate, with its stage effect added to
+  // the percentage; then value x 0.01 x (100 + percent), never below 0.
+  float ScaledParameter(const BattleUnitBaseData& unit, int32_t base, int32_t percent,
+                        StageEffectType stageEffectType) const;
   void PlayVoice(const BattleUnitBaseData& unit, BattleVoiceType voiceType) const;
 
   BattleSimulation& parent_;

@@ -164,23 +164,25 @@ void BattleUnitModel::OnReceiveAttack(BattleUnitBaseData& attacker, BattleUnitBa
 }
 
 float BattleUnitModel::CalcAtk(const BattleUnitBaseData& attacker, BattleUnitType defenderUnitType) const {
-  int32_t percent = parent_.UnitConditionModel().AtkModifiedPercent(attacker, defenderUnitType);
-  float atk = static_cast<float>(attacker.BaseAtk);
-  if (attacker.Kind() == BattleUnitKind::Player) {
-    atk = static_cast<const BattleUnitPlayerData&>(attacker).ParamRateByTension() * static_cast<float>(attacker.BaseAtk);
-    percent = BattleArithmetic::Add(percent, StageEffectValue(attacker, StageEffectType::ChangeAtk));
-  }
-  return ApplyPercent(atk, percent);
+  return ScaledParameter(attacker, attacker.BaseAtk,
+                         parent_.UnitConditionModel().AtkModifiedPercent(attacker, defenderUnitType),
+                         StageEffectType::ChangeAtk);
 }
 
 float BattleUnitModel::CalcDef(const BattleUnitBaseData& defender, BattleUnitType attackerUnitType) const {
-  int32_t percent = parent_.UnitConditionModel().DefModifiedPercent(defender, attackerUnitType);
-  float def = static_cast<float>(defender.BaseDef);
-  if (defender.Kind() == BattleUnitKind::Player) {
-    def = static_cast<const BattleUnitPlayerData&>(defender).ParamRateByTension() * static_cast<float>(defender.BaseDef);
-    percent = BattleArithmetic::Add(percent, StageEffectValue(defender, StageEffectType::ChangeDef));
+  return ScaledParameter(defender, defender.BaseDef,
+                         parent_.UnitConditionModel().DefModifiedPercent(defender, attackerUnitType),
+                         StageEffectType::ChangeDef);
+}
+
+float BattleUnitModel::ScaledParameter(const BattleUnitBaseData& unit, int32_t base, int32_t percent,
+                                       StageEffectType stageEffectType) const {
+  float value = static_cast<float>(base);
+  if (unit.Kind() == BattleUnitKind::Player) {
+    value = static_cast<const BattleUnitPlayerData&>(unit).ParamRateByTension() * static_cast<float>(base);
+    percent = BattleArithmetic::Add(percent, StageEffectValue(unit, stageEffectType));
   }
-  return ApplyPercent(def, percent);
+  return ApplyPercent(value, percent);
 }
 
 void BattleUnitModel::OnReceiveDamage(BattleUnitBaseData& unit, int32_t damage, bool withFreeze,

@@ -286,6 +286,31 @@ TEST_F(BattleDamageTest, RecoveryReachesTheLivingOnlyAndReportsTheComputedAmount
   EXPECT_EQ(recovered.size(), 1u) << "the unit-type filter leaves a guard out";
 }
 
+TEST_F(BattleDamageTest, ExtremeMasterValuesSaturateInsteadOfWrapping) {
+  BattleEnemySettingData giant = BattleEnemy(3, BattleUnitType::Guard, 1000, 2000000000, 0);
+  giant.move_speed_per_sec = 3000000;
+  giant.action_range = 3000000;
+  tables.enemies.push_back(giant);
+  tables.Install();
+  BattleHarness h;
+  auto unit = Deploy(h, -10000);
+  auto enemy = h.SpawnEnemy(3, -11000);
+  EXPECT_EQ(enemy->MoveSpeed, INT32_MAX);
+  EXPECT_EQ(enemy->ActionRange, INT32_MAX);
+  for (int i = 0; i < 2; ++i) {
+    h.conditions().AddCondition(
+        TestCondition(BattleTargetUnitRangeType::Monster, BattleContinuousEffectType::ChangeAtk, INT32_MAX));
+  }
+  EXPECT_EQ(h.conditions().AtkModifiedPercent(*enemy, BattleUnitType::ShortRange), INT32_MAX);
+  std::vector<int32_t> dealt;
+  h.units().OnReceiveDamageCallback = [&](BattleUnitBaseData&, int32_t damage, bool) { dealt.push_back(damage); };
+  h.units().ActionByUnit(enemy->UnitId);
+  EXPECT_EQ(dealt, (std::vector<int32_t>{INT32_MAX})) << "held at the top, never negative";
+  EXPECT_EQ(unit->Hp(), 0);
+  h.Step();
+  EXPECT_EQ(h.units().CalcUnitStopPos(*enemy), INT32_MIN) << "its reach is held at the bound, not wrapped";
+}
+
 TEST_F(BattleDamageTest, ADirectEffectWithSelfRangeReachesNobodyAndAnUnknownTypeThrows) {
   BattleHarness h;
   auto enemy = h.SpawnEnemy(Tough, -10000);
