@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "network/ApiResponseSchema.h"
+
+namespace Vantor {
+
+// One box of a craft facility.
+struct CraftFrameData {
+  // An empty frame: every number 0 but its own.
+  explicit CraftFrameData(int32_t frameNumber) : FrameNumber(frameNumber) {}
+  CraftFrameData(int32_t frameNumber, std::optional<int32_t> craftRecipeId, int64_t pushedAt, int64_t finishedAt,
+                 int32_t orderInSamePushedAt)
+      : FrameNumber(frameNumber),
+        CraftRecipeId(craftRecipeId),
+        PushedAt(pushedAt),
+        FinishedAt(finishedAt),
+        OrderInSamePushedAt(orderInSamePushedAt) {}
+  explicit CraftFrameData(const Network::ApiResponseSchema::Definition::CraftProduct& product)
+      : CraftFrameData(product.frame_number, product.craft_id, product.pushed_at, product.finished_at, product.order) {}
+
+  bool IsEmpty() const { return !CraftRecipeId.has_value(); }
+  bool HasFinished() const { return CraftRecipeId.has_value() && TotalRemainTime <= 0; }
+
+  int32_t FrameNumber;
+  std::optional<int32_t> CraftRecipeId;  // null: an empty frame
+  int64_t PushedAt = 0;
+  int64_t FinishedAt = 0;
+  int64_t TotalRemainTime = 0;  // FinishedAt minus the time of the last status refresh
+  int32_t OrderInSamePushedAt = 0;  // rank among recipes pushed in the same second
+};
+
+// One craft facility: its level and its frames in queue order (the filled ones in crafting
+// order, then the empty ones).
+class UserCraftFacilityData {
+ public:
+  using FacilityQueue = Network::ApiResponseSchema::Definition::FacilityQueue;
+
+  // The server's queue in its order, then empty frames for the free numbers, lowest first.
+  UserCraftFacilityData(int32_t facilityId, const FacilityQueue& queue);
+
+  // Appends empty frames for the lowest unused numbers until there are UnlockedFrameCount frames.
+  void AddEmptyFrame();
+  const CraftFrameData* GetProductByFrameNumber(int32_t frameNumber) const;
+
+  int32_t FacilityId;
+  int32_t FacilityLevel = 1;
+  int32_t UnlockedFrameCount = 0;
+  std::span<const CraftFrameData> CraftFrameList() const { return _craftFrameList; }
+
+ private:
+  std::vector<CraftFrameData> _craftFrameList;
+};
+
+}  // namespace Vantor

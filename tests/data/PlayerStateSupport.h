@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/LocalSaveData.h"
+#include "data/MasterData.h"
+#include "engine/services/CrashAndPush.h"
+#include "engine/services/Service.h"
+#include "engine/testing/EngineFixture.h"
+
+namespace Vantor::testing {
+
+// An engine with a fresh persistent folder and a recording crash-report service.
+class PlayerStateFixture : public engine::testing::EngineFixture {
+ protected:
+  using Key = LocalSaveDataFileName::Key;
+
+  void SetUp() override {
+    EngineFixture::SetUp();
+    crash_ = &engine::services::Install<engine::services::RecordingCrashAndPush>();
+  }
+
+  std::string PathOf(Key key) const {
+    return (std::filesystem::path(persistentPath()) / LocalSaveDataFileName::GetGeneralFileName(key)).string();
+  }
+  // Blocks the save of the key: its temporary file's name is taken by a folder.
+  void BlockSave(Key key) const {
+    std::filesystem::create_directory(PathOf(key) + std::string(LocalSaveDataFileName::GeneralTmpFileSuffix));
+  }
+  static void WriteSave(Key key, std::string_view text) { ASSERT_TRUE(LocalSaveData::Save(text, key)); }
+  static std::string ReadSave(Key key) {
+    auto text = LocalSaveData::LoadAsString(key);
+    EXPECT_TRUE(text) << text.error().message;
+    return text ? *text : std::string("<unreadable>");
+  }
+  const std::vector<std::string>& NonFatalReports() const { return crash_->nonFatalReports(); }
+
+  static std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // The sample game's master data, loaded as a downloaded archive is.
+  static void LoadSampleMasterData() {
+    const std::string zip = ReadFile(std::filesystem::path(VANTOR_BINARY_DIR) / "fixtures" / "masterdata_en.zip");
+    ASSERT_FALSE(zip.empty());
+    WriteSave(Key::DataTableZipFile, zip);
+    auto loaded = MasterData::Instance().LoadFromLocalIfExists();
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+  }
+
+ private:
+  engine::services::RecordingCrashAndPush* crash_ = nullptr;
+};
+
+}  // namespace Vantor::testing
