@@ -10,6 +10,10 @@ if(VANTOR_SANITIZE)
   target_compile_options(vantor_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(vantor_options INTERFACE -fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang 14 cannot emit the function-type check for coroutine frames (the assembler refuses it).
+    target_compile_options(vantor_options INTERFACE -fno-sanitize=function)
+  endif()
 endif()
 
 # Sources of a folder tree, picked up again when files are added.

@@ -1,16 +1,19 @@
 #include "engine/core/App.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "engine/async/Scheduler.h"
 #include "engine/core/Component.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
@@ -20,6 +23,37 @@
 namespace engine {
 namespace {
 App* g_app = nullptr;
+
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+extern "C" void OnQuitSignal(int signal) { g_quitSignal = signal; }
+
+// While the loop runs, SIGINT and SIGTERM ask it to end instead of killing the process. A second
+// one kills it (the handler resets itself), for a frame that never ends.
+class QuitSignals {
+ public:
+  QuitSignals() {
+    g_quitSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, &previousInt_);
+    sigaction(SIGTERM, &action, &previousTerm_);
+  }
+  ~QuitSignals() {
+    sigaction(SIGINT, &previousInt_, nullptr);
+    sigaction(SIGTERM, &previousTerm_, nullptr);
+  }
+  QuitSignals(const QuitSignals&) = delete;
+  QuitSignals& operator=(const QuitSignals&) = delete;
+
+  bool Received() const { return g_quitSignal != 0; }
+
+ private:
+  struct sigaction previousInt_ {};
+  struct sigaction previousTerm_ {};
+};
 
 std::string DefaultPersistentPath() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vantor";
@@ -267,16 +301,16 @@ void App::Tick(double unscaledDelta) {
 }
 
 int App::Run(int maxFrames) {
+  QuitSignals signals;
+  FramePacer pacer(*clock_, config_.sleep);
   double last = clock_->Now();
-  for (int frame = 0; (maxFrames < 0 || frame < maxFrames) && !quitRequested_; ++frame) {
+  for (int frame = 0; maxFrames < 0 || frame < maxFrames; ++frame) {
+    if (frame > 0 && config_.paced) pacer.WaitForNextFrame(targetFrameRate_);
+    if (signals.Received()) quitRequested_ = true;
+    if (quitRequested_) break;
     double now = clock_->Now();
     Tick(now - last);
     last = now;
-    if (targetFrameRate_ > 0) {
-      double next = now + 1.0 / targetFrameRate_;
-      double wait = next - clock_->Now();
-      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-    }
   }
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i)

@@ -30,6 +30,10 @@ struct AppConfig {
   int screenHeight = 1920;
   bool headless = true;
   const Clock* clock = nullptr;  // null: the steady clock
+  // Run: false starts each frame as soon as the last one ends (tools, measurements).
+  bool paced = true;
+  // What Run sleeps between paced frames; null: the thread sleeps. Tests advance a fake clock.
+  std::function<void(double seconds)> sleep;
 };
 
 // Where a system hooks into the frame besides component hooks.
@@ -51,14 +55,16 @@ class App {
 
   // One frame, in the fixed order of the design.
   void Tick(double unscaledDelta);
-  // The real loop: measures deltas on the clock and aims at the target frame rate.
-  // maxFrames < 0 runs until Quit.
+  // The real loop: measures deltas on the clock and paces frames at the target frame rate
+  // (unless the configuration says otherwise). It ends after maxFrames (< 0: no limit), on Quit,
+  // or on SIGINT or SIGTERM, each at the end of a frame; then the quit hooks run.
   int Run(int maxFrames);
 
   static const std::string& PersistentDataPath();
   static const std::string& Version();
   static SystemLanguage GetSystemLanguage();
   static RuntimePlatform Platform();
+  // Frames per second that Run aims at; 0 or less: the default rate (60).
   static int TargetFrameRate();
   static void SetTargetFrameRate(int fps);
   static bool VSync();
@@ -107,7 +113,7 @@ class App {
   std::unique_ptr<Clock> ownClock_;
   const Clock* clock_;
   TimeState time_;
-  int targetFrameRate_ = -1;
+  int targetFrameRate_ = 60;
   bool vsync_ = true;
   bool quitRequested_ = false;
   std::unique_ptr<Scheduler> scheduler_;

@@ -140,7 +140,7 @@ class OrderedMap {
         ++kept;
       }
     }
-    entries_.resize(kept);
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(kept), entries_.end());
     duplicates_ = false;
     Reindex();
   }

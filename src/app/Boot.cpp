@@ -9,6 +9,7 @@ namespace Vantor {
 int Boot(const BootOptions& options) {
   engine::AppConfig config;
   config.headless = options.headless;
+  config.paced = options.paced;
   engine::App app(config);
   RegisterScenes();
   engine::SceneManager::LoadSceneAsync(FirstSceneName(), engine::LoadSceneMode::Single).Forget();

@@ -34,6 +34,8 @@ void UserData::InitWithHomeApi(const HomeApi& res) {
   ItemData.SetStorageLevel(res.storage_level);
   CraftData.UpdateFromServer(res.available_facilities);
   // After the bastion level: missions unlocked by level use the new one.
+  MissionData.UpdateReceivedMissionIds(res.received_mission_ids);
+  MissionData.UpdateReceivedTrophyMissionIds(res.received_trophy_mission_ids);
   UnreceivedGiftCount = res.gift_count;
   ReadScenarioList = res.read_scenarios.value_or(std::vector<int32_t>());
   ProfileData.TrophyId = res.trophy_id;
@@ -41,6 +43,8 @@ void UserData::InitWithHomeApi(const HomeApi& res) {
 }
 
 void UserData::UpdateAllItems(const AllItem& allItems) {
+  CharacterCardData.UpdatePossessedCardListFromServer(allItems.character_card_statuses);
+  CharacterCardData.UpdateDuplicatedCardListFromServer(allItems.duplicated_cards);
   ItemData.UpdateFromServer(allItems.items);
   if (allItems.vc) ResourceData.UpdateGemFromServer(*allItems.vc);
   StaminaItemCount = allItems.stamina_item;

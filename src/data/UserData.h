@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/CardParameterData.h"
 #include "craft/UserCraftData.h"
 #include "data/LocalSaveData.h"
 #include "data/UserBattleEventData.h"
+#include "data/UserCharacterCardData.h"
 #include "data/UserConfigData.h"
 #include "data/UserItemData.h"
+#include "data/UserMissionData.h"
 #include "data/UserProfileData.h"
 #include "data/UserResourceData.h"
 #include "data/UserStaminaData.h"
@@ -46,6 +49,9 @@ class UserData {
   std::string OpenId;
   std::string Password;
   int32_t ActiveDeckId = 1;
+  CardListingConditionData FavoriteCardListCondition;
+  CardListingConditionData EnhanceCardListCondition;
+  CardListingConditionData DeckMemberCardListCondition;
   ItemListingConditionData DeckItemListCondition;
   // Most recent first, at most RecentRecipeMax per facility.
   engine::OrderedMap<int32_t, std::vector<int32_t>> CraftFacilityRecentRecipeDic;
@@ -67,8 +73,10 @@ class UserData {
   UserItemData ItemData;
   UserCraftData CraftData;
   UserStaminaData StaminaData;
+  UserCharacterCardData CharacterCardData;
   UserStageRecordData StageRecordData;
   UserBattleEventData BattleEventData;
+  UserMissionData MissionData;
   UserProfileData ProfileData;
   int32_t StaminaItemCount = 0;
   int32_t SkipTicketCount = 0;
@@ -116,6 +124,9 @@ class UserData {
 
   VANTOR_JSON(UserData, (SavedApplicationVersion, "saved_application_version"), (OpenId, "open_id"),
               (Password, "password"), (ActiveDeckId, "active_deck_id"),
+              (FavoriteCardListCondition, "favorite_card_list_condition"),
+              (EnhanceCardListCondition, "enhance_card_list_condition"),
+              (DeckMemberCardListCondition, "deck_member_card_list_condition"),
               (DeckItemListCondition, "deck_item_list_condition"),
               (CraftFacilityRecentRecipeDic, "craft_facility_recent_recipe_dic"),
               (MasterDataUpdatedAt, "master_data_updated_at"), (NoticeLastModifiedAt, "notice_last_modified_at"),

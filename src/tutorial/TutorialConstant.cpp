@@ -1,8 +1,35 @@
 #include "tutorial/TutorialConstant.h"
 
+#include "framework/GenericSingleton.h"
 #include "items/ItemType.h"
 
 namespace Vantor {
+namespace {
+
+constexpr int32_t kDummyCardIds[] = {11001, 21001, 252001};
+
+// Held per engine run: the parameters follow the master data of that run.
+class DummyCards : public GenericSingleton<DummyCards> {
+ public:
+  std::vector<CardParameterData> list;
+
+ private:
+  friend class GenericSingleton<DummyCards>;
+  DummyCards() {
+    for (int32_t cardId : kDummyCardIds) list.push_back(CardParameterData::CreateWithInitialParameter(cardId));
+  }
+};
+
+}  // namespace
+
+const std::vector<CardParameterData>& TutorialConstant::DummyCardList() { return DummyCards::Instance().list; }
+
+const std::vector<std::optional<CardExpData>>& TutorialConstant::DummyBattleExp() {
+  static const std::vector<std::optional<CardExpData>> list{CardExpData(kDummyCardIds[0], 0), CardExpData(kDummyCardIds[1], 0),
+                                                            CardExpData(kDummyCardIds[2], 0), std::nullopt, std::nullopt,
+                                                            std::nullopt};
+  return list;
+}
 
 const TutorialConstant::ItemCountDic& TutorialConstant::DummyItemDicBeforeExploration() {
   static const ItemCountDic dic{{1104, 2}};

@@ -98,15 +98,14 @@ class DataUtil {
   // Lazily pairs each element with its index (counting from 0).
   template <std::ranges::viewable_range R>
   static auto WithIndex(R&& sequence) {
-    return WithIndexView<std::views::all_t<R>>(std::views::all(std::forward<R>(sequence)));
+    return WithIndexView<Held<R>>(std::forward<R>(sequence));
   }
 
   // Lazily yields, in source order, the first element of each key. Every enumeration starts
   // with no key seen.
   template <std::ranges::viewable_range R, class KeyFn>
   static auto DistinctBy(R&& sequence, KeyFn keySelector) {
-    return DistinctByView<std::views::all_t<R>, KeyFn>(std::views::all(std::forward<R>(sequence)),
-                                                      std::move(keySelector));
+    return DistinctByView<Held<R>, KeyFn>(std::forward<R>(sequence), std::move(keySelector));
   }
 
   template <class T>
@@ -157,6 +156,11 @@ class DataUtil {
   }
 
  private:
+  // How a lazy view keeps its sequence: a reference to an lvalue, its own copy of an rvalue
+  // (what std::views::all does, whose ref_view clang 14 cannot instantiate over libstdc++ 12).
+  template <class R>
+  using Held = std::conditional_t<std::is_lvalue_reference_v<R>, R, std::remove_cvref_t<R>>;
+
   template <class List>
   static decltype(auto) At(const List& list, int index) {
     if (index < 0 || index >= static_cast<int>(std::size(list))) throw std::out_of_range("Index was out of range.");
@@ -166,7 +170,7 @@ class DataUtil {
   template <class V>
   class WithIndexView {
    public:
-    explicit WithIndexView(V base) : base_(std::move(base)) {}
+    explicit WithIndexView(V&& base) : base_(std::forward<V>(base)) {}
 
     class Iterator {
      public:
@@ -204,7 +208,7 @@ class DataUtil {
     using Seen = std::conditional_t<Hashable, std::unordered_set<Key>, std::vector<Key>>;
 
    public:
-    DistinctByView(V base, KeyFn key) : base_(std::move(base)), key_(std::move(key)) {}
+    DistinctByView(V&& base, KeyFn key) : base_(std::forward<V>(base)), key_(std::move(key)) {}
 
     class Iterator {
      public:

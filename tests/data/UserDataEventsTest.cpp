@@ -142,5 +142,114 @@ TEST_F(BattleEvents, AMissingRowOrAWeeklyEventWithoutIdLeavesBothListsAsTheyWere
   EXPECT_EQ(AvailableIds(events), (std::vector<int32_t>{7, 4, 2, 1}));
 }
 
+MissionSettingData Mission(int32_t id, MissionUnlockType unlockType, int32_t unlockValue, bool recommendable = true) {
+  MissionSettingData mission;
+  mission.id = id;
+  mission.mission_group = static_cast<int32_t>(MissionGroup::Normal);
+  mission.recommended_flag = recommendable ? 1 : 0;
+  mission.unlock_type = static_cast<int32_t>(unlockType);
+  mission.unlock_value = unlockValue;
+  return mission;
+}
+
+TrophyMissionSettingData TrophyMission(int32_t id, MissionUnlockType unlockType, int32_t unlockValue) {
+  TrophyMissionSettingData mission;
+  mission.id = id;
+  mission.unlock_type = static_cast<int32_t>(unlockType);
+  mission.unlock_value = unlockValue;
+  return mission;
+}
+
+class Missions : public PlayerStateFixture {
+ protected:
+  void SetUp() override {
+    PlayerStateFixture::SetUp();
+    TestTables()
+        .With<MissionSettingData>({Mission(120, MissionUnlockType::BastionLevel, 1),
+                                   Mission(45, MissionUnlockType::BastionLevel, 1),
+                                   Mission(30, MissionUnlockType::BastionLevel, 3),
+                                   Mission(50, MissionUnlockType::Mission, 45),
+                                   Mission(10, MissionUnlockType::BastionLevel, 1, false)})
+        .With<TrophyMissionSettingData>({TrophyMission(1, MissionUnlockType::BastionLevel, 2),
+                                         TrophyMission(2, MissionUnlockType::Mission, 1)})
+        .Install();
+  }
+  static UserData& User() { return UserData::Instance(); }
+  static UserMissionData& Data() { return User().MissionData; }
+};
+
+TEST_F(Missions, LevelUnlocksWaitForTheFirstHomeAnswerOfARegisteredPlayer) {
+  User().TutorialData.IsTutorialCompleted = true;
+  Data().UpdateReceivedMissionIds(std::vector<int32_t>{45});
+  for (int32_t id : {120, 45, 30, 10}) EXPECT_FALSE(Data().IsMissionUnlocked(id)) << id;
+  EXPECT_TRUE(Data().IsMissionUnlocked(50));  // unlocked by a received mission
+  EXPECT_EQ(Data().RecommendedMissionId(), 50);
+  EXPECT_FALSE(Data().IsMissionCleared(45));  // not unlocked, so not cleared either
+
+  // During the tutorial the bastion level is 1.
+  User().TutorialData.IsTutorialCompleted = false;
+  Data().UpdateReceivedMissionIds(std::nullopt);
+  EXPECT_TRUE(Data().IsMissionUnlocked(120));
+  EXPECT_FALSE(Data().IsMissionUnlocked(30));
+  EXPECT_FALSE(Data().IsMissionUnlocked(50));
+}
+
+TEST_F(Missions, AReceivedMissionIsClearedAndUnlocksItsFollowerInTheSameRebuild) {
+  User().TutorialData.IsTutorialCompleted = true;
+  User().SetBastionLevel(3);
+  Data().UpdateReceivedMissionIds(std::vector<int32_t>{});
+  EXPECT_EQ(Data().RecommendedMissionId(), 30);
+  Data().UpdateReceivedMissionIds(std::vector<int32_t>{45, 30});
+  EXPECT_TRUE(Data().IsMissionCleared(45));
+  EXPECT_TRUE(Data().IsMissionUnlocked(50));
+  EXPECT_FALSE(Data().IsMissionCleared(50));
+  // 10 is not recommendable; 45 and 30 are received: among 120 and 50 the lower id.
+  EXPECT_EQ(Data().RecommendedMissionId(), 50);
+  std::vector<int32_t> order;
+  for (const auto& [id, mission] : Data().UnlockedMissionDic()) order.push_back(id);
+  EXPECT_EQ(order, (std::vector<int32_t>{120, 45, 30, 50, 10}));  // table order
+
+  Data().UpdateReceivedMissionIds(std::vector<int32_t>{120, 45, 30, 50});
+  EXPECT_EQ(Data().RecommendedMissionId(), std::nullopt);
+
+  Data().UpdateReceivedTrophyMissionIds(std::vector<int32_t>{1});
+  EXPECT_TRUE(Data().IsTrophyMissionUnlocked(1));
+  EXPECT_TRUE(Data().IsTrophyMissionCleared(1));
+  EXPECT_TRUE(Data().IsTrophyMissionUnlocked(2));
+  EXPECT_FALSE(Data().IsTrophyMissionCleared(2));
+}
+
+TEST_F(Missions, AnUnknownUnlockTypeThrowsAndLeavesTheMissionsAsTheyWere) {
+  User().TutorialData.IsTutorialCompleted = true;
+  User().SetBastionLevel(3);
+  Data().UpdateReceivedMissionIds(std::vector<int32_t>{});
+  TestTables()
+      .With<MissionSettingData>({Mission(120, MissionUnlockType::BastionLevel, 1),
+                                 Mission(7, static_cast<MissionUnlockType>(3), 1)})
+      .Install();
+  try {
+    Data().UpdateReceivedMissionIds(std::vector<int32_t>{});
+    ADD_FAILURE() << "no throw";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "Invalid MissionUnlockType");
+  }
+  EXPECT_EQ(Data().UnlockedMissionDic().size(), 4u);
+  EXPECT_EQ(Data().RecommendedMissionId(), 30);
+}
+
+TEST_F(Missions, ARepeatedIdInTheMissionTableKeepsTheLastRowAndIsReported) {
+  User().TutorialData.IsTutorialCompleted = true;
+  User().SetBastionLevel(1);
+  TestTables()
+      .With<MissionSettingData>({Mission(45, MissionUnlockType::BastionLevel, 1), Mission(46, MissionUnlockType::BastionLevel, 1),
+                                 Mission(45, MissionUnlockType::BastionLevel, 1)})
+      .Install();
+  ASSERT_NO_THROW(Data().UpdateReceivedMissionIds(std::vector<int32_t>{45}));
+  EXPECT_EQ(Data().UnlockedMissionDic().size(), 2u);
+  EXPECT_TRUE(Data().IsMissionCleared(45));
+  ASSERT_EQ(NonFatalReports().size(), 1u);
+  EXPECT_NE(NonFatalReports()[0].find("45"), std::string::npos) << NonFatalReports()[0];
+}
+
 }  // namespace
 }  // namespace Vantor

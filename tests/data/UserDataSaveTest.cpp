@@ -40,6 +40,12 @@ TEST_F(SavedPlayerState, AFileWithOnlyTheCredentialsLoadsEveryOtherDefault) {
   EXPECT_FALSE(user.IsAutoModeInBattle || user.HasRequestedReview || user.ExistsUnreceivedMissionReward);
   EXPECT_TRUE(user.CraftFacilityRecentRecipeDic.empty());
   EXPECT_TRUE(user.ShownAdditionalTutorialList.empty());
+  for (const CardListingConditionData* condition :
+       {&user.FavoriteCardListCondition, &user.EnhanceCardListCondition, &user.DeckMemberCardListCondition}) {
+    EXPECT_EQ(condition->SortType, CardSortType::Id);
+    EXPECT_EQ(condition->FilteredUnitType, BattleUnitType::All);
+    EXPECT_FALSE(condition->IsAscending);
+  }
   EXPECT_EQ(user.DeckItemListCondition.SortType, ItemSortType::Id);
   EXPECT_EQ(user.Config.Audio.BgmVolumePercent, 100);
   EXPECT_EQ(user.Config.Audio.SeVolumePercent, 100);
@@ -53,7 +59,7 @@ TEST_F(SavedPlayerState, AFileWithOnlyTheCredentialsLoadsEveryOtherDefault) {
 
 TEST_F(SavedPlayerState, ANestedRecordKeepsTheDefaultsOfTheKeysItLacks) {
   WriteSave(Key::UserData,
-            R"({"config":{"audio":{"bgm_volume_percent":40}},)"
+            R"({"config":{"audio":{"bgm_volume_percent":40}},"enhance_card_list_condition":{"is_ascending":true},)"
             R"("unknown_key":{"x":[1,2]}})");
   const UserData& user = UserData::Instance();
   EXPECT_EQ(user.Config.Audio.BgmVolumePercent, 40);
@@ -61,6 +67,8 @@ TEST_F(SavedPlayerState, ANestedRecordKeepsTheDefaultsOfTheKeysItLacks) {
   EXPECT_EQ(user.Config.Audio.VoiceVolumePercent, 100);
   EXPECT_TRUE(user.Config.Notification.StaminaFullRecover && user.Config.Notification.CraftCompleted &&
               user.Config.Notification.ExplorationCompleted && user.Config.Battle.PlayEffect);
+  EXPECT_TRUE(user.EnhanceCardListCondition.IsAscending);
+  EXPECT_EQ(user.EnhanceCardListCondition.FilteredUnitType, BattleUnitType::All);
   EXPECT_FALSE(user.IsValidUser());
 }
 
@@ -69,6 +77,7 @@ TEST_F(SavedPlayerState, SavesThePersistedHalfOnlyUnderItsKeys) {
   user.SavedApplicationVersion = "2.0.1";
   user.UpdateUser("p-9", "secret");
   user.ActiveDeckId = 3;
+  user.FavoriteCardListCondition = {CardSortType::Atk, BattleUnitType::Guard, true};
   user.DeckItemListCondition = {ItemSortType::PossessedCount, true};
   user.CraftFacilityRecentRecipeDic.Set(2, {41, 42});
   user.MasterDataUpdatedAt = 1780000000;
@@ -88,6 +97,9 @@ TEST_F(SavedPlayerState, SavesThePersistedHalfOnlyUnderItsKeys) {
 
   EXPECT_EQ(ReadSave(Key::UserData),
             R"({"saved_application_version":"2.0.1","open_id":"p-9","password":"secret","active_deck_id":3,)"
+            R"("favorite_card_list_condition":{"sort_type":6,"filtered_unit_type":2,"is_ascending":true},)"
+            R"("enhance_card_list_condition":{"sort_type":0,"filtered_unit_type":0,"is_ascending":false},)"
+            R"("deck_member_card_list_condition":{"sort_type":0,"filtered_unit_type":0,"is_ascending":false},)"
             R"("deck_item_list_condition":{"sort_type":2,"is_ascending":true},)"
             R"("craft_facility_recent_recipe_dic":{"2":[41,42]},"master_data_updated_at":0,)"
             R"("notice_last_modified_at":"Wed, 27 May 2026 10:00:00 GMT",)"
@@ -99,6 +111,7 @@ TEST_F(SavedPlayerState, SavesThePersistedHalfOnlyUnderItsKeys) {
             R"("previous_language_suffix":"en"})");
   UserData reread = Reread();
   EXPECT_EQ(reread.CraftFacilityRecentRecipeDic, user.CraftFacilityRecentRecipeDic);
+  EXPECT_EQ(reread.FavoriteCardListCondition.FilteredUnitType, BattleUnitType::Guard);
   EXPECT_EQ(reread.EarliestExplorationFinishedAt, 5000000000);
   EXPECT_EQ(reread.UnreceivedGiftCount, 0);
 }

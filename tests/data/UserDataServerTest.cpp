@@ -11,6 +11,7 @@
 #include "engine/json/Json.h"
 #include "engine/services/LocalNotifications.h"
 #include "network/ServerTime.h"
+#include "tutorial/TutorialConstant.h"
 
 namespace Vantor {
 namespace {
@@ -65,6 +66,12 @@ TEST_F(HomeAnswer, FillsTheServerHalfOfARegisteredPlayer) {
   EXPECT_TRUE(user.HasAvailableGachaTicketByGachaId(1));
   EXPECT_EQ(user.GetGachaTicketCountByGachaId(2), 0);
   EXPECT_EQ(user.GetGachaTicketCountByGachaId(99999), 0);  // no ticket item
+  EXPECT_EQ(user.CharacterCardData.PossessedCardIdList(), (std::vector<int32_t>{11001, 21001, 252001}));
+  EXPECT_EQ(user.CharacterCardData.CardParameterList()[0].Rank(), 2);
+  EXPECT_EQ(user.CharacterCardData.DuplicatedCardCount(21001), 2);
+  EXPECT_EQ(user.CharacterCardData.DuplicatedCardCount(11001), 0);
+  EXPECT_EQ(user.CharacterCardData.GetCardParameter(71001), nullptr);
+  EXPECT_EQ(user.CharacterCardData.GetCardParameter(252001)->TotalExp(), 350);
 
   EXPECT_EQ(user.BastionLevel(), 3);
   EXPECT_EQ(user.StaminaData.RecoverableStaminaMax(), 80);
@@ -89,6 +96,15 @@ TEST_F(HomeAnswer, FillsTheServerHalfOfARegisteredPlayer) {
   EXPECT_TRUE(user.CraftData.HasFacilityData(2));
   EXPECT_FALSE(user.CraftData.HasFacilityData(3));
 
+  // The missions that bastion level 3 unlocks are there: the level was stored before they were built.
+  for (int32_t id : {1, 2, 3, 5, 6, 8, 9, 101, 201, 205}) EXPECT_TRUE(user.MissionData.IsMissionUnlocked(id)) << id;
+  for (int32_t id : {4, 202}) EXPECT_FALSE(user.MissionData.IsMissionUnlocked(id)) << id;
+  EXPECT_TRUE(user.MissionData.IsMissionCleared(1));
+  EXPECT_FALSE(user.MissionData.IsMissionCleared(2));
+  EXPECT_EQ(user.MissionData.RecommendedMissionId(), 2);
+  EXPECT_TRUE(user.MissionData.IsTrophyMissionUnlocked(4));
+  EXPECT_TRUE(user.MissionData.IsTrophyMissionCleared(1));
+
 
   EXPECT_EQ(user.UnreceivedGiftCount, 4);
   EXPECT_EQ(user.ReadScenarioList, (std::vector<int32_t>{1, 2, 3, 4}));
@@ -107,14 +123,21 @@ TEST_F(HomeAnswer, DuringTheTutorialTheStateAnswersItsDummies) {
   EXPECT_EQ(user.ItemData.StorageLevel(), 1);
   EXPECT_EQ(user.ItemData.GetCount(1104), 5);
   EXPECT_EQ(user.ItemData.CurrentStorageTargetCount(), 21);  // the server's counts
+  // Owned cards answer the server's list; a card looked up by id answers the tutorial's.
+  EXPECT_EQ(user.CharacterCardData.CardParameterList().size(), 3u);
+  ASSERT_NE(user.CharacterCardData.GetCardParameter(252001), nullptr);
+  EXPECT_EQ(user.CharacterCardData.GetCardParameter(252001)->TotalExp(), 0);
   ASSERT_EQ(user.CraftData.AvailableFacilityDataList().size(), 1u);
   EXPECT_EQ(user.CraftData.GetFacilityData(1)->FacilityLevel, 1);
   EXPECT_FALSE(user.CraftData.HasFacilityData(2));
+  EXPECT_TRUE(user.MissionData.IsMissionUnlocked(3));   // level 1
+  EXPECT_FALSE(user.MissionData.IsMissionUnlocked(8));  // level 3
 
   User().TutorialData.IsTutorialCompleted = true;
   EXPECT_EQ(user.BastionLevel(), 3);
   EXPECT_EQ(user.ItemData.GetCount(1104), 7);
   EXPECT_TRUE(user.CraftData.HasFacilityData(2));
+  EXPECT_EQ(user.CharacterCardData.GetCardParameter(252001)->TotalExp(), 350);
 }
 
 TEST_F(ServerHalf, TheBastionLevelIsOneDuringTheTutorialAndNoneBeforeTheFirstHomeAnswer) {
@@ -173,9 +196,12 @@ TEST_F(ServerHalf, RepeatedIdsInServerListsKeepTheLastEntryAndAreReported) {
   TestTables().With<GachaEventSettingData>({Gacha(1, 110001)}).Install();
   CompleteTutorial();
   Def::AllItem all = Items({{110001, 3}, {110002, 1}, {110001, 5}});
+  all.duplicated_cards = std::vector<Def::DuplicatedCards>{{21001, 1}, {11001, 4}, {21001, 2}};
   ASSERT_NO_THROW(User().UpdateAllItems(all));
   EXPECT_EQ(User().GetGachaTicketCountByGachaId(1), 5);
   EXPECT_EQ(User().GachaTicketCountDic.size(), 2u);
+  EXPECT_EQ(User().CharacterCardData.DuplicatedCardCount(21001), 2);
+  EXPECT_EQ(User().CharacterCardData.DuplicatedCardCount(11001), 4);
 
   std::vector<Def::FacilityQueue> facilities{{.id = 1, .level = 1, .product_queue = {}, .unlocked_count = 1},
                                              {.id = 2, .level = 1, .product_queue = {}, .unlocked_count = 1},
@@ -185,10 +211,12 @@ TEST_F(ServerHalf, RepeatedIdsInServerListsKeepTheLastEntryAndAreReported) {
   EXPECT_EQ(User().CraftData.GetFacilityData(1)->FacilityLevel, 3);
   EXPECT_EQ(User().CraftData.GetFacilityData(1)->CraftFrameList().size(), 2u);
 
-  ASSERT_EQ(NonFatalReports().size(), 2u);
-  EXPECT_NE(NonFatalReports()[0].find("gacha_tickets"), std::string::npos) << NonFatalReports()[0];
-  EXPECT_NE(NonFatalReports()[0].find("110001"), std::string::npos);
-  EXPECT_NE(NonFatalReports()[1].find("available_facilities"), std::string::npos) << NonFatalReports()[1];
+  ASSERT_EQ(NonFatalReports().size(), 3u);
+  EXPECT_NE(NonFatalReports()[0].find("duplicated_cards"), std::string::npos) << NonFatalReports()[0];
+  EXPECT_NE(NonFatalReports()[0].find("21001"), std::string::npos);
+  EXPECT_NE(NonFatalReports()[1].find("gacha_tickets"), std::string::npos) << NonFatalReports()[1];
+  EXPECT_NE(NonFatalReports()[1].find("110001"), std::string::npos);
+  EXPECT_NE(NonFatalReports()[2].find("available_facilities"), std::string::npos) << NonFatalReports()[2];
 }
 
 TEST_F(ServerHalf, AFacilityListsTheServersQueueThenEmptyFramesLowestNumberFirst) {
@@ -343,6 +371,32 @@ INSTANTIATE_TEST_SUITE_P(Checkpoints, TutorialItemCounts,
                                            DummyCountCase{static_cast<TutorialProgress>(19999), 5, 0},
                                            DummyCountCase{TutorialProgress::FinishCraft, 2, 1},
                                            DummyCountCase{TutorialProgress::End, 2, 1}));
+
+TEST_F(ServerHalf, CardsLookedUpByIdAnswerTheTutorialsUntilItIsCompleted) {
+  LoadSampleMasterData();
+  Def::AllItem all;
+  all.character_card_statuses = std::vector<Def::CharacterStatus>{{.id = 71001, .exp = 0, .skill = 1, .leader = 1, .rank = 1}};
+  User().UpdateAllItems(all);
+  const auto& dummies = TutorialConstant::DummyCardList();
+  ASSERT_EQ(dummies.size(), 3u);
+  EXPECT_EQ(&TutorialConstant::DummyCardParameter3(), &dummies[2]);
+  for (int32_t id : {11001, 21001, 252001}) {
+    const CardParameterData* card = User().CharacterCardData.GetCardParameter(id);
+    ASSERT_NE(card, nullptr) << id;
+    EXPECT_EQ(card->CardId(), id);
+    EXPECT_EQ(card->Level(), 1);
+  }
+  EXPECT_THROW(User().CharacterCardData.GetCardParameter(71001), std::runtime_error);
+  EXPECT_EQ(User().CharacterCardData.PossessedCardIdList(), (std::vector<int32_t>{71001}));
+  CompleteTutorial();
+  EXPECT_NE(User().CharacterCardData.GetCardParameter(71001), nullptr);
+  EXPECT_EQ(User().CharacterCardData.GetCardParameter(11001), nullptr);
+
+  // A card the master data lacks fails the update and leaves the cards as they were.
+  all.character_card_statuses->push_back({.id = 99, .exp = 0, .skill = 1, .leader = 1, .rank = 1});
+  EXPECT_THROW(User().UpdateAllItems(all), std::runtime_error);
+  EXPECT_EQ(User().CharacterCardData.PossessedCardIdList(), (std::vector<int32_t>{71001}));
+}
 
 }  // namespace
 }  // namespace Vantor

@@ -31,11 +31,6 @@ class FirebaseManagerTest : public engine::testing::EngineFixture {
     engine::SceneManager::LoadSceneAsync("Empty").Forget();
     Step();
   }
-  void TearDown() override {
-    UserData::Instance().OpenId.clear();
-    UserData::Instance().Password.clear();
-    EngineFixture::TearDown();
-  }
 
   FirebaseManager& Create() {
     auto& object = engine::GameObject::Create("FirebaseManager");
