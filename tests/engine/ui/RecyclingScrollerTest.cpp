@@ -263,6 +263,15 @@ TEST_P(ScrollerTest, AJumpTweensInUnscaledTimeAndCompletesOnlyWhenItArrives) {
 
   scroller->JumpToDataIndex(2000);  // clamped to the last cell, then to the scroll size
   EXPECT_FLOAT_EQ(scroller->ScrollPosition(), scroller->ScrollSize());
+
+  Time::SetTimeScale(1);
+  scroller->JumpToDataIndex(0, 0, 0, true, Ease::Linear, 0.5f, [&] { completed += 100; });
+  Step(3);
+  Drag({0, 60}, 2);
+  EXPECT_FALSE(scroller->IsTweening()) << "a drag takes the list from a running jump";
+  Step(40);
+  EXPECT_EQ(completed, 10);
+  EXPECT_GT(scroller->ScrollPosition(), 80000) << "the jump to 0 does not go on";
 }
 
 TEST_P(ScrollerTest, ALoopingListKeepsToItsMiddleCopyAndWrapsDataIndexes) {
