@@ -156,7 +156,7 @@ TEST_F(MissionNoticeTest, TheGaugeAndCountsFollowProgressOverTarget) {
     bool completed;
   };
   for (Case c : {Case{1, 3, 0.3f, "10", false}, Case{1, 12, 1, "10", true}, Case{2, 1, 1, "0", true},
-                 Case{501, 0, 0, "3", false}}) {
+                 Case{2, 0, 0, "0", true}, Case{501, 0, 0, "3", false}}) {
     SCOPED_TRACE(std::to_string(c.id) + "@" + std::to_string(c.progress));
     banner.EnqueueProgressNotification({c.id, c.progress});
     EXPECT_NEAR(banner._gauge->rect().width, c.fill * frame, 1e-3);
