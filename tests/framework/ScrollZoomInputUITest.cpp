@@ -138,6 +138,12 @@ class ScrollZoomInputUITest : public engine::testing::EngineFixture,
     Move(1, c + Vector2(halfAfter, 0));
     Step();
   }
+  // Lifts the fingers of a pinch at centre ± (half, 0).
+  void EndPinch(float half) {
+    Up(0, center() - Vector2(half, 0));
+    Up(1, center() + Vector2(half, 0));
+    Step();
+  }
 
   Field field_;
   ScrollZoomInputUI* surface_ = nullptr;
@@ -186,8 +192,7 @@ TEST_P(ScrollZoomInputUITest, OnlyATapThatWasNeitherPanNorPinchCallsBack) {
       {"a pinch",
        [](auto& t, Vector2) {
          t.Pinch(100, 130);
-         Vector2 c = t.center();
-         t.Up(0, c - Vector2(130, 0)); t.Up(1, c + Vector2(130, 0)); t.Step();
+         t.EndPinch(130);
        },
        0},
   };
@@ -323,9 +328,7 @@ TEST_P(ScrollZoomInputUITest, PinchMultipliesTheZoomByTheChangeOfFingerDistance)
   surface_->IsZoomable = false;
   Pinch(100, 150);
   EXPECT_NEAR(surface_->CurrentZoomRate(), 0.75f, 1e-4f) << "not zoomable";
-  Up(0, c - Vector2(150, 0));
-  Up(1, c + Vector2(150, 0));
-  Step();
+  EndPinch(150);
 }
 
 TEST_P(ScrollZoomInputUITest, FingersThatMeetLeaveTheZoomWhereAPinchCanStillChangeIt) {
@@ -341,9 +344,7 @@ TEST_P(ScrollZoomInputUITest, FingersThatMeetLeaveTheZoomWhereAPinchCanStillChan
   Move(1, c + Vector2(40, 0));
   Step();
   EXPECT_NEAR(surface_->CurrentZoomRate(), 1.6f, 1e-4f) << "and the pinch goes on from there";
-  Up(0, c - Vector2(40, 0));
-  Up(1, c + Vector2(40, 0));
-  Step();
+  EndPinch(40);
 }
 
 TEST_P(ScrollZoomInputUITest, AFlickLeavesInertiaThatFadesEachFrameUntilTheNextPress) {
@@ -424,10 +425,8 @@ TEST_P(ScrollZoomInputUITest, ZoomIsBoundedByTheAutomaticOrTheSetMinimumAndTheMa
     float want = k.expected(canvasHeight());
     EXPECT_NEAR(surface.CurrentZoomRate(), want, 1e-4f) << k.name;
     EXPECT_NEAR(zoom().localScale.y, want, 1e-4f) << k.name;
-    Vector2 c = center();
-    Up(0, c - Vector2(k.to, 0));
-    Up(1, c + Vector2(k.to, 0));
-    Step(2);
+    EndPinch(k.to);
+    Step();
     EXPECT_NEAR(surface.CurrentZoomRate(), want, 1e-4f) << k.name << ": it stays there";
   }
 }
