@@ -120,6 +120,7 @@ void EventSystem::Press(PointerEventData& data) {
   if (!press) press = GetEventHandler<IPointerClickHandler>(hit);
   data.pointerPress = press;
   data.pointerDrag = GetEventHandler<IDragHandler>(hit);
+  ExecuteHierarchy<IInitializePotentialDragHandler>(hit, [&](auto& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Move(PointerEventData& data) {
