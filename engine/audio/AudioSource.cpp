@@ -1,0 +1,93 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/App.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// The null device: every live source, advanced at step 1 of each frame.
+struct AudioDevice {
+  bool installed = false;
+  std::vector<Ref<AudioSource>> sources;
+
+  static AudioDevice& Get() {
+    static AudioDevice device;
+    return device;
+  }
+
+  void Register(AudioSource& source) {
+    if (!installed) {
+      App& app = App::Current();
+      installed = true;
+      app.AddFrameHook(FrameStage::Poll, [] { Get().AdvanceAll(); });
+      app.AtShutdown([] { Get() = AudioDevice{}; });
+    }
+    sources.emplace_back(source);
+  }
+
+  void AdvanceAll() {
+    std::erase_if(sources, [](const Ref<AudioSource>& s) { return !s; });
+    const double delta = Time::UnscaledDeltaTime();
+    for (auto& ref : sources)
+      if (AudioSource* s = ref.Get(); s && s->IsActiveAndEnabled()) s->Advance(delta);
+  }
+};
+
+void AudioSource::Awake() { AudioDevice::Get().Register(*this); }
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::SetClip(AudioClipPtr clip) {
+  if (clip == clip_) return;
+  playing_ = false;
+  paused_ = false;
+  position_ = 0;
+  clip_ = std::move(clip);
+}
+
+void AudioSource::Play() {
+  if (!clip_ || !IsActiveAndEnabled()) return;
+  playing_ = true;
+  paused_ = false;
+  position_ = 0;
+}
+
+void AudioSource::Stop() {
+  playing_ = false;
+  paused_ = false;
+  position_ = 0;
+  oneShots_.clear();
+}
+
+void AudioSource::Pause() { paused_ = true; }
+
+void AudioSource::UnPause() { paused_ = false; }
+
+void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
+  if (!clip || !IsActiveAndEnabled()) return;
+  const double length = clip->length();
+  oneShots_.push_back({std::move(clip), volumeScale, length});
+}
+
+void AudioSource::Advance(double seconds) {
+  if (paused_) return;
+  if (playing_) {
+    const double length = clip_->length();
+    position_ += seconds;
+    if (position_ >= length) {
+      if (loop && length > 0) {
+        position_ = std::fmod(position_, length);
+      } else {
+        playing_ = false;
+        position_ = 0;
+      }
+    }
+  }
+  for (auto& shot : oneShots_) shot.remaining -= seconds;
+  std::erase_if(oneShots_, [](const OneShot& shot) { return shot.remaining <= 0; });
+}
+
+}  // namespace engine
