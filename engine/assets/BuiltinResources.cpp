@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/skeleton/SkeletonData.h"
+
 namespace engine {
 
 std::string BuiltinResources::Root() {
@@ -27,6 +29,13 @@ std::optional<std::string> BuiltinResources::ReadText(std::string_view relativeP
   content << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(content).str();
+}
+
+std::shared_ptr<const SkeletonData> BuiltinResources::LoadSkeletonData(std::string_view relativePath) {
+  auto text = ReadText(std::string(relativePath) + ".json");
+  if (!text) return nullptr;
+  std::string error;
+  return SkeletonData::FromJson(*text, error);
 }
 
 }  // namespace engine
