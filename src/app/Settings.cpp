@@ -133,6 +133,11 @@ Settings Settings::FromEnvironment(const std::function<const char*(const char*)>
   env.Apply("VANTOR_SAVE_PASSWORD_SHUFFLE_MASK", s.savePassword.shuffleMask, ParseNumber);
   env.Apply("VANTOR_SAVE_PASSWORD_PICK_MASK", s.savePassword.pickMask, ParseNumber);
   env.Apply("VANTOR_SAVE_SWAP_POSITIONS", s.saveSwapPositions, ParsePositions);
+  env.Apply("VANTOR_BUNDLE_PASSWORD_TABLE", s.bundlePassword.table, table);
+  env.Apply("VANTOR_BUNDLE_PASSWORD_MULTIPLIER", s.bundlePassword.multiplier, ParseNumber);
+  env.Apply("VANTOR_BUNDLE_PASSWORD_SHUFFLE_MASK", s.bundlePassword.shuffleMask, ParseNumber);
+  env.Apply("VANTOR_BUNDLE_PASSWORD_PICK_MASK", s.bundlePassword.pickMask, ParseNumber);
+  env.Apply("VANTOR_BUNDLE_SALT_TABLE", s.bundleSaltTable, table);
   env.Apply("VANTOR_API_BASE", s.production.api, ParseApiBase);
   env.Apply("VANTOR_NOTICE_BASE", s.production.notice, ParseBase);
   env.Apply("VANTOR_ASSET_BASE", s.production.asset, ParseBase);
