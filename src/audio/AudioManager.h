@@ -113,7 +113,7 @@ class AudioManager : public engine::Component {
   // The decibels of a volume percent for a kind whose loudest setting is maximumDb.
   static float VolumeToDecibels(int32_t percent, float maximumDb);
 
-  // For the settings screen and tests: the sources, and whether a cross-fade runs.
+  // The sources, and whether a cross-fade runs.
   engine::AudioSource& BgmSource(int index) const { return *_bgmSource.at(index); }
   int CurrentBgmSourceIndex() const { return _currentBgmSourceIndex; }
   engine::AudioSource& SeSource() const { return *_seSource; }
