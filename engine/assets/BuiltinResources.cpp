@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/Png.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace engine {
@@ -36,6 +37,18 @@ std::shared_ptr<const SkeletonData> BuiltinResources::LoadSkeletonData(std::stri
   if (!text) return nullptr;
   std::string error;
   return SkeletonData::FromJson(*text, error);
+}
+
+SpritePtr BuiltinResources::LoadSprite(std::string_view relativePath) {
+  std::optional<std::string> file = ReadText(std::string(relativePath) + ".png");
+  if (!file) return nullptr;
+  auto size = ReadPngSize(*file);
+  if (!size) return nullptr;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = std::filesystem::path(relativePath).filename().string();
+  sprite->size = {static_cast<float>(size->width), static_cast<float>(size->height)};
+  sprite->texture = std::string(relativePath);
+  return sprite;
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/Sprite.h"
+
 namespace engine {
 
 class SkeletonData;
@@ -21,6 +23,9 @@ class BuiltinResources {
   // The skeleton data in the file of that path plus ".json"; null when it is missing or
   // unreadable.
   static std::shared_ptr<const SkeletonData> LoadSkeletonData(std::string_view relativePath);
+  // The picture "<relativePath>.png" as a sprite named after its file, sized from the PNG
+  // header; null when the file is missing or is no PNG.
+  static SpritePtr LoadSprite(std::string_view relativePath);
 };
 
 }  // namespace engine

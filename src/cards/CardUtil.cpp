@@ -4,6 +4,7 @@
 
 #include "data/RequireRecord.h"
 #include "data/SettingDataUtil.h"
+#include "data/UserData.h"
 #include "util/DataUtil.h"
 
 namespace Vantor::CardUtil {
@@ -148,12 +149,12 @@ bool IsSatisfiedStageRequiredCondition(StageRequiredConditionTargetType required
   return conditionType == StageRequiredConditionType::Required ? included : !included;
 }
 
-std::vector<std::optional<CardExpData>> CreateCardExpListInDeck(std::span<const std::optional<int32_t>> deckCardIdList,
-                                                                const CardParameterLookup& getCardParameter) {
+std::vector<std::optional<CardExpData>> CreateCardExpListInDeck(std::span<const std::optional<int32_t>> deckCardIdList) {
+  const UserCharacterCardData& owned = UserData::Instance().CharacterCardData;
   std::vector<std::optional<CardExpData>> list;
   list.reserve(deckCardIdList.size());
   for (const auto& cardId : deckCardIdList) {
-    const CardParameterData* card = cardId ? getCardParameter(*cardId) : nullptr;
+    const CardParameterData* card = cardId ? owned.GetCardParameter(*cardId) : nullptr;
     if (card) {
       list.emplace_back(CardExpData(card->CardId(), card->TotalExp()));
     } else {

@@ -42,10 +42,8 @@ bool IsSatisfiedStageRequiredCondition(StageRequiredConditionTargetType required
                                        StageRequiredConditionType conditionType, int32_t requiredValue,
                                        std::span<const int32_t> targetCardIdList);
 
-// One entry per deck slot: the card's experience as the lookup finds it (the player's own card,
-// or the tutorial's), none for an empty slot or a card the lookup does not know.
-using CardParameterLookup = std::function<const CardParameterData*(int32_t cardId)>;
-std::vector<std::optional<CardExpData>> CreateCardExpListInDeck(std::span<const std::optional<int32_t>> deckCardIdList,
-                                                                const CardParameterLookup& getCardParameter);
+// One entry per deck slot: the experience of the player's card (the tutorial's while it runs), none
+// for an empty slot or a card the player does not hold.
+std::vector<std::optional<CardExpData>> CreateCardExpListInDeck(std::span<const std::optional<int32_t>> deckCardIdList);
 
 }  // namespace Vantor::CardUtil

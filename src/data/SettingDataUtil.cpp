@@ -56,6 +56,13 @@ RecordList<T> SelectRows(DatatablePtr<T> table, Filter filter, Less less) {
   return list;
 }
 
+// The member for value first, first + 1, ...; any other value throws the message.
+template <class T, size_t N>
+const T& Pick(int32_t value, int32_t first, const T* const (&members)[N], const char* error) {
+  if (value < first || value - first >= static_cast<int32_t>(N)) throw std::runtime_error(error);
+  return *members[static_cast<size_t>(value - first)];
+}
+
 [[noreturn]] void InvalidGachaType() { throw std::runtime_error("Invalid GachaType"); }
 
 }  // namespace
@@ -96,56 +103,38 @@ int32_t GetDefaultCost(const CharacterCardSettingData& card) {
 }
 
 int32_t GetRequiredTotalExpByRarity(const ExpTableSettingData& row, int32_t rarity) {
-  switch (rarity) {
-    case 1: return row.required_total_exp_1;
-    case 2: return row.required_total_exp_2;
-    case 3: return row.required_total_exp_3;
-    case 4: return row.required_total_exp_4;
-  }
-  throw std::runtime_error("Invalid rarity");
+  return Pick(rarity, 1, {&row.required_total_exp_1, &row.required_total_exp_2, &row.required_total_exp_3,
+                          &row.required_total_exp_4}, "Invalid rarity");
 }
 
 const std::vector<int32_t>& GetRequiredItemIdListForRankUp(const CharacterCardSettingData& card, int32_t targetRank) {
-  switch (targetRank) {
-    case 2: return card.rank_2_required_item_id_list;
-    case 3: return card.rank_3_required_item_id_list;
-    case 4: return card.rank_4_required_item_id_list;
-    case 5: return card.rank_5_required_item_id_list;
-  }
-  throw std::runtime_error("Invalid rank");
+  return Pick(targetRank, 2, {&card.rank_2_required_item_id_list, &card.rank_3_required_item_id_list,
+                              &card.rank_4_required_item_id_list, &card.rank_5_required_item_id_list}, "Invalid rank");
 }
 
 const std::vector<int32_t>& GetRequiredItemCountListForRankUp(const CharacterCardSettingData& card,
                                                               int32_t targetRank) {
-  switch (targetRank) {
-    case 2: return card.rank_2_required_item_count_list;
-    case 3: return card.rank_3_required_item_count_list;
-    case 4: return card.rank_4_required_item_count_list;
-    case 5: return card.rank_5_required_item_count_list;
-  }
-  throw std::runtime_error("Invalid rank");
+  return Pick(targetRank, 2, {&card.rank_2_required_item_count_list, &card.rank_3_required_item_count_list,
+                              &card.rank_4_required_item_count_list, &card.rank_5_required_item_count_list},
+              "Invalid rank");
 }
 
 const std::vector<int32_t>& GetRequiredItemIdListForLeaderSkillLevelUp(const CharacterCardSettingData& card,
                                                                        int32_t targetLevel) {
-  switch (targetLevel) {
-    case 2: return card.leader_skill_lv_2_required_item_id_list;
-    case 3: return card.leader_skill_lv_3_required_item_id_list;
-    case 4: return card.leader_skill_lv_4_required_item_id_list;
-    case 5: return card.leader_skill_lv_5_required_item_id_list;
-  }
-  throw std::runtime_error("Invalid level");
+  return Pick(targetLevel, 2, {&card.leader_skill_lv_2_required_item_id_list,
+                               &card.leader_skill_lv_3_required_item_id_list,
+                               &card.leader_skill_lv_4_required_item_id_list,
+                               &card.leader_skill_lv_5_required_item_id_list},
+              "Invalid level");
 }
 
 const std::vector<int32_t>& GetRequiredItemCountListForLeaderSkillLevelUp(const CharacterCardSettingData& card,
                                                                           int32_t targetLevel) {
-  switch (targetLevel) {
-    case 2: return card.leader_skill_lv_2_required_item_count_list;
-    case 3: return card.leader_skill_lv_3_required_item_count_list;
-    case 4: return card.leader_skill_lv_4_required_item_count_list;
-    case 5: return card.leader_skill_lv_5_required_item_count_list;
-  }
-  throw std::runtime_error("Invalid level");
+  return Pick(targetLevel, 2, {&card.leader_skill_lv_2_required_item_count_list,
+                               &card.leader_skill_lv_3_required_item_count_list,
+                               &card.leader_skill_lv_4_required_item_count_list,
+                               &card.leader_skill_lv_5_required_item_count_list},
+              "Invalid level");
 }
 
 std::optional<int32_t> GetBattleSkillUnlockedRank(int32_t cardId, int32_t skillNumber) {
@@ -228,7 +217,9 @@ RecordList<ExploringRandomRewardPoolSettingData> GetExplorationRandomRewardForDi
   return list;
 }
 
-bool IsGachaTicketAvailable(int32_t gachaId) { return IsGachaTicketAvailable(RequireRecord<GachaEventSettingData>(gachaId)); }
+bool IsGachaTicketAvailable(int32_t gachaId) {
+  return IsGachaTicketAvailable(RequireRecord<GachaEventSettingData>(gachaId));
+}
 
 bool IsGachaTicketAvailable(const GachaEventSettingData& row) { return row.gacha_ticket_id != 0; }
 

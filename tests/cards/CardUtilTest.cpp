@@ -11,7 +11,9 @@
 
 #include "cards/CardTestTables.h"
 #include "data/SettingDataUtil.h"
+#include "data/UserData.h"
 #include "engine/core/Random.h"
+#include "engine/testing/EngineFixture.h"
 
 namespace Vantor {
 namespace {
@@ -161,21 +163,38 @@ TEST_F(CardUtilTest, StageConditionsMatchTheirTargetType) {
   EXPECT_TRUE(CardUtil::IsSatisfiedStageRequiredCondition(Target::UnitType, Condition::Rejected, 1, {}));
 }
 
-TEST_F(CardUtilTest, TheDeckSnapshotHasOneEntryPerSlot) {
-  const std::vector<CardParameterData> owned = {Card(11, 300), Card(30, 1234)};
-  auto lookup = [&](int32_t id) -> const CardParameterData* {
-    for (const auto& card : owned) {
-      if (card.CardId() == id) return &card;
-    }
-    return nullptr;
-  };
-  const std::vector<std::optional<int32_t>> deck = {30, std::nullopt, 99, 11};
-  auto snapshot = CardUtil::CreateCardExpListInDeck(deck, lookup);
-  ASSERT_EQ(snapshot.size(), 4u);
+class DeckSnapshotTest : public engine::testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    InstallCardTables({TestCard(11, 1, 1, 500, 100, 50), TestCard(30, 4, 2, 700, 200, 30),
+                       TestCard(11001, 1, 1, 500, 100, 50), TestCard(21001, 2, 2, 500, 100, 50),
+                       TestCard(252001, 3, 5, 500, 100, 50)});
+    using Status = Network::ApiResponseSchema::Definition::CharacterStatus;
+    UserData::Instance().CharacterCardData.UpdatePossessedCardListFromServer(
+        std::vector<Status>{{.id = 11, .exp = 300, .skill = 1, .leader = 1, .rank = 1},
+                            {.id = 30, .exp = 1234, .skill = 1, .leader = 1, .rank = 2}});
+  }
+};
+
+TEST_F(DeckSnapshotTest, OneEntryPerSlotFromThePlayersCards) {
+  UserData::Instance().TutorialData.IsTutorialCompleted = true;
+  const std::vector<std::optional<int32_t>> deck = {30, std::nullopt, 99, 11, std::nullopt, std::nullopt};
+  auto snapshot = CardUtil::CreateCardExpListInDeck(deck);
+  ASSERT_EQ(snapshot.size(), 6u);
   EXPECT_EQ(snapshot[0], CardExpData(30, 1234));
   EXPECT_EQ(snapshot[1], std::nullopt);
   EXPECT_EQ(snapshot[2], std::nullopt) << "a card the player does not hold gives no bar rather than a crash";
   EXPECT_EQ(snapshot[3], CardExpData(11, 300));
+}
+
+TEST_F(DeckSnapshotTest, TheTutorialsCardsWhileItRuns) {
+  const std::vector<std::optional<int32_t>> deck = {21001, 11001, std::nullopt};
+  auto snapshot = CardUtil::CreateCardExpListInDeck(deck);
+  ASSERT_EQ(snapshot.size(), 3u);
+  EXPECT_EQ(snapshot[0], CardExpData(21001, 0));
+  EXPECT_EQ(snapshot[1], CardExpData(11001, 0));
+  EXPECT_EQ(snapshot[2], std::nullopt);
 }
 
 TEST_F(CardUtilTest, CardLookupsOfTheMasterRecords) {

@@ -1,0 +1,85 @@
+#include "engine/ui/UiParticle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/AnimateList.h"
+
+namespace engine {
+namespace {
+
+void Advance(ParticleSystem& s, float scaled, float unscaled) { s.Simulate(s.useUnscaledTime ? unscaled : scaled); }
+
+}  // namespace
+
+void ParticleSystem::Register() {
+  if (registered_) return;
+  registered_ = true;
+  AnimateList<ParticleSystem>::Add(*this, HookPriority, Advance);
+}
+
+void ParticleSystem::Awake() {
+  Register();
+  if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+  Register();
+  if (emitting_) return;
+  emitting_ = true;
+  time_ = 0;
+  pending_ = 0;
+  Emit(burstCount);
+}
+
+void ParticleSystem::Stop() { emitting_ = false; }
+
+void ParticleSystem::Emit(int count) {
+  int room = std::max(0, maxParticles - particleCount());
+  ages_.insert(ages_.end(), static_cast<size_t>(std::clamp(count, 0, room)), 0.0f);
+}
+
+void ParticleSystem::Simulate(float delta) {
+  if (delta <= 0) return;
+  for (float& age : ages_) age += delta;
+  std::erase_if(ages_, [this](float age) { return age >= startLifetime; });
+  if (!emitting_) return;
+  float left = delta;
+  // Cycle by cycle, so that a long step starts every burst it passes.
+  while (left > 0 && emitting_) {
+    if (duration <= 0) {
+      emitting_ = loop;
+      break;
+    }
+    float span = std::min(left, duration - time_);
+    pending_ += rateOverTime * span;
+    int whole = static_cast<int>(std::floor(pending_));
+    pending_ -= static_cast<float>(whole);
+    Emit(whole);
+    time_ += span;
+    left -= span;
+    if (time_ < duration) break;
+    if (!loop) {
+      emitting_ = false;
+    } else {
+      time_ = 0;
+      Emit(burstCount);
+      if (left > duration * 1000) left = std::fmod(left, duration);
+    }
+  }
+}
+
+std::vector<ParticleSystem*> UiParticle::particles() const {
+  return gameObject().GetComponentsInChildren<ParticleSystem>(true);
+}
+
+void UiParticle::Play() {
+  for (ParticleSystem* s : particles()) s->Play();
+}
+
+void UiParticle::Stop() {
+  for (ParticleSystem* s : particles()) s->Stop();
+}
+
+}  // namespace engine
