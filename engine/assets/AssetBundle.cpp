@@ -11,29 +11,6 @@
 namespace engine {
 namespace {
 
-template <class T>
-bool LoadsAs(AssetKind kind);
-template <>
-bool LoadsAs<Sprite>(AssetKind kind) {
-  return kind == AssetKind::Sprite;
-}
-template <>
-bool LoadsAs<SpriteAtlas>(AssetKind kind) {
-  return kind == AssetKind::SpriteAtlas;
-}
-template <>
-bool LoadsAs<SkeletonData>(AssetKind kind) {
-  return kind == AssetKind::Skeleton;
-}
-template <>
-bool LoadsAs<AudioClip>(AssetKind kind) {
-  return kind == AssetKind::AudioClip;
-}
-template <>
-bool LoadsAs<TextAsset>(AssetKind kind) {
-  return kind == AssetKind::Text || kind == AssetKind::Bytes;
-}
-
 Result<SpriteAtlasPtr> MakeAtlas(const std::string& atlasName, PngSize texture,
                                  const AssetBundleManifest::AtlasRects& rects) {
   std::vector<SpritePtr> sprites;
@@ -202,7 +179,7 @@ Result<typename AssetTraits<T>::Ptr> AssetBundle::TryLoadAsset(std::string_view 
   if (IsUnloaded()) return Fail("the bundle is unloaded");
   const Entry* entry = Find(assetName);
   if (!entry) return Fail("no asset " + std::string(assetName));
-  if (!LoadsAs<T>(entry->kind)) {
+  if (!AssetTraits<T>::LoadsFrom(entry->kind)) {
     return Fail("asset " + entry->name + " is of kind " + std::string(AssetKindName(entry->kind)));
   }
   auto loaded = LoadEntry(*entry);
@@ -214,7 +191,7 @@ template <class T>
 typename AssetTraits<T>::Ptr AssetBundle::LoadFirstAsset() {
   if (IsUnloaded()) return nullptr;
   for (const auto& entry : entries_) {
-    if (LoadsAs<T>(entry.kind)) return LoadAsset<T>(entry.name);
+    if (AssetTraits<T>::LoadsFrom(entry.kind)) return LoadAsset<T>(entry.name);
   }
   return nullptr;
 }

@@ -23,29 +23,33 @@ class ZipReader;
 
 namespace engine {
 
-// What LoadAsset<T> answers for each type an asset loads as.
+// What LoadAsset<T> answers for each type an asset loads as, and the kinds that load as it.
 template <class T>
 struct AssetTraits;
 template <>
 struct AssetTraits<Sprite> {
   using Ptr = SpritePtr;
+  static bool LoadsFrom(AssetKind kind) { return kind == AssetKind::Sprite; }
 };
 template <>
 struct AssetTraits<SpriteAtlas> {
   using Ptr = SpriteAtlasPtr;
+  static bool LoadsFrom(AssetKind kind) { return kind == AssetKind::SpriteAtlas; }
 };
 template <>
 struct AssetTraits<SkeletonData> {
   using Ptr = std::shared_ptr<const SkeletonData>;
+  static bool LoadsFrom(AssetKind kind) { return kind == AssetKind::Skeleton; }
 };
 template <>
 struct AssetTraits<AudioClip> {
   using Ptr = AudioClipPtr;
+  static bool LoadsFrom(AssetKind kind) { return kind == AssetKind::AudioClip; }
 };
-// Text and bytes assets both load as a TextAsset.
 template <>
 struct AssetTraits<TextAsset> {
   using Ptr = TextAssetPtr;
+  static bool LoadsFrom(AssetKind kind) { return kind == AssetKind::Text || kind == AssetKind::Bytes; }
 };
 
 // An opened bundle container (AssetBundleManifest describes it). Opening checks the manifest;

@@ -13,27 +13,15 @@
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/json/Json.h"
 #include "network/ApiResponseSchema.h"
+#include "tools/pack-bundle/BundleList.h"
 
 namespace Vantor::testing {
 
 namespace fs = std::filesystem;
 
 // The sample game's bundles that the build packed: build/<preset>/fixtures/bundles.
-struct SampleBundle {
-  std::string key;  // as the server lists it
-  int64_t size = 0;
-  int32_t updated_at = 0;
-  std::string name;
-  std::string hash;
-  std::string file;
-  VANTOR_JSON(SampleBundle, key, size, updated_at, name, hash, file)
-};
-
-struct SampleBundleList {
-  std::vector<SampleBundle> values;
-  int64_t updated_at = 0;
-  VANTOR_JSON(SampleBundleList, values, updated_at)
-};
+using SampleBundle = pack_bundle::ListedBundle;
+using SampleBundleList = pack_bundle::BundleList;
 
 inline const fs::path kSampleBundleFolder = fs::path(VANTOR_BINARY_DIR) / "fixtures" / "bundles";
 

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/pack-bundle/BundleList.h"
 #include "assets/AssetUtil.h"
 #include "assets/EncryptedAssetBundle.h"
 #include "engine/assets/AssetBundleWriter.h"
@@ -71,22 +72,8 @@ struct Description {
   VANTOR_JSON(Description, updated_at, bundles)
 };
 
-// One bundle of the list the build writes.
-struct ListedBundle {
-  std::string key;
-  int64_t size = 0;
-  int32_t updated_at = 0;
-  std::string name;
-  std::string hash;
-  std::string file;
-  VANTOR_JSON(ListedBundle, key, size, updated_at, name, hash, file)
-};
-
-struct Listing {
-  std::vector<ListedBundle> values;
-  int64_t updated_at = 0;
-  VANTOR_JSON(Listing, values, updated_at)
-};
+using pack_bundle::BundleList;
+using pack_bundle::ListedBundle;
 
 constexpr std::string_view kDescriptionName = "bundles.json";
 // What follows the hash in a server key; no part of the address.
@@ -237,7 +224,7 @@ engine::Result<void> Verify(const fs::path& file, const std::string& bundleName)
 void RemoveEarlierOutput(const fs::path& out) {
   auto text = ReadFile(out / kDescriptionName);
   if (!text) return;
-  auto earlier = engine::json::Read<Listing>(*text);
+  auto earlier = engine::json::Read<BundleList>(*text);
   if (!earlier) return;
   for (const auto& bundle : earlier->values) {
     if (Vantor::AssetUtil::IsValidAssetBundleName(bundle.file)) {
@@ -263,7 +250,7 @@ int Build(const fs::path& sources, const fs::path& out) {
   RemoveEarlierOutput(out);
 
   Packer packer(sources);
-  Listing listing;
+  BundleList listing;
   listing.updated_at = description->updated_at;
   for (const BundleSource& bundle : description->bundles) {
     auto fail = [&](const std::string& why) {
