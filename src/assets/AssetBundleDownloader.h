@@ -42,7 +42,8 @@ class AssetBundleDownloader {
   // stores a non-zero fetchedUpdatedAt and saves the record before onCompleted.
   //
   // The run belongs to the downloader: destroying it ends the run with neither callback and
-  // aborts the transfers in flight. A call while a run is under way is ignored.
+  // aborts the transfers in flight. A call while a run is under way is ignored. An empty list
+  // calls onCompleted before this returns, so that callback must not destroy the downloader.
   void DownloadRequiredAssetBundle(std::vector<DownloadAssetBundleInfo> requiredList, int64_t fetchedUpdatedAt,
                                    Callback onCompleted, Callback onError, UpdateCallback onUpdate);
   bool IsRunning() const { return _run.IsValid() && !_run.IsCompleted(); }
