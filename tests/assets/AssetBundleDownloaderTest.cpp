@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/Settings.h"
+#include "assets/AssetUtil.h"
 #include "assets/BundleTestSupport.h"
 #include "assets/UserAssetBundleData.h"
 #include "data/PlayerStateSupport.h"
@@ -249,6 +250,22 @@ TEST_F(Downloader, RefusedNamesAndHashesFetchAndTouchNothingAndFailTheRun) {
   for (const auto& entry : fs::directory_iterator(BundleFolder())) entries.insert(entry.path().filename().string());
   EXPECT_EQ(entries, (std::set<std::string>{"fine", "top"}));
   EXPECT_TRUE(UserAssetBundleData::Instance().IsDownloaded("fine"));
+}
+
+TEST_F(Downloader, AKeyWithOneDashIsFetchedFromTheNameAndTheDash) {
+  UserAssetBundleData::Instance().AddDownloadedAssetBundle("one_dash", "h1");
+  Network::ApiResponseSchema::Definition::Asset asset;
+  asset.values = {{std::string("one_dash-h2"), 10, 0}};
+  auto required = AssetUtil::CalcRequiredDownloadList(&asset);
+  ASSERT_EQ(required.size(), 1u) << "its empty hash differs from the recorded one";
+  server.Route("GET", "/assets/android/one_dash-", ScriptedResponse::Text(200, "content"));
+  Start(required);
+  ASSERT_TRUE(StepUntilReal([&] { return Ended(); }));
+  EXPECT_EQ(RequestedPaths(), std::vector<std::string>{"/assets/android/one_dash-"});
+  // The file of an empty hash would be the bundle's folder itself: the transfer cannot be kept.
+  EXPECT_EQ(errors, 1);
+  EXPECT_FALSE(UserAssetBundleData::Instance().IsDownloaded("one_dash"));
+  EXPECT_TRUE(fs::is_empty(BundleFolder() / "one_dash"));
 }
 
 TEST_F(Downloader, ANameListedTwiceIsFetchedOnceAtItsLastEntry) {
