@@ -11,6 +11,7 @@ namespace engine {
 // Something drawn on a canvas; the targets of pointer raycasts.
 class Graphic : public Component {
  public:
+  Graphic() { AddRole(kGraphicRole); }
   Color color = Color::White();
   bool raycastTarget = true;
 
