@@ -92,7 +92,8 @@ TEST_F(FrameStateTest, ActiveStateStaysTrueUnderRandomTreeChanges) {
       case 3: o.SetActive(!o.activeSelf()); break;
       case 4: {
         GameObject& to = *objects[pick(static_cast<int>(objects.size()))];
-        if (&to != &o && !to.IsChildOf(o)) o.SetParent(pick(4) ? &to : nullptr, pick(2) == 0);
+        bool toRoot = pick(4) == 0, stays = pick(2) == 0;
+        if (&to != &o && !to.IsChildOf(o)) o.SetParent(toRoot ? nullptr : &to, stays);
         break;
       }
       case 5:

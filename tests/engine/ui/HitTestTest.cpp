@@ -165,7 +165,8 @@ class HitTestTest : public engine::testing::EngineFixture {
     switch (Pick(13)) {
       case 0: {
         GameObject& to = *objects[Pick(static_cast<int>(objects.size()))];
-        if (&to != &o && !to.IsChildOf(o)) o.SetParent(OneIn(5) ? nullptr : &to, OneIn(2));
+        bool toRoot = OneIn(5), stays = OneIn(2);
+        if (&to != &o && !to.IsChildOf(o)) o.SetParent(toRoot ? nullptr : &to, stays);
         break;
       }
       case 1: o.SetActive(!o.activeSelf()); break;
