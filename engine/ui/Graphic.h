@@ -12,6 +12,7 @@ namespace engine {
 // Something drawn on a canvas; the targets of pointer raycasts.
 class Graphic : public Component {
  public:
+  Graphic() { AddRole(kGraphicRole); }
   Color color = Color::White();
   MaterialPtr material;  // null: the default
   bool raycastTarget = true;
