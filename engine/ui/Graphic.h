@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ namespace engine {
 class Graphic : public Component {
  public:
   Color color = Color::White();
+  MaterialPtr material;  // null: the default
   bool raycastTarget = true;
 
   // Whether a pointer at this screen point may hit it (the rectangle test is the raycaster's).

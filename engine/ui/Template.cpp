@@ -1,0 +1,53 @@
+#include "engine/ui/Template.h"
+
+#include "engine/core/App.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+// Builds with the wake of the new components held back until the copy is complete.
+GameObject& Build(const Prefab& prefab, GameObject& parent, const std::function<void(GameObject&)>& finish) {
+  App& app = App::Current();
+  app.BeginConstruction();
+  try {
+    GameObject& made = prefab(parent);
+    finish(made);
+    app.EndConstruction();
+    return made;
+  } catch (...) {
+    app.EndConstruction();
+    throw;
+  }
+}
+
+}  // namespace
+
+GameObject& MakeTemplate(const Prefab& prefab, GameObject& parent, bool active) {
+  return Build(prefab, parent, [&](GameObject& made) {
+    made.AddComponent<Template>().prefab = prefab;
+    made.SetActive(active);
+  });
+}
+
+GameObject& InstantiateTemplate(const GameObject& original, GameObject& parent) {
+  const Template* t = original.GetComponent<Template>();
+  if (!t || !t->prefab) throw std::logic_error("InstantiateTemplate: '" + original.name() + "' is no template");
+  Prefab prefab = t->prefab;  // the builder may touch the original
+  return Build(prefab, parent, [&](GameObject& made) {
+    const RectTransform& from = original.transform();
+    RectTransform& to = made.transform();
+    to.anchorMin = from.anchorMin;
+    to.anchorMax = from.anchorMax;
+    to.pivot = from.pivot;
+    to.anchoredPosition = from.anchoredPosition;
+    to.sizeDelta = from.sizeDelta;
+    to.localScale = from.localScale;
+    to.localRotation = from.localRotation;
+    to.localZ = from.localZ;
+    made.SetName(original.name());
+    made.SetActive(original.activeSelf());
+  });
+}
+
+}  // namespace engine

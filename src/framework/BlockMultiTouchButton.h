@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+
+namespace Vantor {
+
+// The sound a button plays when clicked.
+enum class ButtonSeType { Common = 0, Ok = 1, Cancel = 2, None = 3 };
+
+#define VANTOR_FORBIDDEN_BUTTON_EVENT \
+  "forbidden in order to handle multi-touch within one frame: use the button's OnPointerDownCallback, " \
+  "OnPointerUpCallback, OnPointerClickCallback or OnLongPressCallback"
+
+// The button of every screen and popup. A press counts only when it starts with exactly one
+// finger on the screen; it reports down, up, click and long press through its own callbacks,
+// plays its sound on click, and obeys the tutorial, which can make one button the only one that
+// reacts (and keeps long presses off until it is completed).
+class BlockMultiTouchButton : public engine::Button {
+ public:
+  using PointerCallback = std::function<void(engine::PointerEventData&)>;
+
+  static constexpr engine::Color CommonButtonOnColor = engine::Color::FromBytes(94, 245, 190);
+  static constexpr engine::Color CommonButtonOffColor = engine::Color::FromBytes(150, 150, 150);
+
+  ButtonSeType _seType = ButtonSeType::Common;
+  PointerCallback OnPointerDownCallback;
+  PointerCallback OnPointerUpCallback;
+  PointerCallback OnPointerClickCallback;
+  std::function<void()> OnLongPressCallback;
+  float RequiredLongPressIntervalSec = 0.3f;
+
+  // The toolkit's click event is wired in scene files only, through the engine::Button base.
+  [[deprecated(VANTOR_FORBIDDEN_BUTTON_EVENT)]] void onClick() = delete;
+
+  void SetOnPointerClickCallback(PointerCallback callback) { OnPointerClickCallback = std::move(callback); }
+
+  // Makes button the only one that reacts; the binding outlives scenes until lifted, and a
+  // destroyed button counts as none.
+  static void BindTutorialButton(BlockMultiTouchButton* button) { _tutorialBoundButton = button; }
+  // Hides the tutorial highlight and lets every button react again.
+  static void UnbindTutorialButton();
+  static BlockMultiTouchButton* TutorialBoundButton() { return _tutorialBoundButton.Get(); }
+  // What hides the tutorial highlight; the overlay sets it.
+  static inline std::function<void()> HideTutorialHighlightHook;
+
+  // Tints the image with the common on or off colour and enables or disables the button (a
+  // disabled button receives no pointer events).
+  void SetEnabledAsCommonButton(bool isEnabled);
+  void PlaySe();
+  // Fires the long press: the callback, then the rest of the press is ignored and an
+  // enclosing scroll view stops taking the drag.
+  void OnLongPress();
+
+  void OnPointerDown(engine::PointerEventData& data) override;
+  void OnPointerUp(engine::PointerEventData& data) override;
+  void OnPointerClick(engine::PointerEventData& data) override;
+  void Update() override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  static inline engine::Ref<BlockMultiTouchButton> _tutorialBoundButton;
+
+  bool _isCallbackEnabled = false;
+  bool _isLongPressEnabled = false;
+  float _elapsedPressingTime = 0;
+  // The event system's record of the press, valid until its release reaches this button (a
+  // button disabled meanwhile forgets it).
+  engine::PointerEventData* _lastPointerEventData = nullptr;
+};
+
+// The reactive pointer streams of the toolkit are closed to code as well.
+struct ButtonObsolete {
+  [[deprecated(VANTOR_FORBIDDEN_BUTTON_EVENT)]] static void OnPointerDownAsObservable(BlockMultiTouchButton&) = delete;
+  [[deprecated(VANTOR_FORBIDDEN_BUTTON_EVENT)]] static void OnPointerUpAsObservable(BlockMultiTouchButton&) = delete;
+  [[deprecated(VANTOR_FORBIDDEN_BUTTON_EVENT)]] static void OnPointerClickAsObservable(BlockMultiTouchButton&) = delete;
+};
+
+#undef VANTOR_FORBIDDEN_BUTTON_EVENT
+
+}  // namespace Vantor
