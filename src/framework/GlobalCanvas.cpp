@@ -1,19 +1,40 @@
 #include "framework/GlobalCanvas.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "audio/AudioManager.h"
+#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "framework/BlockMultiTouchButton.h"
+#include "framework/CommonPopup.h"
+#include "framework/SceneLoader.h"
 #include "framework/SharedBars.h"
+#include "framework/View.h"
+#include "missions/MissionNoticeUi.h"
+#include "missions/MissionNotificationData.h"
+#include "network/ApiResponseSchema.h"
+#include "platform/Platform.h"
+#include "title/QuitPopup.h"
+#include "tutorial/AdditionalTutorialPopup.h"
 
 namespace Vantor {
 
 void GlobalCanvas::Awake() {
   s_instance = this;
+  BlockMultiTouchButton::HideTutorialHighlightHook = &GlobalCanvas::HideTutorialHighlight;
   _willReduceBlockerCountOnLateUpdate = 0;
   if (_globalBlocker) _globalBlocker->SetActive(false);
   if (_connectingView) _connectingView->Hide();
 }
+
+void GlobalCanvas::Start() {
+  if (_missionNoticeUi) _missionNoticeUi->Init();
+}
+
+void GlobalCanvas::OnApplicationPause(bool /*paused*/) { Platform::ClearDisplayedNotification(); }
 
 void GlobalCanvas::OnDestroy() {
   if (s_instance.Get() == this) s_instance.Reset();
@@ -63,6 +84,95 @@ void GlobalCanvas::ReduceConnecting() {
 
 int GlobalCanvas::BlockingCount() { return Instance() ? Instance()->_blockingCount : 0; }
 int GlobalCanvas::ConnectingCount() { return Instance() ? Instance()->_connectingCount : 0; }
+
+engine::GameObject& GlobalCanvas::PlaceInForefront(const engine::Prefab& popupTemplate) {
+  GlobalCanvas& g = Required();
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayOpenDialogButtonSe();
+  BlockerScope blocking;
+  engine::GameObject* parent = nullptr;
+  if (View* view = SceneLoader::CurrentSceneView())
+    if (engine::Canvas* canvas = view->SceneRootCanvas()) parent = &canvas->gameObject();
+  // A scene without a root canvas has nowhere to hold a popup: the overlay takes it.
+  if (!parent) parent = g._popupLayer ? g._popupLayer.Get() : &g.gameObject();
+  engine::GameObject& popup = engine::Instantiate(popupTemplate, *parent);
+  popup.SetAsLastSibling();
+  return popup;
+}
+
+CommonPopup& GlobalCanvas::OpenCommonPopup(PopupType popupType, const std::string& title, const std::string& body,
+                                          const std::string& notice, const std::optional<std::string>& okButtonText,
+                                          const std::optional<std::string>& cancelButtonText, PreCheck onOkPreCallback,
+                                          Action onOkPostCallback, Action onCancelPostCallback, bool withBlur) {
+  CommonPopup& popup = AddPopupToForefrontInScene<CommonPopup>(Required()._commonPopupTemplate);
+  popup.Init(popupType, title, body, notice, okButtonText, cancelButtonText, std::move(onOkPreCallback),
+             std::move(onOkPostCallback), std::move(onCancelPostCallback), withBlur);
+  return popup;
+}
+
+void GlobalCanvas::OpenMessagePopup(const std::string& title, const std::string& body, const std::string& notice,
+                                    const std::optional<std::string>& okButtonText, Action onOkPostCallback,
+                                    bool withBlur) {
+  (void)OpenCommonPopup(PopupType::OkOnly, title, body, notice, okButtonText, std::nullopt, {},
+                        std::move(onOkPostCallback), {}, withBlur);
+}
+
+CommonPopup& GlobalCanvas::OpenConfirmPopup(const std::string& title, const std::string& body,
+                                           const std::string& notice, const std::optional<std::string>& okButtonText,
+                                           const std::optional<std::string>& cancelButtonText,
+                                           PreCheck onOkPreCallback, Action onOkPostCallback,
+                                           Action onCancelPostCallback, bool withBlur) {
+  return OpenCommonPopup(PopupType::OkAndCancel, title, body, notice, okButtonText, cancelButtonText,
+                         std::move(onOkPreCallback), std::move(onOkPostCallback), std::move(onCancelPostCallback),
+                         withBlur);
+}
+
+void GlobalCanvas::OpenQuitPopup(const std::string& title, const std::string& body) {
+  AddPopupToForefrontInScene<QuitPopup>(Required()._quitPopupTemplate).Init(title, body);
+}
+
+void GlobalCanvas::SetTutorialHighlight(const engine::RectTransform& target, TutorialLayer::GuidePosition guidePosition,
+                                        float coverAlpha) {
+  if (GlobalCanvas* g = Instance(); g && g->_tutorialLayer) g->_tutorialLayer->SetHighlight(target, guidePosition, coverAlpha);
+}
+
+void GlobalCanvas::HideTutorialHighlight() {
+  if (GlobalCanvas* g = Instance(); g && g->_tutorialLayer) g->_tutorialLayer->Hide();
+}
+
+void GlobalCanvas::ShowAdditionalTutorialIfNeeded(AdditionalTutorial::Type type) {
+  UserData& user = UserData::Instance();
+  if (!user.TutorialData.IsTutorialCompleted) return;
+  std::vector<AdditionalTutorial::Type>& shown = user.ShownAdditionalTutorialList;
+  if (std::find(shown.begin(), shown.end(), type) != shown.end()) return;
+  AddPopupToForefrontInScene<AdditionalTutorialPopup>(Required()._additionalTutorialPopupTemplate).Show(type);
+  // Counted when it opens, even if the application closes before the last picture.
+  shown.push_back(type);
+  (void)user.Save();
+}
+
+void GlobalCanvas::EnqueueMissionProgressNotifications(const UpdatedMissions& remoteUpdatedMissions,
+                                                       const UpdatedMissions& remoteUpdateTrophyMissions) {
+  UserData& user = UserData::Instance();
+  auto enqueue = [&](const UpdatedMissions& updates, bool (UserMissionData::*isUnlocked)(int32_t) const) {
+    if (!updates) return;
+    for (const auto& update : *updates) {
+      if (!(user.MissionData.*isUnlocked)(update.id)) continue;
+      if (GlobalCanvas* g = Instance(); g && g->_missionNoticeUi)
+        g->_missionNoticeUi->EnqueueProgressNotification(MissionNotificationData(update));
+      if (update.achieved && !user.ExistsUnreceivedMissionReward) {
+        user.ExistsUnreceivedMissionReward = true;
+        (void)user.Save();
+      }
+    }
+  };
+  enqueue(remoteUpdatedMissions, &UserMissionData::IsMissionUnlocked);
+  enqueue(remoteUpdateTrophyMissions, &UserMissionData::IsTrophyMissionUnlocked);
+}
+
+void GlobalCanvas::UpdatePlayerGemCount() {
+  if (!UserData::Instance().IsValidUser()) return;
+  if (PlayerInfoUi* bar = CurrentPlayerInfoUi()) bar->UpdateGemCount();
+}
 
 engine::GameObject& GlobalCanvas::GetSceneSwitchUi() {
   GlobalCanvas& g = Required();

@@ -1,16 +1,35 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/async/Task.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "framework/PopupType.h"
+#include "network/WireTypes.h"
+#include "tutorial/AdditionalTutorial.h"
+#include "tutorial/TutorialLayer.h"
 
 namespace engine {
 class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace Vantor::Network::ApiResponseSchema::Definition {
+struct UpdatedMission;
 }
 
 namespace Vantor {
 
+class CommonPopup;
+class MissionNoticeUi;
 class PlayerInfoUi;
+class QuitPopup;
 class SceneSwitchUi;
 
 // Shows the connecting indicator while a scope lives.
@@ -21,17 +40,30 @@ class ConnectingView : public engine::Component {
 };
 
 // The one persistent overlay: the input blocker and the connecting indicator with their
-// counters, and the two shared bars with the layers they are parked on between scenes.
-// Every operation is static and works on the one instance; without one they do nothing.
+// counters, the shared popups and the calls that open them, the tutorial highlight, the
+// mission banner, and the two shared bars with the layers they are parked on between scenes.
+// Every operation is static and works on the one instance; without one, the counters and
+// bars do nothing and the popups throw.
 class GlobalCanvas : public engine::Component {
  public:
+  using PreCheck = std::function<engine::Task<bool>()>;
+  using Action = std::function<void()>;
+  using UpdatedMissions = Network::List<Network::ApiResponseSchema::Definition::UpdatedMission>;
+
   // Set by the overlay's builder.
   engine::Ref<engine::GameObject> _globalBlocker;
   engine::Ref<ConnectingView> _connectingView;
+  engine::Prefab _commonPopupTemplate;
+  engine::Prefab _quitPopupTemplate;
   engine::Prefab _sceneSwitchUiTemplate;
   engine::Prefab _playerInfoUiTemplate;
   engine::Ref<engine::GameObject> _sceneSwitchUiHoldLayer;
   engine::Ref<engine::GameObject> _playerInfoHoldLayer;
+  engine::Ref<MissionNoticeUi> _missionNoticeUi;
+  engine::Ref<TutorialLayer> _tutorialLayer;
+  engine::Prefab _additionalTutorialPopupTemplate;
+  // Where a popup goes when the top scene has no root canvas to hold it.
+  engine::Ref<engine::GameObject> _popupLayer;
 
   static GlobalCanvas* Instance() { return s_instance.Get(); }
 
@@ -43,6 +75,40 @@ class GlobalCanvas : public engine::Component {
   static void ReduceConnecting();
   static int BlockingCount();
   static int ConnectingCount();
+
+  // Popups are placed in front of everything under the top scene's root canvas, so that they
+  // go with their scene; a scene without one gets them on the overlay.
+  template <class T>
+  static T& AddPopupToForefrontInScene(const engine::Prefab& popupTemplate) {
+    T* popup = PlaceInForefront(popupTemplate).GetComponent<T>();
+    if (!popup) throw std::logic_error("GlobalCanvas: the popup template lacks the popup's component");
+    return *popup;
+  }
+  static CommonPopup& OpenCommonPopup(PopupType popupType, const std::string& title, const std::string& body,
+                                      const std::string& notice,
+                                      const std::optional<std::string>& okButtonText = std::nullopt,
+                                      const std::optional<std::string>& cancelButtonText = std::nullopt,
+                                      PreCheck onOkPreCallback = {}, Action onOkPostCallback = {},
+                                      Action onCancelPostCallback = {}, bool withBlur = false);
+  static void OpenMessagePopup(const std::string& title, const std::string& body, const std::string& notice,
+                               const std::optional<std::string>& okButtonText = std::nullopt,
+                               Action onOkPostCallback = {}, bool withBlur = false);
+  static CommonPopup& OpenConfirmPopup(const std::string& title, const std::string& body, const std::string& notice,
+                                       const std::optional<std::string>& okButtonText = std::nullopt,
+                                       const std::optional<std::string>& cancelButtonText = std::nullopt,
+                                       PreCheck onOkPreCallback = {}, Action onOkPostCallback = {},
+                                       Action onCancelPostCallback = {}, bool withBlur = false);
+  static void OpenQuitPopup(const std::string& title, const std::string& body);
+
+  static void SetTutorialHighlight(const engine::RectTransform& target, TutorialLayer::GuidePosition guidePosition,
+                                   float coverAlpha);
+  static void HideTutorialHighlight();
+  // After the tutorial, the first time only: the explanation opens and is recorded as shown.
+  static void ShowAdditionalTutorialIfNeeded(AdditionalTutorial::Type type);
+  // Queues a notice for each update of an unlocked mission, then of an unlocked trophy mission.
+  static void EnqueueMissionProgressNotifications(const UpdatedMissions& remoteUpdatedMissions,
+                                                  const UpdatedMissions& remoteUpdateTrophyMissions);
+  static void UpdatePlayerGemCount();
 
   static engine::GameObject& GetSceneSwitchUi();
   static PlayerInfoUi& GetOrInstantiatePlayerInfoUi();
@@ -56,11 +122,14 @@ class GlobalCanvas : public engine::Component {
   static PlayerInfoUi* CurrentPlayerInfoUi();
 
   void Awake() override;
+  void Start() override;
   void LateUpdate() override;
   void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   static GlobalCanvas& Required();
+  static engine::GameObject& PlaceInForefront(const engine::Prefab& popupTemplate);
   static inline engine::Ref<GlobalCanvas> s_instance;
   static inline int _willReduceBlockerCountOnLateUpdate = 0;
   engine::Ref<SceneSwitchUi> _sceneSwitchUi;

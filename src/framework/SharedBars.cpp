@@ -1,6 +1,10 @@
 #include "framework/SharedBars.h"
 
+#include <string>
+
+#include "data/UserData.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GlobalCanvas.h"
 
@@ -17,6 +21,11 @@ void MoveOnto(engine::GameObject& bar, engine::GameObject& anchor) {
 }  // namespace
 
 void PlayerInfoUi::Init() {}
+
+void PlayerInfoUi::UpdateGemCount() {
+  const UserData& user = UserData::Instance();
+  if (user.IsValidUser() && _gemCountText) _gemCountText->SetText(std::to_string(user.ResourceData.TotalGem()));
+}
 
 void PlayerInfoUi::SetPlayerBastionVisibility(bool isVisible) {
   if (_playerBastionRoot) _playerBastionRoot->SetActive(isVisible);

@@ -7,7 +7,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Label;
+}  // namespace engine
 
 namespace Vantor {
 
@@ -16,6 +17,8 @@ class PlayerInfoUi : public engine::Component {
  public:
   // Refreshes the bastion level, the gem count and the stamina.
   void Init();
+  // A registered player's total gems; before registration the label keeps what it held.
+  void UpdateGemCount();
   // The bastion-level part and the long frame show exactly when visible, the short frame when not.
   void SetPlayerBastionVisibility(bool isVisible);
   bool IsPlayerBastionVisible() const;
@@ -23,6 +26,7 @@ class PlayerInfoUi : public engine::Component {
   engine::Ref<engine::GameObject> _playerBastionRoot;
   engine::Ref<engine::GameObject> _frameLong;
   engine::Ref<engine::GameObject> _frameShort;
+  engine::Ref<engine::Label> _gemCountText;
 };
 
 // The navigation bar.
