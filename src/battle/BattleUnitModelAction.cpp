@@ -74,7 +74,7 @@ void ApplySupporterRows(BattleSimulation& battle, const Rows& rows, MakeConditio
 void BattleUnitModel::SupportByPlayerUnit(BattleUnitPlayerData& playerUnit) {
   ApplySupporterRows(parent_, SettingDataUtil::GetPlayerSupporterEffectList(playerUnit.CardData->CardId),
                      [&](const auto& row) { return playerUnit.CreateUnitConditionDataByPlayerSupporter(row); });
-  PlayVoice(playerUnit, BattleVoiceType::BattleSupport);
+  PlayVoice(playerUnit, VoiceType::BattleSupport);
 }
 
 void BattleUnitModel::SupportByEnemyUnit(BattleUnitEnemyData& enemyUnit) {
@@ -91,7 +91,7 @@ bool BattleUnitModel::IsEnabledToSupport(const BattleUnitBaseData& supporter) co
 }
 
 bool BattleUnitModel::AttackByUnit(BattleUnitBaseData& attacker) {
-  PlayVoice(attacker, BattleVoiceType::BattleAttack);
+  PlayVoice(attacker, VoiceType::BattleAttack);
   const int32_t targetX = attacker.Kind() == BattleUnitKind::Enemy ? Constant::Battle::PlayerTowerX
                                                                    : parent_.Environment().StageSide.EnemyBastionX();
   // A unit as far as the bastion is the one hit.

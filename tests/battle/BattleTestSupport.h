@@ -130,15 +130,21 @@ class TestInputBlocker final : public IBattleInputBlocker {
 
 class RecordingSound final : public IBattleSoundSink {
  public:
-  std::vector<std::pair<int32_t, BattleVoiceType>> voices;
+  std::vector<std::pair<int32_t, VoiceType>> voices;
   int attackSe = 0;
   int damageSe = 0;
+  int useItemSe = 0;
+  int victoryBgm = 0;
+  std::vector<int32_t> bgmIds;
 
-  void PlayCharacterVoiceByCardId(int32_t cardId, BattleVoiceType voiceType) override {
+  void PlayCharacterVoiceByCardId(int32_t cardId, VoiceType voiceType) override {
     voices.emplace_back(cardId, voiceType);
   }
   void PlayBattlePlayerAttackSe() override { ++attackSe; }
   void PlayBattleReceiveDamageSe() override { ++damageSe; }
+  void PlayBattleUseItemSe() override { ++useItemSe; }
+  void PlayVictoryBgm() override { ++victoryBgm; }
+  void ChangeBgmById(int32_t id) override { bgmIds.push_back(id); }
 };
 
 class TestPlayerState final : public IBattlePlayerState {

@@ -1,0 +1,10 @@
+#include "gacha/GachaAnimationModel.h"
+
+#include "framework/MinimalScene.h"
+#include "framework/SceneName.h"
+
+namespace Vantor {
+
+void BuildGachaAnimationScene(engine::Scene& scene) { BuildMinimalScene<GachaAnimationModel>(scene, SceneName::GachaAnimation); }
+
+}  // namespace Vantor

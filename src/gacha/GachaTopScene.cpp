@@ -1,0 +1,10 @@
+#include "gacha/GachaTopModel.h"
+
+#include "framework/MinimalScene.h"
+#include "framework/SceneName.h"
+
+namespace Vantor {
+
+void BuildGachaTopScene(engine::Scene& scene) { BuildMinimalScene<GachaTopModel>(scene, SceneName::GachaTop, {.header = true, .navigation = true}); }
+
+}  // namespace Vantor

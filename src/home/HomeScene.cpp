@@ -1,0 +1,10 @@
+#include "home/HomeModel.h"
+
+#include "framework/MinimalScene.h"
+#include "framework/SceneName.h"
+
+namespace Vantor {
+
+void BuildHomeScene(engine::Scene& scene) { BuildMinimalScene<HomeModel>(scene, SceneName::Home, {.header = true, .navigation = true}); }
+
+}  // namespace Vantor

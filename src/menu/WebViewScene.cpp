@@ -1,0 +1,10 @@
+#include "menu/WebViewModel.h"
+
+#include "framework/MinimalScene.h"
+#include "framework/SceneName.h"
+
+namespace Vantor {
+
+void BuildWebViewScene(engine::Scene& scene) { BuildMinimalScene<WebViewModel>(scene, SceneName::WebView); }
+
+}  // namespace Vantor

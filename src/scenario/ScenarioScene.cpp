@@ -1,0 +1,10 @@
+#include "scenario/ScenarioModel.h"
+
+#include "framework/MinimalScene.h"
+#include "framework/SceneName.h"
+
+namespace Vantor {
+
+void BuildScenarioScene(engine::Scene& scene) { BuildMinimalScene<ScenarioModel>(scene, SceneName::Scenario); }
+
+}  // namespace Vantor

@@ -1,0 +1,10 @@
+#include "storage/StorageModel.h"
+
+#include "framework/MinimalScene.h"
+#include "framework/SceneName.h"
+
+namespace Vantor {
+
+void BuildStorageScene(engine::Scene& scene) { BuildMinimalScene<StorageModel>(scene, SceneName::Storage); }
+
+}  // namespace Vantor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Result.h"
+
+namespace Vantor {
+class BattleModel;
+}
+
+// A battle of the sample game run headless, frame by frame, at a fixed step: the same arguments
+// give the same lines on every run.
+namespace Vantor::BattleRun {
+
+// One press of the input script, made just before its frame runs.
+struct Input {
+  enum class Kind { Card, Item, LeaderSkill, FuelLevelUp, Pause, Resume, Speed, Auto };
+  int32_t frame = 0;
+  Kind kind = Kind::Card;
+  int32_t slot = 0;  // card and item presses
+  bool operator==(const Input&) const = default;
+};
+
+struct Options {
+  int32_t stageId = 0;
+  uint64_t seed = 0;
+  // Six card slots and three item slots; none is an empty slot.
+  std::vector<std::optional<int32_t>> deck = {11001, 21001, 252001, 31001, 41001, 51001};
+  std::vector<std::optional<int32_t>> items = {2201, std::nullopt, std::nullopt};
+  std::vector<Input> inputs;  // by frame
+  bool autoMode = false;
+  int32_t frames = 18000;
+  bool operator==(const Options&) const = default;
+};
+
+inline constexpr double FrameSeconds = 1.0 / 60.0;
+
+// "--stage <id> --seed <n> [--deck <six ids>] [--items <three ids>] [--inputs <file>] [--auto]
+// [--frames <n>]", ids separated by commas, 0 for an empty slot. The error says what is wrong.
+engine::Result<Options, std::string> ParseArguments(std::span<const std::string> arguments);
+// One press a line, "<frame> card <slot>", "<frame> item <slot>", "<frame> leader",
+// "<frame> fuel", "<frame> pause", "<frame> resume", "<frame> speed", "<frame> auto"; blank
+// lines and text after '#' are ignored. Frames count from 1.
+engine::Result<std::vector<Input>, std::string> ParseInputs(std::string_view text);
+std::string Usage();
+
+// What the frame lines hash: time, state, fuel, bastions, waves, units, cards, items, the
+// leader skill, conditions and counters.
+uint64_t StateHash(BattleModel& battle);
+
+// Boots a headless engine of its own (none may run already), plays the battle and writes one
+// line "frame <n> <hash>" a frame, then "finish <request body>", "lost" or "unfinished".
+// Answers 0, or 1 with the reason on errors when the battle cannot be set up or a frame fails.
+int Run(const Options& options, std::ostream& out, std::ostream& errors);
+
+}  // namespace Vantor::BattleRun
