@@ -184,7 +184,7 @@ TEST_F(BattleRootTest, TheVictoryVoiceNeedsALeaderTheMusicDoesNot) {
       }
     }
     EXPECT_EQ(AudioManager::Instance()->CurrentBgmClip(), AudioManager::Instance()->_victoryBgm);
-    const bool spoke = std::count(voices.begin(), voices.end(), "voice_chara_100_13") > 0;
+    const bool spoke = std::count(voices.begin(), voices.end(), "voice_chara_101_13") > 0;
     EXPECT_EQ(spoke, c.voice);
     WaitForRequests(ApiType::StageFinish, c.voice ? 1 : 2);
   }

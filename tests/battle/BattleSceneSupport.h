@@ -37,9 +37,9 @@ inline const TestTexts::Texts kBattleTexts{
 
 // The sample tables of these tests.
 namespace BattleIds {
-inline constexpr int32_t Leader = 1001;    // a leader skill with a 10 s cooldown at level 1
-inline constexpr int32_t Guard = 1002;     // no leader skill
-inline constexpr int32_t Archer = 1003;    // a long-range card
+inline constexpr int32_t Leader = 1001;    // character 101, a leader skill with a 10 s cooldown at level 1
+inline constexpr int32_t Guard = 1002;     // character 102, no leader skill
+inline constexpr int32_t Archer = 1003;    // character 103, a long-range card
 inline constexpr int32_t Grunt = 1;        // a weak enemy
 inline constexpr int32_t Brute = 2;        // a strong enemy
 inline constexpr int32_t Stage = 100;      // regular, two waves, challenges 1, 2 and 3
@@ -84,6 +84,9 @@ inline BattleTables DefaultBattleTables() {
   guard.cost_list = {50, 60, 70, 80, 90};
   CharacterCardSettingData archer = BattleCard(Archer, BattleUnitType::LongRange, 1000, 50, 10);
   archer.cost_list = {150, 160, 170, 180, 190};
+  leader.character_id = 101;
+  guard.character_id = 102;
+  archer.character_id = 103;
   t.cards = {leader, guard, archer};
   t.leaderSkills = {{.id = Leader * 100 + 1,
                      .effect_category = 2,
