@@ -71,6 +71,20 @@ inline BattleStageSettingData BattleStageRow(int32_t id, StageType type, int32_t
   return stage;
 }
 
+// A leader-skill row reaching the player's units, lasting 5 s.
+inline BattleLeaderSkillEffectSettingData LeaderSkillRow(int32_t id, int32_t category, int32_t type,
+                                                        std::vector<int32_t> values) {
+  BattleLeaderSkillEffectSettingData row;
+  row.id = id;
+  row.effect_category = category;
+  row.effect_type = type;
+  row.effect_value_list = std::move(values);
+  row.affected_unit_range = 1;
+  row.continuous_affected_millisec_list = {5000, 5000, 5000, 5000, 5000};
+  row.extra_propability_list = {0, 0, 0, 0, 0};
+  return row;
+}
+
 inline BattleTables DefaultBattleTables() {
   using namespace BattleIds;
   BattleTables t;
@@ -88,13 +102,7 @@ inline BattleTables DefaultBattleTables() {
   guard.character_id = 102;
   archer.character_id = 103;
   t.cards = {leader, guard, archer};
-  t.leaderSkills = {{.id = Leader * 100 + 1,
-                     .effect_category = 2,
-                     .effect_type = 1,
-                     .effect_value_list = {10, 20, 30, 40, 50},
-                     .affected_unit_range = 1,
-                     .continuous_affected_millisec_list = {5000, 5000, 5000, 5000, 5000},
-                     .extra_propability_list = {0, 0, 0, 0, 0}}};
+  t.leaderSkills = {LeaderSkillRow(Leader * 100 + 1, 2, 1, {10, 20, 30, 40, 50})};
   t.enemies = {BattleEnemy(Grunt, BattleUnitType::ShortRange, 100, 10, 0),
                BattleEnemy(Brute, BattleUnitType::Guard, 100000, 100000, 0)};
   t.stages = {BattleStageRow(Stage, StageType::Regular), BattleStageRow(NoWaves, StageType::Regular),
