@@ -91,6 +91,7 @@ struct BattleTables {
   std::vector<ItemSettingData> items;
   std::vector<BattleItemEffectSettingData> itemEffects;
   std::vector<BattleLeaderSkillEffectSettingData> leaderSkills;
+  std::vector<BattleEventSettingData> battleEvents;
 
   void Install() const {
     TestTables()
@@ -113,6 +114,7 @@ struct BattleTables {
         .With(items)
         .With(itemEffects)
         .With(leaderSkills)
+        .With(battleEvents)
         .Install();
   }
 };
