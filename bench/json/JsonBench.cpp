@@ -36,6 +36,18 @@ struct CardTable {
   VANTOR_JSON(CardTable, data)
 };
 
+// The same rows read by a record that takes two of their members: the rest is only checked.
+struct CardIdRow {
+  int id = 0;
+  int max_level = 0;
+  VANTOR_JSON(CardIdRow, id, max_level)
+};
+
+struct CardIdTable {
+  std::vector<CardIdRow> data;
+  VANTOR_JSON(CardIdTable, data)
+};
+
 const std::string& TableText() {
   static const std::string text = [] {
     std::string s = "{\"data\":[";
@@ -94,27 +106,24 @@ BENCHMARK(BM_RawSimdjsonDomParse)->Unit(benchmark::kMillisecond);
 void BM_RawSimdjsonDomParseTextTable(benchmark::State& state) { RawParse(state, TextTableText()); }
 BENCHMARK(BM_RawSimdjsonDomParseTextTable)->Unit(benchmark::kMillisecond);
 
-void BM_JsonReadTextTable(benchmark::State& state) {
-  const std::string& text = TextTableText();
+template <class Table>
+void Read(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
-    auto table = json::Read<TextTable>(text);
+    auto table = json::Read<Table>(text);
     if (!table) state.SkipWithError(table.error().Message().c_str());
     benchmark::DoNotOptimize(table->data.size());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
+
+void BM_JsonReadTextTable(benchmark::State& state) { Read<TextTable>(state, TextTableText()); }
 BENCHMARK(BM_JsonReadTextTable)->Unit(benchmark::kMillisecond);
 
-void BM_JsonReadTable(benchmark::State& state) {
-  const std::string& text = TableText();
-  for (auto _ : state) {
-    auto table = json::Read<CardTable>(text);
-    if (!table) state.SkipWithError(table.error().Message().c_str());
-    benchmark::DoNotOptimize(table->data.data());
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-}
+void BM_JsonReadTable(benchmark::State& state) { Read<CardTable>(state, TableText()); }
 BENCHMARK(BM_JsonReadTable)->Unit(benchmark::kMillisecond);
+
+void BM_JsonReadTableIgnoringMembers(benchmark::State& state) { Read<CardIdTable>(state, TableText()); }
+BENCHMARK(BM_JsonReadTableIgnoringMembers)->Unit(benchmark::kMillisecond);
 
 void BM_JsonWriteTable(benchmark::State& state) {
   auto table = json::Read<CardTable>(TableText());

@@ -26,8 +26,10 @@ inline Failure<std::string> Fail(const char* error) { return {std::string(error)
 template <class T, class E = std::string>
 class [[nodiscard]] Result {
  public:
+  // Never a copy or move of another Result: a T that a Result converts to (bool, through the
+  // explicit operator bool) would otherwise take the source's state as its value.
   template <class U = T>
-    requires std::is_constructible_v<T, U&&>
+    requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Result>)
   Result(U&& value) : data_(std::in_place_index<0>, std::forward<U>(value)) {}
   template <class U>
     requires std::is_constructible_v<E, U&&>

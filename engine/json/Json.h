@@ -20,10 +20,10 @@
 //
 // The rules, the same for every record:
 // - Only declared members take part, under their keys; other members are ignored both ways.
-// - Reading: keys the record does not declare are ignored (and their values skipped, not
-//   checked); a key the text lacks keeps what the constructor gave; a present nested record is
-//   built anew from its own defaults and then filled; lists and maps are built anew. Duplicate
-//   keys: the last one wins.
+// - Reading: keys the record does not declare are ignored (their values are checked, not read);
+//   a key the text lacks keeps what the constructor gave; a present nested record is built anew
+//   from its own defaults and then filled; lists and maps are built anew. Duplicate keys: the
+//   last one wins.
 // - JSON null goes only into std::optional (which becomes empty) and json::Value; null into any
 //   other member is a read error.
 // - Integer members take only integers: 2.5, 2.0 and 1e3 are fractions and a read error, as is a
@@ -44,9 +44,19 @@
 //   std::string text = json::Write(*r);
 // Read and Write take any member type at the top too (a list, a map, a json::Value, an optional:
 // Read<std::optional<T>>("null") is an empty optional). A failed read leaves nothing behind.
+//
+// The whole text must be valid JSON, the values of ignored keys included. Numbers are read
+// exactly (the nearest double to the decimal text, however many digits it has).
+//
+// Read copies the text into a buffer laid out for the parser. A text made to be read, such as a
+// zip entry, can be written straight into such a buffer instead:
+//   json::ParseBuffer buffer;
+//   archive.ReadInto(i, buffer.Resize(size));
+//   auto r = json::Read<Table>(buffer);
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -70,6 +80,28 @@ struct Error {
 
 template <class T>
 using Result = engine::Result<T, Error>;
+
+// A text with the room around it that the parser reads it in: a byte before it and zeroed padding
+// after it. Reused, it keeps its memory for the next text of no greater size.
+class ParseBuffer {
+ public:
+  // At least what the parser reads past the end of a text.
+  static constexpr std::size_t kPadding = 64;
+
+  // The bytes of a text of this size, for the caller to fill; what the buffer held is lost.
+  std::span<std::uint8_t> Resize(std::size_t size);
+  std::string_view text() const { return data_ ? std::string_view(data_.get() + 1, size_) : std::string_view(); }
+  // The text as the parser takes it: the byte before, the text, a byte after, the padding.
+  const char* padded() const { return data_.get(); }
+  std::size_t capacity() const { return capacity_; }
+  // Gives the memory back.
+  void Clear();
+
+ private:
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
 
 // A value inside the parser; only the layer's own .cpp files see into it.
 class ValueReader;
@@ -150,6 +182,8 @@ bool ReadRecord(ValueReader& r, void* record, const RecordInfo& info);
 bool ParseSignedKey(std::string_view key, std::int64_t& out, std::int64_t min, std::int64_t max);
 bool ParseUnsignedKey(std::string_view key, std::uint64_t& out, std::uint64_t max);
 bool ReadDocument(std::string_view text, void* out, bool (*read)(void* out, ValueReader& value),
+                  Error& error);
+bool ReadDocument(const ParseBuffer& text, void* out, bool (*read)(void* out, ValueReader& value),
                   Error& error);
 
 void WriteRecord(Writer& w, const void* record, const RecordInfo& info);
@@ -340,15 +374,29 @@ struct Codec<T> {
   static void Write(Writer& w, const T& v) { detail::WriteRecord(w, &v, T::VantorJsonInfo()); }
 };
 
-template <class T>
-Result<T> Read(std::string_view text) {
+namespace detail {
+
+template <class T, class Text>
+Result<T> ReadText(const Text& text) {
   T value{};
   Error error;
-  bool ok = detail::ReadDocument(
+  bool ok = ReadDocument(
       text, &value, [](void* out, ValueReader& r) { return Codec<T>::Read(r, *static_cast<T*>(out)); },
       error);
   if (!ok) return engine::Fail(std::move(error));
   return Result<T>(std::move(value));
+}
+
+}  // namespace detail
+
+template <class T>
+Result<T> Read(std::string_view text) {
+  return detail::ReadText<T>(text);
+}
+
+template <class T>
+Result<T> Read(const ParseBuffer& text) {
+  return detail::ReadText<T>(text);
 }
 
 template <class T>

@@ -58,12 +58,113 @@ std::string Describe(simdjson::error_code e) {
   }
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The value's token without the blanks after it.
 std::string_view Token(ValueReader& r) {
   std::string_view t = r.value.raw_json_token();
-  while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\n' || t.back() == '\r')) {
-    t.remove_suffix(1);
-  }
+  while (!t.empty() && IsSpace(t.back())) t.remove_suffix(1);
   return t;
+}
+
+// Whether t, a raw token, is the literal followed by nothing but blanks.
+bool IsLiteral(std::string_view t, std::string_view literal) {
+  if (t.substr(0, literal.size()) != literal) return false;
+  for (char c : t.substr(literal.size())) {
+    if (!IsSpace(c)) return false;
+  }
+  return true;
+}
+
+// A number token of JSON, trailing blanks aside: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+struct NumberShape {
+  bool valid = false;
+  bool fraction = false;  // it has a fraction or an exponent
+};
+
+inline NumberShape ScanNumber(std::string_view t) {
+  std::size_t i = 0;
+  const std::size_t n = t.size();
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < n && IsDigit(t[i])) ++i;
+    return i > from;
+  };
+  NumberShape shape;
+  if (i < n && t[i] == '-') ++i;
+  if (i < n && t[i] == '0') {
+    ++i;
+  } else if (!digits()) {
+    return shape;
+  }
+  if (i < n && t[i] == '.') {
+    ++i;
+    shape.fraction = true;
+    if (!digits()) return shape;
+  }
+  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    shape.fraction = true;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    if (!digits()) return shape;
+  }
+  while (i < n && IsSpace(t[i])) ++i;
+  shape.valid = i == n;
+  return shape;
+}
+
+// For a valid token whose value no double holds: whether it is too large rather than too small,
+// from the decimal exponent of its first significant digit.
+bool Overflows(std::string_view t) {
+  std::size_t i = t[0] == '-' ? 1 : 0;
+  std::int64_t scale = 0;
+  if (t[i] == '0') {
+    ++i;
+  } else {
+    for (; i < t.size() && IsDigit(t[i]); ++i) ++scale;
+  }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    if (scale == 0) {
+      for (; i < t.size() && t[i] == '0'; ++i) --scale;
+    }
+    while (i < t.size() && IsDigit(t[i])) ++i;
+  }
+  std::int64_t exponent = 0;
+  bool negative = false;
+  if (i < t.size()) {
+    ++i;  // the 'e'
+    if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
+    for (; i < t.size(); ++i) exponent = std::min<std::int64_t>(exponent * 10 + (t[i] - '0'), 1'000'000'000);
+  }
+  return scale + (negative ? -exponent : exponent) > 0;
+}
+
+enum class NumberRead { Ok, NotANumber, Invalid, TooLarge };
+
+// Tokens shorter than this hold at most 19 digits, which simdjson reads exactly; it misreads
+// some longer ones (0.95000000000000000000 as 0.0277), and refuses 0e40000000000000000000.
+constexpr std::size_t kExactTokenLength = 20;
+
+// The number at r as the nearest double; a value too small for a double reads as zero.
+NumberRead GetDouble(ValueReader& r, double& out) {
+  std::string_view t = r.value.raw_json_token();
+  if (t.size() < kExactTokenLength && r.value.get_double().get(out) == simdjson::SUCCESS) return NumberRead::Ok;
+  t = Token(r);
+  if (t.empty() || !(t[0] == '-' || IsDigit(t[0]))) return NumberRead::NotANumber;
+  if (!ScanNumber(t).valid) return NumberRead::Invalid;
+  double d = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), d);
+  if (ec == std::errc::result_out_of_range) {
+    if (Overflows(t)) return NumberRead::TooLarge;
+    d = t[0] == '-' ? -0.0 : 0.0;
+  } else if (ec != std::errc() || end != t.data() + t.size()) {
+    return NumberRead::Invalid;
+  }
+  out = d;
+  return NumberRead::Ok;
 }
 
 // What the value is, for the reason text; empty when it is not even valid.
@@ -91,13 +192,12 @@ std::string Kind(ValueReader& r, std::string& invalid) {
       return "boolean";
     }
     case od::json_type::number: {
-      od::number_type nt;
-      double d;
-      if (r.value.get_number_type().get(nt) || r.value.get_double().get(d)) {
+      NumberShape shape = ScanNumber(Token(r));
+      if (!shape.valid) {
         invalid = "invalid number";
         return {};
       }
-      return nt == od::number_type::floating_point_number ? "fraction" : "integer";
+      return shape.fraction ? "fraction" : "integer";
     }
     case od::json_type::string: return "string";
     case od::json_type::array: return "array";
@@ -138,6 +238,10 @@ bool IntegerFailure(ValueReader& r, const std::string& range) {
 
 bool SyntaxFailure(ValueReader& r, simdjson::error_code e) { return Fail(r, Describe(e)); }
 
+bool NumberFailure(ValueReader& r, NumberRead read) {
+  return Fail(r, read == NumberRead::TooLarge ? "number out of range" : "invalid number");
+}
+
 constexpr int kMaxValueDepth = 1000;
 
 bool ReadValueAt(ValueReader& r, Value& out, int depth) {
@@ -174,8 +278,8 @@ bool ReadValueAt(ValueReader& r, Value& out, int depth) {
         }
       }
       // Fractions, and integers beyond 64 bits.
-      double d;
-      if (r.value.get_double().get(d)) return Fail(r, "invalid number");
+      double d = 0;
+      if (NumberRead read = GetDouble(r, d); read != NumberRead::Ok) return NumberFailure(r, read);
       out = Value(d);
       return true;
     }
@@ -225,20 +329,92 @@ bool ReadValueAt(ValueReader& r, Value& out, int depth) {
   return Fail(r, "invalid JSON");
 }
 
+// The key of a field, unescaped only when it holds an escape.
+inline bool FieldKey(od::field& f, std::string_view& key) {
+  const char* raw = f.key().raw();
+  const char* end = raw;
+  while (*end != '"' && *end != '\\') ++end;
+  if (*end == '"') {
+    key = std::string_view(raw, static_cast<std::size_t>(end - raw));
+    return true;
+  }
+  return f.unescaped_key().get(key) == simdjson::SUCCESS;
+}
+
+bool CheckSkippedToken(ValueReader& r, std::string_view t, int depth);
+
+// Checks a value that nothing reads as strictly as reading it would: simdjson would skip it
+// unchecked. Texts without an escape were checked when the document was indexed; numbers and
+// literals may stay unconsumed, the parent's iteration steps over a single token. Numbers, the
+// most common of such values, are checked without a call.
+inline bool CheckSkipped(ValueReader& r, int depth) {
+  const std::string_view t = r.value.raw_json_token();
+  if (!t.empty() && IsDigit(t[0]) && ScanNumber(t).valid) return true;
+  return CheckSkippedToken(r, t, depth);
+}
+
+bool CheckSkippedToken(ValueReader& r, std::string_view t, int depth) {
+  if (depth > kMaxValueDepth) return Fail(r, "nesting too deep");
+  switch (t.empty() ? '\0' : t[0]) {
+    case 'n': return IsLiteral(t, "null") || Fail(r, "invalid literal");
+    case 't': return IsLiteral(t, "true") || Fail(r, "invalid literal");
+    case 'f': return IsLiteral(t, "false") || Fail(r, "invalid literal");
+    case '"': {
+      // Consumed either way: skipping a text that a ':' follows would take it for a key.
+      if (t.find('\\') == std::string_view::npos) {
+        od::raw_json_string raw;
+        return r.value.get_raw_json_string().get(raw) == simdjson::SUCCESS || Fail(r, "invalid string");
+      }
+      std::string_view s;
+      if (auto e = r.value.get_string().get(s)) return SyntaxFailure(r, e);
+      return true;
+    }
+    case '[': {
+      od::array array;
+      if (auto e = r.value.get_array().get(array)) return SyntaxFailure(r, e);
+      std::size_t index = 0;
+      for (auto element : array) {
+        if (auto e = element.error()) return SyntaxFailure(r, e);
+        ValueReader child{element.value_unsafe(), r.state};
+        if (!CheckSkipped(child, depth + 1)) {
+          r.state->path.push_back({{}, index, true});
+          return false;
+        }
+        ++index;
+      }
+      return true;
+    }
+    case '{': {
+      od::object object;
+      if (auto e = r.value.get_object().get(object)) return SyntaxFailure(r, e);
+      for (auto field : object) {
+        if (auto e = field.error()) return SyntaxFailure(r, e);
+        od::field& f = field.value_unsafe();
+        std::string_view key;
+        if (!FieldKey(f, key)) return Fail(r, "invalid string");
+        ValueReader child{f.value(), r.state};
+        if (!CheckSkipped(child, depth + 1)) {
+          r.state->path.push_back({std::string(key), 0, false});
+          return false;
+        }
+      }
+      return true;
+    }
+    default: {
+      if (ScanNumber(t).valid) return true;
+      if (!t.empty() && (t[0] == '-' || IsDigit(t[0]))) return Fail(r, "invalid number");
+      od::json_type type;
+      auto e = r.value.type().get(type);
+      return SyntaxFailure(r, e ? e : simdjson::TAPE_ERROR);
+    }
+  }
+}
+
 // One parser and input buffer per nesting level of ReadDocument (an OnDeserialized hook may read
 // JSON itself), kept between reads because setting them up costs more than a small parse.
 struct Slot {
   od::parser parser;
-  std::unique_ptr<char[]> buffer;
-  std::size_t capacity = 0;
-
-  char* Buffer(std::size_t size) {
-    if (size > capacity) {
-      capacity = std::max(size, capacity * 2);
-      buffer = std::make_unique<char[]>(capacity);
-    }
-    return buffer.get();
-  }
+  ParseBuffer buffer;
 };
 
 thread_local std::vector<std::unique_ptr<Slot>> tSlots;
@@ -255,7 +431,9 @@ class SlotLease {
   }
   ~SlotLease() {
     --tDepth;
-    if (slot_->capacity > kKeepCapacity) tSlots[tDepth] = std::make_unique<Slot>();
+    if (slot_->buffer.capacity() > kKeepCapacity || slot_->parser.capacity() > kKeepCapacity) {
+      tSlots[tDepth] = std::make_unique<Slot>();
+    }
   }
   SlotLease(const SlotLease&) = delete;
   SlotLease& operator=(const SlotLease&) = delete;
@@ -318,7 +496,9 @@ bool ReadUnsigned(ValueReader& r, std::uint64_t& out, std::uint64_t max) {
 }
 
 bool ReadDouble(ValueReader& r, double& out) {
-  if (r.value.get_double().get(out) == simdjson::SUCCESS) return true;
+  NumberRead read = GetDouble(r, out);
+  if (read == NumberRead::Ok) return true;
+  if (read != NumberRead::NotANumber) return NumberFailure(r, read);
   // What the writer makes of NaN and the infinities.
   std::string_view s;
   if (r.value.get_string().get(s) == simdjson::SUCCESS) {
@@ -454,22 +634,22 @@ bool ReadRecord(ValueReader& r, void* record, const RecordInfo& info) {
   for (auto field : object) {
     if (auto e = field.error()) return SyntaxFailure(r, e);
     od::field& f = field.value_unsafe();
-    const char* raw = f.key().raw();
     std::size_t index;
     // Texts usually list the members in declaration order: try the next one first.
-    if (next < count && RawKeyIs(raw, info.quoted[next], info.fields[next].key.size() + 1)) {
+    if (next < count && RawKeyIs(f.key().raw(), info.quoted[next], info.fields[next].key.size() + 1)) {
       index = next;
     } else {
-      const char* end = raw;
-      while (*end != '"' && *end != '\\') ++end;
       std::string_view key;
-      if (*end == '"') {
-        key = std::string_view(raw, static_cast<std::size_t>(end - raw));
-      } else if (auto e = f.unescaped_key().get(key)) {
-        return SyntaxFailure(r, e);
-      }
+      if (!FieldKey(f, key)) return Fail(r, "invalid string");
       int found = info.Find(key);
-      if (found < 0) continue;
+      if (found < 0) {
+        ValueReader skipped{f.value(), r.state};
+        if (!CheckSkipped(skipped, 0)) {
+          r.state->path.push_back({std::string(key), 0, false});
+          return false;
+        }
+        continue;
+      }
       index = static_cast<std::size_t>(found);
     }
     ValueReader child{f.value(), r.state};
@@ -526,18 +706,12 @@ bool ParseUnsignedKey(std::string_view key, std::uint64_t& out, std::uint64_t ma
   return true;
 }
 
-bool ReadDocument(std::string_view text, void* out, bool (*read)(void*, ValueReader&), Error& error) {
-  SlotLease lease;
-  Slot& slot = lease.slot();
-  // The text goes inside a one-element array, so that the top value, scalar or not, is read like
-  // any nested one and content after it shows up as a second element or trailing bytes.
-  const std::size_t length = text.size() + 2;
-  char* buffer = slot.Buffer(length + simdjson::SIMDJSON_PADDING);
-  buffer[0] = '[';
-  if (!text.empty()) std::memcpy(buffer + 1, text.data(), text.size());
-  buffer[length - 1] = ']';
-  std::memset(buffer + length, 0, simdjson::SIMDJSON_PADDING);
+namespace {
 
+bool ReadPadded(od::parser& parser, const ParseBuffer& text, void* out, bool (*read)(void*, ValueReader&),
+                Error& error) {
+  const char* buffer = text.padded();
+  const std::size_t length = text.text().size() + 2;
   ReadState state;
   auto failed = [&](std::string reason) {
     error.path = JoinPath(state.path);
@@ -546,7 +720,7 @@ bool ReadDocument(std::string_view text, void* out, bool (*read)(void*, ValueRea
   };
 
   od::document doc;
-  if (auto e = slot.parser.iterate(buffer, length, length + simdjson::SIMDJSON_PADDING).get(doc)) {
+  if (auto e = parser.iterate(buffer, length, length + ParseBuffer::kPadding).get(doc)) {
     return failed(Describe(e));
   }
   od::array wrapper;
@@ -566,6 +740,24 @@ bool ReadDocument(std::string_view text, void* out, bool (*read)(void*, ValueRea
   if (trailing) return failed("unexpected content after the document");
   return true;
 }
+
+}  // namespace
+
+bool ReadDocument(std::string_view text, void* out, bool (*read)(void*, ValueReader&), Error& error) {
+  SlotLease lease;
+  Slot& slot = lease.slot();
+  auto bytes = slot.buffer.Resize(text.size());
+  if (!text.empty()) std::memcpy(bytes.data(), text.data(), text.size());
+  return ReadPadded(slot.parser, slot.buffer, out, read, error);
+}
+
+bool ReadDocument(const ParseBuffer& text, void* out, bool (*read)(void*, ValueReader&), Error& error) {
+  if (!text.padded()) return ReadDocument(std::string_view(), out, read, error);
+  SlotLease lease;
+  return ReadPadded(lease.slot().parser, text, out, read, error);
+}
+
+static_assert(ParseBuffer::kPadding >= simdjson::SIMDJSON_PADDING);
 
 namespace {
 
@@ -615,4 +807,27 @@ int RecordInfo::Find(std::string_view key) const {
 }
 
 }  // namespace detail
+
+// The text goes inside a one-element array, so that the top value, scalar or not, is read like
+// any nested one and content after it shows up as a second element or trailing bytes.
+std::span<std::uint8_t> ParseBuffer::Resize(std::size_t size) {
+  const std::size_t needed = size + 2 + kPadding;
+  if (needed > capacity_) {
+    capacity_ = std::max(needed, capacity_ * 2);
+    data_.reset();  // before the new one, so the two never live at once
+    data_ = std::make_unique_for_overwrite<char[]>(capacity_);
+  }
+  size_ = size;
+  data_[0] = '[';
+  data_[size + 1] = ']';
+  std::memset(data_.get() + size + 2, 0, kPadding);
+  return {reinterpret_cast<std::uint8_t*>(data_.get() + 1), size};
+}
+
+void ParseBuffer::Clear() {
+  data_.reset();
+  size_ = 0;
+  capacity_ = 0;
+}
+
 }  // namespace engine::json

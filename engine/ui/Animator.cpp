@@ -3,49 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
-#include "engine/core/App.h"
-#include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/ui/AnimateList.h"
 
 namespace engine {
 namespace {
 
-// The animators that advance at step 5, per running engine.
-struct AnimatorSystem {
-  bool installed = false;
-  std::vector<Ref<Animator>> animators;
-};
-
-AnimatorSystem& System() {
-  static AnimatorSystem system;
-  return system;
-}
-
-void AdvanceAll() {
-  AnimatorSystem& system = System();
-  std::erase_if(system.animators, [](const Ref<Animator>& a) { return !a; });
-  // Animators woken by an event during this pass start next frame.
-  auto snapshot = system.animators;
-  float scaled = Time::DeltaTime();
-  float unscaled = Time::UnscaledDeltaTime();
-  for (auto& ref : snapshot) {
-    Animator* a = ref.Get();
-    if (!a || !a->IsActiveAndEnabled()) continue;
-    Guarded("animator", [&] { a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled); });
-  }
-}
-
-void Register(Animator& animator) {
-  AnimatorSystem& system = System();
-  if (!system.installed) {
-    App& app = App::Current();
-    system.installed = true;
-    app.AddFrameHook(FrameStage::Animate, AdvanceAll, Animator::HookPriority);
-    app.AtShutdown([] { System() = AnimatorSystem{}; });
-  }
-  system.animators.emplace_back(animator);
+void Advance(Animator& a, float scaled, float unscaled) {
+  a.Update(a.updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
 }
 
 std::out_of_range BadLayer(int layer) {
@@ -87,7 +54,7 @@ int Animator::StringToHash(std::string_view text) {
 void Animator::Awake() {
   if (!registered_) {
     registered_ = true;
-    Register(*this);
+    AnimateList<Animator>::Add(*this, HookPriority, Advance);
   }
   if (!state_ && runtimeAnimatorController && !runtimeAnimatorController->states.empty()) {
     playing_ = runtimeAnimatorController;

@@ -81,7 +81,9 @@ class Animator : public Component {
   // layer. Throws std::out_of_range for another layer; a state the controller lacks leaves the
   // animator as it was.
   void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0);
+  // Advances by deltaTime now; the frame's own Update hook stays the component's.
   void Update(float deltaTime);
+  using Component::Update;
   // Throws std::out_of_range for a layer other than 0.
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   bool HasState(int layer, int stateHash) const;

@@ -3,63 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/App.h"
-#include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/ui/AnimateList.h"
 
 namespace engine {
 namespace {
 
-// The systems that advance at step 5, per running engine.
-struct ParticleSystems {
-  bool installed = false;
-  std::vector<Ref<ParticleSystem>> systems;
-};
-
-ParticleSystems& System() {
-  static ParticleSystems system;
-  return system;
-}
-
-void AdvanceAll() {
-  ParticleSystems& all = System();
-  std::erase_if(all.systems, [](const Ref<ParticleSystem>& s) { return !s; });
-  auto snapshot = all.systems;
-  float scaled = Time::DeltaTime();
-  float unscaled = Time::UnscaledDeltaTime();
-  for (auto& ref : snapshot) {
-    ParticleSystem* s = ref.Get();
-    if (s && s->IsActiveAndEnabled()) Guarded("particles", [&] { s->Simulate(s->useUnscaledTime ? unscaled : scaled); });
-  }
-}
-
-void Register(ParticleSystem& system) {
-  ParticleSystems& all = System();
-  if (!all.installed) {
-    App& app = App::Current();
-    all.installed = true;
-    app.AddFrameHook(FrameStage::Animate, AdvanceAll, ParticleSystem::HookPriority);
-    app.AtShutdown([] { System() = ParticleSystems{}; });
-  }
-  all.systems.emplace_back(system);
-}
+void Advance(ParticleSystem& s, float scaled, float unscaled) { s.Simulate(s.useUnscaledTime ? unscaled : scaled); }
 
 }  // namespace
 
+void ParticleSystem::Register() {
+  if (registered_) return;
+  registered_ = true;
+  AnimateList<ParticleSystem>::Add(*this, HookPriority, Advance);
+}
+
 void ParticleSystem::Awake() {
-  if (!registered_) {
-    registered_ = true;
-    Register(*this);
-  }
+  Register();
   if (playOnAwake) Play();
 }
 
 void ParticleSystem::Play() {
-  if (!registered_) {
-    registered_ = true;
-    Register(*this);
-  }
+  Register();
   if (emitting_) return;
   emitting_ = true;
   time_ = 0;

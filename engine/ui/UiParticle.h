@@ -39,6 +39,8 @@ class ParticleSystem : public Component {
   void Awake() override;
 
  private:
+  // Played before it woke (on an object still hidden), it joins the frame's step at once.
+  void Register();
   void Emit(int count);
 
   bool emitting_ = false;

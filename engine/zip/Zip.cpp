@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,6 +14,47 @@ std::string ErrorText(zip_error_t* error) {
   std::string text = zip_error_strerror(error);
   zip_error_fini(error);
   return text;
+}
+
+// Deflate spends at least two bits on a run of 258 bytes.
+constexpr std::uint64_t kDeflateMaxRatio = 1032;
+
+// The most that compressed bytes of this method can inflate to; methods of unknown ratio are
+// bounded by the limits alone.
+std::uint64_t MaxInflated(std::uint16_t method, std::uint64_t compressed) {
+  switch (method) {
+    case ZIP_CM_STORE: return compressed;
+    case ZIP_CM_DEFLATE: return compressed * kDeflateMaxRatio;
+    default: return UINT64_MAX;
+  }
+}
+
+// Inflates the entry into out, which holds its stated size, and reads one byte more to catch an
+// entry that holds more than it states.
+std::string Inflate(zip_t* archive, std::size_t index, std::span<std::uint8_t> out) {
+  zip_file_t* file = zip_fopen_index(archive, index, 0);
+  if (!file) return zip_strerror(archive);
+  std::size_t filled = 0;
+  std::string failure;
+  for (;;) {
+    std::uint8_t extra;
+    void* into = filled < out.size() ? static_cast<void*>(out.data() + filled) : &extra;
+    zip_uint64_t want = filled < out.size() ? out.size() - filled : 1;
+    zip_int64_t got = zip_fread(file, into, want);
+    if (got < 0) {
+      failure = zip_file_strerror(file);
+      break;
+    }
+    if (got == 0) break;
+    if (filled >= out.size()) {
+      failure = "more data than its stated size";
+      break;
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  zip_fclose(file);
+  if (failure.empty() && filled != out.size()) failure = "less data than its stated size";
+  return failure;
 }
 
 }  // namespace
@@ -32,7 +74,7 @@ ZipReader::ZipReader(ZipReader&&) noexcept = default;
 ZipReader& ZipReader::operator=(ZipReader&&) noexcept = default;
 ZipReader::~ZipReader() = default;
 
-Result<ZipReader> ZipReader::Open(std::vector<std::uint8_t> bytes) {
+Result<ZipReader> ZipReader::Open(std::vector<std::uint8_t> bytes, ZipLimits limits) {
   auto impl = std::make_unique<Impl>();
   impl->bytes = std::move(bytes);
   if (impl->bytes.empty()) return Fail("not a zip archive: no bytes");
@@ -47,12 +89,24 @@ Result<ZipReader> ZipReader::Open(std::vector<std::uint8_t> bytes) {
   }
   zip_error_fini(&error);
   zip_int64_t count = zip_get_num_entries(impl->archive, 0);
+  constexpr zip_uint64_t kNeeded = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD;
+  std::uint64_t total = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
     zip_stat_init(&stat);
     if (zip_stat_index(impl->archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 ||
-        !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE)) {
+        (stat.valid & kNeeded) != kNeeded) {
       return Fail("broken zip archive: entry " + std::to_string(i) + " cannot be listed");
+    }
+    const std::string states = std::string("zip entry ") + stat.name + " states " + std::to_string(stat.size) + " bytes";
+    if (stat.size > limits.entry) return Fail(states + ", above the limit of " + std::to_string(limits.entry));
+    const std::uint64_t compressed = std::min<std::uint64_t>(stat.comp_size, impl->bytes.size());
+    if (stat.size > MaxInflated(stat.comp_method, compressed)) {
+      return Fail(states + ", more than its " + std::to_string(compressed) + " compressed bytes can hold");
+    }
+    total += stat.size;
+    if (total > limits.archive) {
+      return Fail("zip archive states more than " + std::to_string(limits.archive) + " bytes in all");
     }
     impl->entries.push_back({stat.name, stat.size});
   }
@@ -63,34 +117,22 @@ const std::vector<Entry>& ZipReader::entries() const { return impl_->entries; }
 
 Result<std::vector<std::uint8_t>> ZipReader::Read(std::size_t index) const {
   if (index >= impl_->entries.size()) return Fail("no zip entry " + std::to_string(index));
-  const Entry& entry = impl_->entries[index];
-  if (entry.size > kMaxEntrySize) return Fail("zip entry " + entry.name + " is too large");
-  zip_file_t* file = zip_fopen_index(impl_->archive, index, 0);
-  if (!file) return Fail("cannot open zip entry " + entry.name + ": " + zip_strerror(impl_->archive));
-  std::vector<std::uint8_t> data(static_cast<std::size_t>(entry.size));
-  std::size_t filled = 0;
-  std::string failure;
-  for (;;) {
-    // Reading one byte past the stated size catches an entry that holds more than it says.
-    std::uint8_t extra;
-    void* into = filled < data.size() ? static_cast<void*>(data.data() + filled) : &extra;
-    zip_uint64_t want = filled < data.size() ? data.size() - filled : 1;
-    zip_int64_t got = zip_fread(file, into, want);
-    if (got < 0) {
-      failure = zip_file_strerror(file);
-      break;
-    }
-    if (got == 0) break;
-    if (filled >= data.size()) {
-      failure = "more data than its stated size";
-      break;
-    }
-    filled += static_cast<std::size_t>(got);
-  }
-  zip_fclose(file);
-  if (failure.empty() && filled != data.size()) failure = "less data than its stated size";
-  if (!failure.empty()) return Fail("cannot read zip entry " + entry.name + ": " + failure);
+  std::vector<std::uint8_t> data(static_cast<std::size_t>(impl_->entries[index].size));
+  if (auto read = ReadInto(index, data); !read) return Fail(read.error());
   return data;
+}
+
+Result<void> ZipReader::ReadInto(std::size_t index, std::span<std::uint8_t> out) const {
+  if (index >= impl_->entries.size()) return Fail("no zip entry " + std::to_string(index));
+  const Entry& entry = impl_->entries[index];
+  if (out.size() != entry.size) {
+    return Fail("zip entry " + entry.name + " holds " + std::to_string(entry.size) + " bytes, not " +
+                std::to_string(out.size()));
+  }
+  if (std::string failure = Inflate(impl_->archive, index, out); !failure.empty()) {
+    return Fail("cannot read zip entry " + entry.name + ": " + failure);
+  }
+  return {};
 }
 
 std::string_view LastPathComponent(std::string_view name) {

@@ -13,16 +13,21 @@ namespace engine::zip {
 
 struct Entry {
   std::string name;  // the full path inside the archive, as UTF-8
-  std::uint64_t size = 0;
+  std::uint64_t size = 0;  // inflated, as the archive states it
+};
+
+// What an archive may inflate to, each entry and all of them together. Opening checks the sizes
+// the archive states against these and against what their compressed bytes can hold, before
+// anything is allocated; reading never inflates an entry past its stated size.
+struct ZipLimits {
+  std::uint64_t entry = std::uint64_t{64} << 20;
+  std::uint64_t archive = std::uint64_t{256} << 20;
 };
 
 // A zip archive read from memory; entries in the order of its central directory.
 class ZipReader {
  public:
-  // Entries larger than this are refused rather than allocated.
-  static constexpr std::uint64_t kMaxEntrySize = std::uint64_t{512} << 20;
-
-  static Result<ZipReader> Open(std::vector<std::uint8_t> bytes);
+  static Result<ZipReader> Open(std::vector<std::uint8_t> bytes, ZipLimits limits = {});
   ZipReader(ZipReader&&) noexcept;
   ZipReader& operator=(ZipReader&&) noexcept;
   ~ZipReader();
@@ -30,6 +35,9 @@ class ZipReader {
   const std::vector<Entry>& entries() const;
   // One entry, whole and checked against its checksum.
   Result<std::vector<std::uint8_t>> Read(std::size_t index) const;
+  // The same, into out, which holds exactly the entry's stated size (a json::ParseBuffer's
+  // bytes, say, so that the entry is parsed where it was inflated).
+  Result<void> ReadInto(std::size_t index, std::span<std::uint8_t> out) const;
 
  private:
   struct Impl;

@@ -1,12 +1,16 @@
 #include "app/Boot.h"
 
+#include <iostream>
+
 #include "app/Scenes.h"
+#include "app/Settings.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
 
 namespace Vantor {
 
 int Boot(const BootOptions& options) {
+  Settings::Current().ReportRefusedOverrides(std::cerr);
   engine::AppConfig config;
   config.headless = options.headless;
   config.paced = options.paced;

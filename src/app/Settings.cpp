@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string_view>
 
 #include "engine/net/Url.h"
@@ -99,24 +100,27 @@ std::optional<double> ParseSeconds(std::string_view text) {
 // Reads one variable into a setting when it is present and its value is acceptable.
 class Overrides {
  public:
-  Overrides(const std::function<const char*(const char*)>& getenv, std::vector<std::string>& rejected)
+  Overrides(const std::function<const char*(const char*)>& getenv, std::vector<RefusedOverride>& rejected)
       : getenv_(getenv), rejected_(rejected) {}
 
   template <class T, class Parse>
-  void Apply(const char* name, T& setting, Parse parse) {
+  void Apply(const char* name, T& setting, Parse parse, const char* expected) {
     const char* value = getenv_(name);
     if (!value) return;
     if (auto parsed = parse(std::string_view(value))) {
       setting = *parsed;
     } else {
-      rejected_.push_back(name);
+      rejected_.push_back({name, expected});
     }
   }
 
  private:
   const std::function<const char*(const char*)>& getenv_;
-  std::vector<std::string>& rejected_;
+  std::vector<RefusedOverride>& rejected_;
 };
+
+constexpr const char* kNumber = "expected an unsigned 64-bit number, decimal or 0x hexadecimal";
+constexpr const char* kBase = "expected an http or https address without query or fragment";
 
 }  // namespace
 
@@ -128,22 +132,38 @@ Settings Settings::FromEnvironment(const std::function<const char*(const char*)>
     if (!ValidTable(t)) return std::nullopt;
     return t;
   };
-  env.Apply("VANTOR_SAVE_PASSWORD_TABLE", s.savePassword.table, table);
-  env.Apply("VANTOR_SAVE_PASSWORD_MULTIPLIER", s.savePassword.multiplier, ParseNumber);
-  env.Apply("VANTOR_SAVE_PASSWORD_SHUFFLE_MASK", s.savePassword.shuffleMask, ParseNumber);
-  env.Apply("VANTOR_SAVE_PASSWORD_PICK_MASK", s.savePassword.pickMask, ParseNumber);
-  env.Apply("VANTOR_SAVE_SWAP_POSITIONS", s.saveSwapPositions, ParsePositions);
-  env.Apply("VANTOR_API_BASE", s.production.api, ParseApiBase);
-  env.Apply("VANTOR_NOTICE_BASE", s.production.notice, ParseBase);
-  env.Apply("VANTOR_ASSET_BASE", s.production.asset, ParseBase);
-  env.Apply("VANTOR_APPLICATION_ID", s.applicationId, ParseApplicationId);
-  env.Apply("VANTOR_SIGNATURE_CONSTANT", s.signatureConstant, ParseSignatureConstant);
-  env.Apply("VANTOR_SIGNATURE_ROUNDS", s.signatureRounds, ParseRounds);
-  env.Apply("VANTOR_API_TIMEOUT", s.apiTimeoutSeconds, ParseSeconds);
+  env.Apply("VANTOR_SAVE_PASSWORD_TABLE", s.savePassword.table, table, "expected 62 printable ASCII characters");
+  env.Apply("VANTOR_SAVE_PASSWORD_MULTIPLIER", s.savePassword.multiplier, ParseNumber, kNumber);
+  env.Apply("VANTOR_SAVE_PASSWORD_SHUFFLE_MASK", s.savePassword.shuffleMask, ParseNumber, kNumber);
+  env.Apply("VANTOR_SAVE_PASSWORD_PICK_MASK", s.savePassword.pickMask, ParseNumber, kNumber);
+  env.Apply("VANTOR_SAVE_SWAP_POSITIONS", s.saveSwapPositions, ParsePositions,
+            "expected five different positions from 0 to 15, separated by commas");
+  env.Apply("VANTOR_BUNDLE_PASSWORD_TABLE", s.bundlePassword.table, table, "expected 62 printable ASCII characters");
+  env.Apply("VANTOR_BUNDLE_PASSWORD_MULTIPLIER", s.bundlePassword.multiplier, ParseNumber, kNumber);
+  env.Apply("VANTOR_BUNDLE_PASSWORD_SHUFFLE_MASK", s.bundlePassword.shuffleMask, ParseNumber, kNumber);
+  env.Apply("VANTOR_BUNDLE_PASSWORD_PICK_MASK", s.bundlePassword.pickMask, ParseNumber, kNumber);
+  env.Apply("VANTOR_BUNDLE_SALT_TABLE", s.bundleSaltTable, table, "expected 62 printable ASCII characters");
+  env.Apply("VANTOR_API_BASE", s.production.api, ParseApiBase,
+            "expected an https address without query or fragment (http only on loopback)");
+  env.Apply("VANTOR_NOTICE_BASE", s.production.notice, ParseBase, kBase);
+  env.Apply("VANTOR_ASSET_BASE", s.production.asset, ParseBase, kBase);
+  env.Apply("VANTOR_APPLICATION_ID", s.applicationId, ParseApplicationId,
+            "expected letters, digits, '.' and '_'");
+  env.Apply("VANTOR_SIGNATURE_CONSTANT", s.signatureConstant, ParseSignatureConstant,
+            "expected 32 lowercase hexadecimal digits");
+  env.Apply("VANTOR_SIGNATURE_ROUNDS", s.signatureRounds, ParseRounds, "expected a number from 1 to 1000");
+  env.Apply("VANTOR_API_TIMEOUT", s.apiTimeoutSeconds, ParseSeconds, "expected seconds above 0, at most 3600");
   return s;
 }
 
 bool Settings::ValidApiTimeout(double seconds) { return seconds > 0 && seconds <= 3600; }
+
+void Settings::ReportRefusedOverrides(std::ostream& log) const {
+  for (const auto& refused : rejectedOverrides) {
+    log << "settings: " << refused.name << " refused (" << refused.why << "); the built-in value is used\n";
+  }
+  log.flush();
+}
 
 const Settings& Settings::Current() {
   if (!gCurrent) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,18 @@ struct ServerAddresses {
   std::string asset;   // the asset delivery network
 };
 
+// An environment override whose value was refused: the variable and what it should have held.
+struct RefusedOverride {
+  std::string name;
+  std::string why;
+};
+
 // The keys, passwords and server addresses of the program: built-in defaults that environment
-// variables override, so that a deployment or a test changes them without a rebuild. Nothing here
-// is ever printed or logged.
+// variables override, so that a deployment or a test changes them without a rebuild. No value
+// here is ever printed or logged; only the names of refused overrides are.
 //
 // To add a value: a member with its built-in default here, and one line in FromEnvironment
-// (Settings.cpp) naming its variable.
+// (Settings.cpp) naming its variable and what it takes.
 struct Settings {
   // Save files. Files written under other values cannot be read back: they are reported
   // unreadable and put aside.
@@ -37,6 +44,14 @@ struct Settings {
                                 0xc867907a43e35055ull, 0x75d006f799497484ull, 0x3dccb636ceb27929ull};
   // VANTOR_SAVE_SWAP_POSITIONS, five different positions in 0..15 separated by commas.
   std::array<int, 5> saveSwapPositions{0, 3, 8, 13, 14};
+
+  // Asset bundle content. Its password and salt are built like the save password, each from a
+  // table of its own, with one set of numbers. Bundles packed under other values cannot be
+  // opened: they are deleted and fetched again.
+  // VANTOR_BUNDLE_PASSWORD_TABLE, _MULTIPLIER, _SHUFFLE_MASK, _PICK_MASK; VANTOR_BUNDLE_SALT_TABLE
+  PasswordMaterial bundlePassword{"32YVj0hIqw5LmrWUgNJpS6THClPkiAfReZyM4odG9bn1us8tFDOvzEKQaBxc7X",
+                                  0xc867907a43e35055ull, 0x75d006f799497484ull, 0x3dccb636ceb27929ull};
+  std::string bundleSaltTable = "AYdsxliSatTWjVUKqgRIFX7Py3ZzEH2p54Q86NnGCJfo9e0cuwmMDhLk1bvrBO";
 
   // Server addresses; production is in use. Overrides take http(s) addresses (the API's https,
   // or http on this machine) and replace the production ones; a missing final "/" is added.
@@ -56,8 +71,11 @@ struct Settings {
   // More than 0 and at most an hour: an API request holds the input blocker while it lasts.
   static bool ValidApiTimeout(double seconds);
 
-  // Names of the variables whose values were refused (and left at the default).
-  std::vector<std::string> rejectedOverrides;
+  // The variables whose values were refused (and left at the default).
+  std::vector<RefusedOverride> rejectedOverrides;
+
+  // One line on the log for each refused override: its name and why, never its value.
+  void ReportRefusedOverrides(std::ostream& log) const;
 
   // The settings in force: FromEnvironment of the process environment, read on first use.
   static const Settings& Current();

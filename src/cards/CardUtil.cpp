@@ -151,10 +151,16 @@ bool IsSatisfiedStageRequiredCondition(StageRequiredConditionTargetType required
 
 std::vector<std::optional<CardExpData>> CreateCardExpListInDeck(std::span<const std::optional<int32_t>> deckCardIdList) {
   const UserCharacterCardData& owned = UserData::Instance().CharacterCardData;
+  return CreateCardExpListInDeck(deckCardIdList, [&](int32_t cardId) { return owned.GetCardParameter(cardId); });
+}
+
+std::vector<std::optional<CardExpData>> CreateCardExpListInDeck(
+    std::span<const std::optional<int32_t>> deckCardIdList,
+    const std::function<const CardParameterData*(int32_t cardId)>& getCardParameter) {
   std::vector<std::optional<CardExpData>> list;
   list.reserve(deckCardIdList.size());
   for (const auto& cardId : deckCardIdList) {
-    const CardParameterData* card = cardId ? owned.GetCardParameter(*cardId) : nullptr;
+    const CardParameterData* card = cardId ? getCardParameter(*cardId) : nullptr;
     if (card) {
       list.emplace_back(CardExpData(card->CardId(), card->TotalExp()));
     } else {

@@ -45,5 +45,9 @@ bool IsSatisfiedStageRequiredCondition(StageRequiredConditionTargetType required
 // One entry per deck slot: the experience of the player's card (the tutorial's while it runs), none
 // for an empty slot or a card the player does not hold.
 std::vector<std::optional<CardExpData>> CreateCardExpListInDeck(std::span<const std::optional<int32_t>> deckCardIdList);
+// The same over another source of cards (the battle reads them through its player state).
+std::vector<std::optional<CardExpData>> CreateCardExpListInDeck(
+    std::span<const std::optional<int32_t>> deckCardIdList,
+    const std::function<const CardParameterData*(int32_t cardId)>& getCardParameter);
 
 }  // namespace Vantor::CardUtil

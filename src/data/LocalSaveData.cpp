@@ -105,10 +105,7 @@ engine::Result<void> LocalSaveData::Delete(const std::string& path) {
 }
 
 engine::Result<void> LocalSaveData::CreateSaveDirectory(const std::string& directory) {
-  std::error_code ec;
-  fs::create_directories(directory, ec);
-  if (ec) return engine::Fail("cannot create " + directory + ": " + ec.message());
-  return {};
+  return SaveFileIo::CreatePrivateFolder(directory);
 }
 
 engine::Result<std::string> LocalSaveData::MoveAside(Key key) {

@@ -17,10 +17,10 @@ namespace {
 using engine::zip::ZipReader;
 
 // Reads one table file and files it with the tables read so far.
-using RowReader = engine::Result<void> (*)(std::string_view text, MasterDataTables& tables);
+using RowReader = engine::Result<void> (*)(const engine::json::ParseBuffer& text, MasterDataTables& tables);
 
 template <class T>
-engine::Result<void> ReadRow(std::string_view text, MasterDataTables& tables) {
+engine::Result<void> ReadRow(const engine::json::ParseBuffer& text, MasterDataTables& tables) {
   auto table = engine::json::Read<Datatable<T>>(text);
   if (!table) return engine::Fail(table.error().Message());
   if (!table->HasDataArray()) return engine::Fail("no \"data\" array");
@@ -59,14 +59,15 @@ engine::Result<MasterDataTables> ReadTables(const ZipReader& archive) {
   const auto& patterns = RowPatterns();
   const auto& entries = archive.entries();
   MasterDataTables tables;
+  // Each entry is inflated where it is parsed; the archive's size checks bound the buffer.
+  engine::json::ParseBuffer text;
   for (std::size_t row = 0; row < kMasterTableCount; ++row) {
     if (!patterns[row]) return engine::Fail(std::string("table pattern does not compile: ") +
                                             std::string(kMasterTableNames[row].pattern));
     for (std::size_t i = 0; i < entries.size(); ++i) {
       if (!patterns[row]->IsMatch(engine::zip::LastPathComponent(entries[i].name))) continue;
-      auto bytes = archive.Read(i);
-      if (!bytes) return engine::Fail(entries[i].name + ": " + bytes.error());
-      std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+      auto inflated = archive.ReadInto(i, text.Resize(static_cast<std::size_t>(entries[i].size)));
+      if (!inflated) return engine::Fail(entries[i].name + ": " + inflated.error());
       auto read = kRowReaders[row](text, tables);
       if (!read) return engine::Fail(entries[i].name + ": " + read.error());
     }

@@ -29,7 +29,10 @@ void FlushFolderOf(const std::string& path) {
 
 engine::Result<void> WriteReplacing(const std::string& path, const std::string& temporaryPath,
                                     std::span<const std::uint8_t> bytes) {
-  int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (::unlink(temporaryPath.c_str()) != 0 && errno != ENOENT) {
+    return engine::Fail(Why("cannot remove", temporaryPath, errno));
+  }
+  int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return engine::Fail(Why("cannot create", temporaryPath, errno));
   std::size_t done = 0;
   int error = 0;
@@ -54,6 +57,17 @@ engine::Result<void> WriteReplacing(const std::string& path, const std::string& 
     return engine::Fail(Why("cannot replace", path, error));
   }
   FlushFolderOf(path);
+  return {};
+}
+
+engine::Result<void> CreatePrivateFolder(const std::string& path) {
+  std::filesystem::path partial;
+  for (const auto& part : std::filesystem::path(path)) {
+    partial /= part;
+    if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return engine::Fail(Why("cannot create", partial, errno));
+  }
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return engine::Fail(Why("cannot create", path, ENOTDIR));
   return {};
 }
 

@@ -16,6 +16,23 @@ enum class ButtonSeType { Common = 0, Ok = 1, Cancel = 2, None = 3 };
   "forbidden in order to handle multi-touch within one frame: use the button's OnPointerDownCallback, " \
   "OnPointerUpCallback, OnPointerClickCallback or OnLongPressCallback"
 
+namespace detail {
+template <class...>
+inline constexpr bool kForbidden = false;
+
+// The toolkit's click event as the button shows it: every use fails to build, with the reason.
+struct ForbiddenClickEvent {
+  template <class... A>
+  void AddListener(A&&...) { static_assert(kForbidden<A...>, VANTOR_FORBIDDEN_BUTTON_EVENT); }
+  template <class... A>
+  void RemoveListener(A&&...) { static_assert(kForbidden<A...>, VANTOR_FORBIDDEN_BUTTON_EVENT); }
+  template <class... A>
+  void RemoveAllListeners(A&&...) { static_assert(kForbidden<A...>, VANTOR_FORBIDDEN_BUTTON_EVENT); }
+  template <class... A>
+  void Invoke(A&&...) { static_assert(kForbidden<A...>, VANTOR_FORBIDDEN_BUTTON_EVENT); }
+};
+}  // namespace detail
+
 // The button of every screen and popup. A press counts only when it starts with exactly one
 // finger on the screen; it reports down, up, click and long press through its own callbacks,
 // plays its sound on click, and obeys the tutorial, which can make one button the only one that
@@ -35,7 +52,7 @@ class BlockMultiTouchButton : public engine::Button {
   float RequiredLongPressIntervalSec = 0.3f;
 
   // The toolkit's click event is wired in scene files only, through the engine::Button base.
-  [[deprecated(VANTOR_FORBIDDEN_BUTTON_EVENT)]] void onClick() = delete;
+  detail::ForbiddenClickEvent onClick;
 
   void SetOnPointerClickCallback(PointerCallback callback) { OnPointerClickCallback = std::move(callback); }
 
@@ -77,9 +94,12 @@ class BlockMultiTouchButton : public engine::Button {
 
 // The reactive pointer streams of the toolkit are closed to code as well.
 struct ButtonObsolete {
-  [[deprecated(VANTOR_FORBIDDEN_BUTTON_EVENT)]] static void OnPointerDownAsObservable(BlockMultiTouchButton&) = delete;
-  [[deprecated(VANTOR_FORBIDDEN_BUTTON_EVENT)]] static void OnPointerUpAsObservable(BlockMultiTouchButton&) = delete;
-  [[deprecated(VANTOR_FORBIDDEN_BUTTON_EVENT)]] static void OnPointerClickAsObservable(BlockMultiTouchButton&) = delete;
+  template <class Button = BlockMultiTouchButton>
+  static void OnPointerDownAsObservable(Button&) { static_assert(detail::kForbidden<Button>, VANTOR_FORBIDDEN_BUTTON_EVENT); }
+  template <class Button = BlockMultiTouchButton>
+  static void OnPointerUpAsObservable(Button&) { static_assert(detail::kForbidden<Button>, VANTOR_FORBIDDEN_BUTTON_EVENT); }
+  template <class Button = BlockMultiTouchButton>
+  static void OnPointerClickAsObservable(Button&) { static_assert(detail::kForbidden<Button>, VANTOR_FORBIDDEN_BUTTON_EVENT); }
 };
 
 #undef VANTOR_FORBIDDEN_BUTTON_EVENT

@@ -77,10 +77,10 @@ engine::Result<void> LocalizedString::LoadFromZipArchive(const engine::zip::ZipR
   // Sizes come from the archive's directory; a lying one must not make us reserve gigabytes.
   constexpr std::uint64_t kMaxReserve = std::uint64_t{64} << 20;
   _data.Reserve(static_cast<std::size_t>(std::min(declared, kMaxReserve)));
+  engine::json::ParseBuffer text;
   for (std::size_t i : texts) {
-    auto bytes = archive.Read(i);
-    if (!bytes) return engine::Fail(entries[i].name + ": " + bytes.error());
-    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    auto inflated = archive.ReadInto(i, text.Resize(static_cast<std::size_t>(entries[i].size)));
+    if (!inflated) return engine::Fail(entries[i].name + ": " + inflated.error());
     if (auto merged = Merge(text, entries[i].name); !merged) return merged;
   }
   return {};
@@ -93,7 +93,8 @@ engine::Result<void> LocalizedString::LoadEssentialText(std::string_view suffix)
   return Merge(*text, path);
 }
 
-engine::Result<void> LocalizedString::Merge(std::string_view json, std::string_view source) {
+template <class Text>
+engine::Result<void> LocalizedString::Merge(const Text& json, std::string_view source) {
   if (auto merged = _data.Merge(json); !merged) return engine::Fail(std::string(source) + ": " + merged.error().Message());
   return {};
 }

@@ -60,7 +60,8 @@ class LocalizedString : public GenericSingleton<LocalizedString> {
   engine::Result<void> LoadEssentialText(std::string_view suffix);
   // Sets the table's entry of every key of the source's "data", in its order. A source that
   // does not read changes nothing.
-  engine::Result<void> Merge(std::string_view json, std::string_view source);
+  template <class Text>
+  engine::Result<void> Merge(const Text& json, std::string_view source);
 
   TextTable _data;
 };

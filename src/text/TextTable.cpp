@@ -107,7 +107,12 @@ void TextTable::Insert(const Entry& entry) {
   }
 }
 
-json::Result<void> TextTable::Merge(std::string_view text) {
+json::Result<void> TextTable::Merge(std::string_view text) { return MergeText(text); }
+
+json::Result<void> TextTable::Merge(const json::ParseBuffer& text) { return MergeText(text); }
+
+template <class Text>
+json::Result<void> TextTable::MergeText(const Text& text) {
   Staging staging{*this, {}};
   const std::size_t arenaBefore = arena_.size();
   json::Error error;

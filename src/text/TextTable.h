@@ -27,6 +27,7 @@ class TextTable {
   // such an object, and the entries of "data" set the table's, in order (a later one wins).
   // A source that does not read changes nothing.
   engine::json::Result<void> Merge(std::string_view json);
+  engine::json::Result<void> Merge(const engine::json::ParseBuffer& json);
 
  private:
   struct Entry {
@@ -37,6 +38,8 @@ class TextTable {
   };
   struct Staging;
 
+  template <class Text>
+  engine::json::Result<void> MergeText(const Text& json);
   const Entry* FindEntry(std::string_view key) const;
   std::string_view KeyOf(const Entry& e) const { return {arena_.data() + e.keyOffset, e.keyLength}; }
   void Insert(const Entry& entry);

@@ -15,6 +15,7 @@
 #include "app/Settings.h"
 #include "data/CryptoUtil.h"
 #include "data/LocalSaveData.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +39,22 @@ void WriteFile(const std::string& path, const Bytes& bytes) {
 }
 
 Bytes Of(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+// The usual mask while it lives, so that the modes seen are the ones the code asks for.
+class UsualUmask {
+ public:
+  UsualUmask() : previous_(umask(022)) {}
+  ~UsualUmask() { umask(previous_); }
+
+ private:
+  mode_t previous_;
+};
+
+unsigned ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
 
 class SaveFiles : public engine::testing::EngineFixture {
  protected:
@@ -161,15 +178,43 @@ TEST_F(SaveFiles, UnreadableFilesAreReportedAndPutAsideNotLost) {
   EXPECT_EQ(ReadFile(persistentPath() + "/ffac_1.unreadable"), damaged[0]);
 }
 
+namespace {
+
+// A save file built from the layout with the salt and IV given, where a save draws them at random.
+Bytes SaveFileWith(const Bytes& content, const Bytes& salt, const Bytes& iv) {
+  auto key = engine::crypto::Pbkdf2HmacSha1(engine::crypto::AsBytes(LocalSaveData::Name()), salt,
+                                            LocalSaveData::IterationCount, CryptoUtil::KeyByteSize);
+  auto cipher = engine::crypto::Aes128CbcEncrypt(*key, iv, content);
+  Bytes storedSalt = salt;
+  Bytes storedIv = iv;
+  CryptoUtil::Transform(storedSalt, storedIv, LocalSaveData::SwapPositionList());
+  Bytes file = storedSalt;
+  file.insert(file.end(), storedIv.begin(), storedIv.end());
+  file.insert(file.end(), cipher->begin(), cipher->end());
+  return file;
+}
+
+}  // namespace
+
 TEST_F(SaveFiles, FilesWrittenUnderOtherPasswordMaterialAreUnreadable) {
-  ASSERT_TRUE(LocalSaveData::Save(std::string_view("{\"a\":1}"), Key::UserData));
-  std::string password = LocalSaveData::Name();
-  Vantor::Settings other;
+  // No checksum guards the content: a wrong key is caught by the padding, which it passes about
+  // one time in 256. A fixed salt, IV and content decide the outcome; under the other material
+  // this file's padding is bad.
+  const Vantor::Settings written;
+  Vantor::Settings other = written;
   other.savePassword.pickMask ^= 0x1234;
+  std::string password;
+  {
+    Vantor::ScopedSettings scope(written);
+    password = LocalSaveData::Name();
+    WriteFile(PathOf(Key::UserData), SaveFileWith(Of("{\"a\":1}"), Bytes(16, 0x5a), Bytes(16, 0xa5)));
+    auto loaded = LocalSaveData::Load("ffac_1", persistentPath());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    EXPECT_EQ(**loaded, Of("{\"a\":1}"));
+  }
   Vantor::ScopedSettings scope(other);
   EXPECT_NE(LocalSaveData::Name(), password);
   auto raw = LocalSaveData::Load("ffac_1", persistentPath());
-  // No checksum guards the content: a wrong key is caught by the padding, nearly always.
   ASSERT_FALSE(raw);
   EXPECT_EQ(raw.error().kind, SaveFileError::Kind::Unreadable);
 }
@@ -195,6 +240,45 @@ TEST_F(SaveFiles, ALeftoverTemporaryFileIsReplacedByTheNextSave) {
   ASSERT_TRUE(LocalSaveData::Save(std::string_view("next"), Key::UserData));
   EXPECT_FALSE(fs::exists(TmpOf(Key::UserData)));
   EXPECT_EQ(LoadText(Key::UserData), "next");
+}
+
+TEST_F(SaveFiles, TheTemporaryFileIsAlwaysAFreshPrivateFile) {
+  UsualUmask mask;
+  // A link planted where the temporary file goes, to a file elsewhere: nothing is written
+  // through it, and it does not become the save file.
+  engine::testing::TempDir elsewhere;
+  const std::string victim = elsewhere.path() + "/victim";
+  WriteFile(victim, Of("victim"));
+  fs::create_symlink(victim, TmpOf(Key::UserData));
+  ASSERT_TRUE(LocalSaveData::Save(std::string_view("after a link"), Key::UserData));
+  EXPECT_EQ(ReadFile(victim), Of("victim"));
+  EXPECT_FALSE(fs::is_symlink(PathOf(Key::UserData)));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(TmpOf(Key::UserData))));
+  EXPECT_EQ(LoadText(Key::UserData), "after a link");
+
+  // A planted file that others may read does not lend the save file its mode.
+  WriteFile(TmpOf(Key::UserData), Of("planted"));
+  ASSERT_EQ(chmod(TmpOf(Key::UserData).c_str(), 0666), 0);
+  ASSERT_TRUE(LocalSaveData::Save(std::string_view("after a file"), Key::UserData));
+  EXPECT_EQ(ModeOf(PathOf(Key::UserData)), 0600u);
+  EXPECT_EQ(LoadText(Key::UserData), "after a file");
+}
+
+TEST_F(SaveFiles, FoldersMadeForSavesArePrivate) {
+  UsualUmask mask;
+  ASSERT_TRUE(LocalSaveData::Save(Of("payload"), "custom", persistentPath() + "/deep/er"));
+  EXPECT_EQ(ModeOf(persistentPath() + "/deep"), 0700u);
+  EXPECT_EQ(ModeOf(persistentPath() + "/deep/er"), 0700u);
+  EXPECT_EQ(ModeOf(persistentPath() + "/deep/er/custom"), 0600u);
+}
+
+TEST(SaveFolder, TheEngineMakesItsDataFolderPrivate) {
+  UsualUmask mask;
+  engine::testing::TempDir dir;
+  engine::AppConfig config;
+  config.persistentDataPath = dir.path() + "/vantor";
+  { engine::App app(config); }
+  EXPECT_EQ(ModeOf(config.persistentDataPath), 0700u);
 }
 
 TEST_F(SaveFiles, AWriterKilledWhileWritingLeavesTheOldSaveReadable) {

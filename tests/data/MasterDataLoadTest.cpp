@@ -174,6 +174,8 @@ TEST_F(MasterDataLoad, BrokenTableFilesFailTheLoad) {
       "{\"data\":[{\"id\":1.5}]}",    // a fraction for an integer
       "{\"data\":[{\"id\":3000000000}]}",  // outside 32 bits
       "{\"data\":[{\"banner_name\":null}]}",
+      "{\"data\":[{\"id\":1,\"unknown\":tru}]}",    // invalid inside a member no record takes
+      "{\"data\":[{\"id\":1}],\"version\":01}",
       "\xff\xfe{}",                   // not UTF-8
   };
   for (const auto& text : broken) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "app/Settings.h"
+#include "engine/testing/EngineFixture.h"
 
 namespace {
 
@@ -63,4 +66,48 @@ TEST(Settings, AScopeReplacesTheCurrentSettings) {
     EXPECT_EQ(Vantor::Settings::Current().savePassword.table, std::string(62, 'x'));
   }
   EXPECT_EQ(Vantor::Settings::Current().savePassword.table, before);
+}
+
+TEST(Settings, RefusedOverridesAreReportedByNameAndReasonNeverByValue) {
+  std::ostringstream none;
+  With({{"VANTOR_SIGNATURE_ROUNDS", "5"}}).ReportRefusedOverrides(none);
+  EXPECT_EQ(none.str(), "");
+
+  auto s = With({{"VANTOR_API_BASE", "ftp://secret-host.invalid/"},
+                 {"VANTOR_SAVE_PASSWORD_MULTIPLIER", "12x-secret"},
+                 {"VANTOR_SIGNATURE_ROUNDS", "5"}});
+  std::ostringstream log;
+  s.ReportRefusedOverrides(log);
+  EXPECT_EQ(log.str(),
+            "settings: VANTOR_SAVE_PASSWORD_MULTIPLIER refused (expected an unsigned 64-bit number, decimal or 0x "
+            "hexadecimal); the built-in value is used\n"
+            "settings: VANTOR_API_BASE refused (expected an https address without query or fragment (http only on "
+            "loopback)); the "
+            "built-in value is used\n");
+  EXPECT_EQ(log.str().find("secret"), std::string::npos);
+}
+
+// The program reports them once when it starts, and otherwise writes nothing.
+TEST(Settings, TheProgramReportsRefusedOverridesAtStartUp) {
+  engine::testing::TempDir home;
+  auto run = [&](const std::string& overrides) {
+    const std::string command = "env -i XDG_DATA_HOME='" + home.path() + "' " + overrides + " '" +
+                                VANTOR_BINARY_DIR + "/bin/vantor' --headless --frames 3 2>&1 >/dev/null";
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr);
+    if (!pipe) return out;
+    char buf[512];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return out;
+  };
+  EXPECT_EQ(run(""), "");
+  EXPECT_EQ(run("VANTOR_API_BASE='api.secret.invalid' VANTOR_SAVE_SWAP_POSITIONS='1,2,3'"),
+            "settings: VANTOR_SAVE_SWAP_POSITIONS refused (expected five different positions from 0 to 15, separated "
+            "by commas); the built-in value is used\n"
+            "settings: VANTOR_API_BASE refused (expected an https address without query or fragment (http only on "
+            "loopback)); the "
+            "built-in value is used\n");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <simdjson.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -331,4 +333,164 @@ TEST(JsonRead, AReadInsideAHookUsesItsOwnParser) {
   ASSERT_TRUE(r);
   EXPECT_EQ((*r)[0].innerId, 5);
   EXPECT_EQ((*r)[1].innerId, 6);
+}
+
+namespace {
+
+struct Numbers {
+  double d = -1;
+  float f = -1;
+  json::Value v;
+  VANTOR_JSON(Numbers, d, f, v)
+};
+
+}  // namespace
+
+TEST(JsonRead, NumbersReadAsTheNearestDoubleWhateverTheirLength) {
+  struct Case {
+    std::string token;
+    double exact;
+  };
+  const std::string zeros(400, '0');
+  const Case cases[] = {
+      {"0.95000000000000000000", 0.95},
+      {"-0.95000000000000000000", -0.95},
+      {"0.3333333333333333333333333333", 0.3333333333333333333333333333},
+      {"0.1234567890123456789012345", 0.1234567890123456789012345},
+      {"0.000000000000000000000000000001234567890123456789012", 1.234567890123456789012e-30},
+      {"1.00000000000000011102230246251565404236316680908203126", 1.00000000000000011102230246251565404236316680908203126},
+      {"123456789012345678901234567890", 123456789012345678901234567890.0},
+      {"0e40000000000000000000", 0.0},
+      {"0.0E-40000000000000000000", 0.0},
+      {"1e-400", 0.0},
+      {"0." + zeros + "1", 0.0},
+      {"-0." + zeros + "1e10", -0.0},
+      {"-0." + zeros + "1e80", -1e-321},
+      {"0." + zeros + "1e100", 1e-301},
+      {"2.5e-3", 0.0025},
+      {"0.5" + std::string(40, ' '), 0.5},
+  };
+  for (const auto& c : cases) {
+    auto r = json::Read<Numbers>("{\"d\":" + c.token + ",\"f\":" + c.token + ",\"v\":" + c.token + "}");
+    ASSERT_TRUE(r) << c.token << ": " << r.error().Message();
+    EXPECT_EQ(r->d, c.exact) << c.token;
+    EXPECT_EQ(r->f, static_cast<float>(c.exact)) << c.token;
+    ASSERT_TRUE(r->v.IsDouble()) << c.token;
+    EXPECT_EQ(r->v.AsDouble(), c.exact) << c.token;
+  }
+  auto negativeZero = json::Read<double>("-0e40000000000000000000");
+  ASSERT_TRUE(negativeZero);
+  EXPECT_TRUE(std::signbit(*negativeZero));
+
+  const std::pair<std::string, const char*> refused[] = {
+      {"1e400", "d: number out of range"},
+      {"1" + zeros, "d: number out of range"},
+      {"-1" + zeros + ".5", "d: number out of range"},
+      {"0.95000000000000000000.5", "d: invalid number"},
+      {"00.95000000000000000000", "d: invalid number"},
+      {"0.95000000000000000000e", "d: invalid number"},
+      {"-.95000000000000000000", "d: invalid number"},
+  };
+  for (const auto& [token, message] : refused) {
+    auto r = json::Read<Numbers>("{\"d\":" + token + "}");
+    ASSERT_FALSE(r) << token;
+    EXPECT_EQ(r.error().Message(), message) << token;
+    EXPECT_FALSE(json::Read<json::Value>(token)) << token;
+  }
+  // An integer member still tells a long fraction from an integer out of its range.
+  EXPECT_EQ(json::Read<Row>(R"({"id":0e40000000000000000000})").error().Message(), "id: expected integer, got fraction");
+  EXPECT_EQ(json::Read<Row>("{\"id\":1" + zeros + "}").error().reason.rfind("integer 1000", 0), 0u);
+}
+
+TEST(JsonRead, InvalidJsonInsideIgnoredMembersIsAnError) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"id":7,"junk":tru})", "junk: invalid literal"},
+      {R"({"id":7,"junk":nulll})", "junk: invalid literal"},
+      {R"({"id":7,"junk":01})", "junk: invalid number"},
+      {R"({"id":7,"junk":1.2.3})", "junk: invalid number"},
+      {R"({"id":7,"junk":-})", "junk: invalid number"},
+      {R"({"id":7,"junk":"\x"})", "junk: invalid string"},
+      {R"({"id":7,"junk":"\ud800"})", "junk: invalid string"},
+      {R"({"id":7,"junk":[1,{"a":[0,fals]}]})", "junk[1].a[1]: invalid literal"},
+      {R"({"id":7,"junk":{"\x":1}})", "junk: invalid string"},
+      {R"({"junk":{"a":01},"id":7})", "junk.a: invalid number"},
+  };
+  for (const auto& [text, message] : cases) {
+    auto r = json::Read<Row>(text);
+    ASSERT_FALSE(r) << text;
+    EXPECT_EQ(r.error().Message(), message) << text;
+    EXPECT_FALSE(json::Read<Empty>(text)) << text;
+    EXPECT_FALSE(json::Read<Table<Row>>(std::string(R"({"data":[)") + text + "]}")) << text;
+  }
+  for (const char* text : {R"({"id":7,"junk":[1,,2]})", R"({"id":7,"junk":[1}})", R"({"id":7,"junk":{"a" 1}})",
+                           R"({"id":7,"junk":{"a":1 "b":2}})", R"({"id":7,"junk":{1:2}})", R"({"id":7,"junk":})",
+                           R"({"id":7,"junk":[1 2]})"}) {
+    EXPECT_FALSE(json::Read<Row>(text)) << text;
+    EXPECT_FALSE(json::Read<Empty>(text)) << text;
+  }
+  // Valid JSON that no member takes stays ignored, even a number no double holds.
+  auto r = json::Read<Row>(R"({"a":1e400,"b":0e40000000000000000000,"c":"\ud83d\ude00\"","d":[[],{}],"id":7})");
+  ASSERT_TRUE(r) << r.error().Message();
+  EXPECT_EQ(r->id, 7);
+}
+
+namespace {
+
+struct Mixed {
+  int id = 0;
+  std::string x;
+  std::vector<int> hp;
+  VANTOR_JSON(Mixed, id, x, hp)
+};
+
+}  // namespace
+
+// Every one-byte change of a document is accepted exactly when simdjson's full parse, which
+// checks every byte, accepts it (a record that takes some members may refuse more, for types).
+TEST(JsonRead, AcceptsWhatAValidatingParserAcceptsAndNothingElse) {
+  const std::string text =
+      R"({"id":7,"junk":{"a":[true,false,null,-1.5e3,"s\n\u0041"],"b":{},"c":0},"hp":[2,3],"x":"y"})";
+  simdjson::dom::parser validator;
+  const std::string replacements = "{}[]\",:\\ tfnrue0-1.eE+xa";
+  int changed = 0;
+  auto check = [&](const std::string& doc) {
+    simdjson::padded_string padded(doc);
+    const bool valid = validator.parse(padded).error() == simdjson::SUCCESS;
+    const bool object = valid && validator.parse(padded).value_unsafe().is_object();
+    EXPECT_EQ(json::Read<json::Value>(doc).ok(), valid) << doc;
+    EXPECT_EQ(json::Read<Empty>(doc).ok(), object) << doc;
+    EXPECT_TRUE(!json::Read<Mixed>(doc) || object) << doc;
+    ++changed;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    for (char c : replacements) {
+      if (c == text[i]) continue;
+      std::string doc = text;
+      doc[i] = c;
+      check(doc);
+    }
+    check(text.substr(0, i) + text.substr(i + 1));
+  }
+  EXPECT_GT(changed, 2000);
+}
+
+TEST(JsonRead, ATextWrittenIntoAParseBufferReadsInPlace) {
+  json::ParseBuffer buffer;
+  EXPECT_EQ(json::Read<Row>(buffer).error().Message(), "empty document");
+  for (std::string text : {R"({"id":1,"hp":2})", R"({"id":3})", R"({"id":4} x)", R"({"id":5,"hp":6,"z":[1,2,3]})"}) {
+    auto bytes = buffer.Resize(text.size());
+    ASSERT_EQ(bytes.size(), text.size());
+    std::memcpy(bytes.data(), text.data(), text.size());
+    EXPECT_EQ(buffer.text(), text);
+    auto inPlace = json::Read<Row>(buffer);
+    auto copied = json::Read<Row>(text);
+    ASSERT_EQ(inPlace.ok(), copied.ok()) << text;
+    if (inPlace) {
+      EXPECT_EQ(json::Write(*inPlace), json::Write(*copied));
+    } else {
+      EXPECT_EQ(inPlace.error().Message(), copied.error().Message());
+    }
+  }
+  buffer.Clear();
+  EXPECT_EQ(buffer.capacity(), 0u);
 }

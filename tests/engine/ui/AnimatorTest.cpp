@@ -11,18 +11,16 @@
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
+#include "UiFixtures.h"
 
 using namespace engine;
 
 namespace {
 
-class AnimatorTest : public engine::testing::EngineFixture {
+class AnimatorTest : public engine::testing::EmptySceneFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    SceneRegistry::Register("Empty", [](Scene&) {});
-    SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
+    EmptySceneFixture::SetUp();
     // "Idle" loops a second; "Open" plays two seconds once, its time written into the x scale.
     auto idle = std::make_shared<AnimationClip>(AnimationClip{"idle", 1, true, {{0.5f, "blink"}}, nullptr});
     auto open = std::make_shared<AnimationClip>(AnimationClip{

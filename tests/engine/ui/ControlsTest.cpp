@@ -14,26 +14,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "UiFixtures.h"
 
 using namespace engine;
 
 namespace {
 
 // A slider of 800 units and a dropdown of three options on a canvas scaled from 1080 x 1920.
-class ControlsTest : public engine::testing::EngineFixture, public ::testing::WithParamInterface<Vector2> {
+class ControlsTest : public engine::testing::ScaledCanvasFixture {
  protected:
-  void Configure(AppConfig& c) override {
-    c.screenWidth = static_cast<int>(GetParam().x);
-    c.screenHeight = static_cast<int>(GetParam().y);
-  }
   void SetUp() override {
-    EngineFixture::SetUp();
-    SceneRegistry::Register("Empty", [](Scene&) {});
-    SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
-    canvasObject = &GameObject::Create("Canvas");
-    canvasObject->AddComponent<Canvas>();
-    canvasObject->AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
+    ScaledCanvasFixture::SetUp();
 
     GameObject& s = GameObject::Create("Slider", canvasObject);
     s.transform().sizeDelta = {800, 60};
@@ -89,7 +80,6 @@ class ControlsTest : public engine::testing::EngineFixture, public ::testing::Wi
     return texts;
   }
 
-  GameObject* canvasObject = nullptr;
   Slider* slider = nullptr;
   Dropdown* dropdown = nullptr;
   engine::testing::UiDriver driver{[this] { Step(); }};

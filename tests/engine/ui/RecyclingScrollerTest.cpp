@@ -14,6 +14,7 @@
 #include "engine/ui/RecyclingScroller.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
+#include "UiFixtures.h"
 
 using namespace engine;
 
@@ -53,22 +54,11 @@ Ref<Cell> MakeCellTemplate(GameObject& parent, const std::string& identifier) {
 }
 
 // A vertical list of 600 x viewport units on a canvas scaled from 1080 x 1920 to the screen.
-class ScrollerTest : public engine::testing::EngineFixture, public ::testing::WithParamInterface<Vector2> {
+class ScrollerTest : public engine::testing::ScaledCanvasFixture {
  protected:
-  void Configure(AppConfig& c) override {
-    Vector2 screen = GetParam();
-    c.screenWidth = static_cast<int>(screen.x);
-    c.screenHeight = static_cast<int>(screen.y);
-  }
   void SetUp() override {
-    EngineFixture::SetUp();
-    SceneRegistry::Register("Empty", [](Scene&) {});
-    SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
-    GameObject& canvasObject = GameObject::Create("Canvas");
-    canvas = &canvasObject.AddComponent<Canvas>();
-    canvasObject.AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
-    list = &GameObject::Create("List", &canvasObject);
+    ScaledCanvasFixture::SetUp();
+    list = &GameObject::Create("List", canvasObject);
     list->transform().sizeDelta = {600, 1000};
     list->AddComponent<Image>();
     scroller = &list->AddComponent<RecyclingScroller>();
@@ -107,7 +97,6 @@ class ScrollerTest : public engine::testing::EngineFixture, public ::testing::Wi
     Step();
   }
 
-  Canvas* canvas = nullptr;
   GameObject* list = nullptr;
   RecyclingScroller* scroller = nullptr;
   ListDelegate* delegate = nullptr;

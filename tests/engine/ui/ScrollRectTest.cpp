@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "UiFixtures.h"
 
 using namespace engine;
 
@@ -15,21 +16,11 @@ namespace {
 
 // A 500-unit viewport over 2000 units of vertical content, its top at the viewport's top, on a
 // canvas scaled from 1080 x 1920 to the screen.
-class ScrollRectTest : public engine::testing::EngineFixture, public ::testing::WithParamInterface<Vector2> {
+class ScrollRectTest : public engine::testing::ScaledCanvasFixture {
  protected:
-  void Configure(AppConfig& c) override {
-    c.screenWidth = static_cast<int>(GetParam().x);
-    c.screenHeight = static_cast<int>(GetParam().y);
-  }
   void SetUp() override {
-    EngineFixture::SetUp();
-    SceneRegistry::Register("Empty", [](Scene&) {});
-    SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
-    GameObject& canvasObject = GameObject::Create("Canvas");
-    canvas = &canvasObject.AddComponent<Canvas>();
-    canvasObject.AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
-    GameObject& view = GameObject::Create("View", &canvasObject);
+    ScaledCanvasFixture::SetUp();
+    GameObject& view = GameObject::Create("View", canvasObject);
     view.transform().sizeDelta = {400, 500};
     view.AddComponent<Image>();
     scroll = &view.AddComponent<ScrollRect>();
@@ -56,7 +47,6 @@ class ScrollRectTest : public engine::testing::EngineFixture, public ::testing::
     app().input().PointerUp(0, p);
     Step();
   }
-  Canvas* canvas = nullptr;
   ScrollRect* scroll = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
 #include "engine/ui/UiParticle.h"
+#include "UiFixtures.h"
 
 using namespace engine;
 
@@ -19,13 +20,10 @@ struct Woken : Component {
   void Awake() override { ++awakes; }
 };
 
-class TemplateTest : public engine::testing::EngineFixture {
+class TemplateTest : public engine::testing::EmptySceneFixture {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    SceneRegistry::Register("Empty", [](Scene&) {});
-    SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
+    EmptySceneFixture::SetUp();
     root = &GameObject::Create("Root");
   }
   GameObject* root = nullptr;

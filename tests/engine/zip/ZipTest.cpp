@@ -113,3 +113,116 @@ TEST(Zip, AnEmptyArchiveIsValid) {
   ASSERT_TRUE(reader) << reader.error();
   EXPECT_TRUE(reader->entries().empty());
 }
+
+namespace {
+
+void PutLe32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::size_t Le16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  return static_cast<std::size_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+// Rewrites the inflated size that the entry's local header and its central directory record
+// state, as a hostile archive would.
+void StateSize(std::vector<std::uint8_t>& bytes, std::string_view name, std::uint32_t size) {
+  int patched = 0;
+  for (std::size_t at = 0; at + 46 < bytes.size(); ++at) {
+    if (bytes[at] != 'P' || bytes[at + 1] != 'K') continue;
+    const bool local = bytes[at + 2] == 3 && bytes[at + 3] == 4;
+    const bool central = bytes[at + 2] == 1 && bytes[at + 3] == 2;
+    if (!local && !central) continue;
+    const std::size_t nameAt = at + (local ? 30 : 46);
+    const std::size_t length = Le16(bytes, at + (local ? 26 : 28));
+    if (length != name.size() || !std::equal(name.begin(), name.end(), bytes.begin() + nameAt)) continue;
+    PutLe32(bytes, at + (local ? 22 : 24), size);
+    ++patched;
+  }
+  ASSERT_EQ(patched, 2) << name;
+}
+
+std::vector<std::uint8_t> ArchiveOf(const std::vector<std::pair<std::string, std::string>>& files,
+                                    bool compress = true) {
+  zip::ZipWriter writer;
+  for (const auto& [name, text] : files) EXPECT_TRUE(writer.Add(name, text, compress));
+  auto bytes = writer.Finish();
+  EXPECT_TRUE(bytes) << bytes.error();
+  return bytes ? *bytes : std::vector<std::uint8_t>{};
+}
+
+std::string SampleTable() {
+  std::string text = "{\"data\":[";
+  for (int i = 0; i < 40; ++i) text += (i ? ",{\"id\":" : "{\"id\":") + std::to_string(i) + "}";
+  return text + "]}";
+}
+
+}  // namespace
+
+TEST(Zip, StatedSizesAreCheckedBeforeAnythingIsAllocated) {
+  const std::string table = SampleTable();
+  struct Case {
+    std::uint32_t stated;
+    bool compress;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {512u << 20, true, "states 536870912 bytes, above the limit of 67108864"},
+      {1u << 20, true, "compressed bytes can hold"},
+      {static_cast<std::uint32_t>(table.size() + 1), false, "compressed bytes can hold"},
+  };
+  for (const auto& c : cases) {
+    auto bytes = ArchiveOf({{"general.json", table}}, c.compress);
+    StateSize(bytes, "general.json", c.stated);
+    auto reader = zip::ZipReader::Open(bytes);
+    ASSERT_FALSE(reader) << c.stated;
+    EXPECT_NE(reader.error().find("general.json"), std::string::npos) << reader.error();
+    EXPECT_NE(reader.error().find(c.reason), std::string::npos) << reader.error();
+  }
+
+  const auto two = ArchiveOf({{"a.json", std::string(800, 'a')}, {"b.json", std::string(800, 'b')}});
+  EXPECT_TRUE(zip::ZipReader::Open(two, {800, 1600}));
+  auto entry = zip::ZipReader::Open(two, {799, 1600});
+  ASSERT_FALSE(entry);
+  EXPECT_NE(entry.error().find("a.json states 800 bytes, above the limit of 799"), std::string::npos) << entry.error();
+  auto archive = zip::ZipReader::Open(two, {800, 1599});
+  ASSERT_FALSE(archive);
+  EXPECT_NE(archive.error().find("more than 1599 bytes in all"), std::string::npos) << archive.error();
+}
+
+TEST(Zip, TheBestCompressionStillPassesTheRatioCheck) {
+  const std::string zeros(16u << 20, '\0');
+  auto reader = zip::ZipReader::Open(ArchiveOf({{"zeros.bin", zeros}}));
+  ASSERT_TRUE(reader) << reader.error();
+  auto read = reader->Read(0);
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(read->size(), zeros.size());
+}
+
+TEST(Zip, AnEntryNeverInflatesPastItsStatedSize) {
+  const std::string table = SampleTable();
+  for (bool compress : {true, false}) {
+    auto bytes = ArchiveOf({{"general.json", table}}, compress);
+    StateSize(bytes, "general.json", 10);
+    auto reader = zip::ZipReader::Open(bytes);
+    ASSERT_TRUE(reader) << reader.error();
+    std::vector<std::uint8_t> target(64, 0xEE);
+    auto read = reader->ReadInto(0, std::span(target).first(10));
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.error().find("general.json"), std::string::npos) << read.error();
+    EXPECT_TRUE(std::all_of(target.begin() + 10, target.end(), [](std::uint8_t b) { return b == 0xEE; }));
+    EXPECT_FALSE(reader->Read(0));
+  }
+}
+
+TEST(Zip, ReadsIntoABufferOfTheStatedSizeOnly) {
+  auto reader = zip::ZipReader::Open(BuildArchive());
+  ASSERT_TRUE(reader) << reader.error();
+  std::vector<std::uint8_t> exact(reader->entries()[0].size);
+  ASSERT_TRUE(reader->ReadInto(0, exact));
+  EXPECT_EQ(Text(exact), R"({"data":[10]})");
+  std::vector<std::uint8_t> larger(exact.size() + 1);
+  EXPECT_FALSE(reader->ReadInto(0, larger));
+  EXPECT_FALSE(reader->ReadInto(0, std::span(larger).first(exact.size() - 1)));
+  EXPECT_FALSE(reader->ReadInto(9, exact));
+}
