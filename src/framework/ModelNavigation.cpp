@@ -125,6 +125,9 @@ void Model::ShowItemDetail(ItemType itemType, int32_t itemId, bool withMaxParame
       if (withMaxParameterWhenCard) ShowCardDetailWithMaxParameter(itemId);
       else ShowCardDetailWithInitialParameter(itemId);
       return;
+    case ItemType::Trophy:
+      GlobalCanvas::OpenTrophyDetailPopup(itemId);
+      return;
     default:
       AddChildScene(SceneName::ItemDetail, Filling<ItemDetailModel>([itemType, itemId](ItemDetailModel& detail) {
                       detail.InitInfo(itemType, itemId);

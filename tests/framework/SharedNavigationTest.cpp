@@ -20,6 +20,7 @@
 #include "gacha/GachaTopModel.h"
 #include "items/ItemDetailModel.h"
 #include "menu/WebViewModel.h"
+#include "missions/TrophyDetailPopup.h"
 #include "network/UrlManager.h"
 #include "platform/Platform.h"
 #include "ranking/RankingEventStageSelectModel.h"
@@ -112,6 +113,18 @@ TEST_F(SharedNavigationTest, ItemAndCardDetailsOpenOnTopWithTheirModelFilled) {
     EXPECT_EQ(detail.CardParameter()->Level(), c.max ? 80 : 1);
     EXPECT_EQ(detail.WithMaxNotice(), c.max);
   }
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(SharedNavigationTest, ATrophyOpensItsPopupOnTheCurrentSceneAndNoScene) {
+  Current().ShowItemDetail(ItemType::Trophy, 3);
+  Step(30);
+  EXPECT_EQ(StackAfterLoads(), std::vector<std::string>{"Screen"});
+  engine::GameObject* canvas = engine::testing::UiDriver::Find("Screen/Canvas");
+  ASSERT_NE(canvas, nullptr);
+  const auto popups = canvas->GetComponentsInChildren<TrophyDetailPopup>();
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0]->_requirementsText->text, "trophy_requirements_3");
   EXPECT_EQ(server.RequestCount(), 0u);
 }
 
