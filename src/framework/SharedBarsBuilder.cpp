@@ -37,6 +37,16 @@ engine::Label& Text(engine::GameObject& parent, const char* name, engine::Vector
   return label;
 }
 
+// A bar across the screen's width at its top (edge 1) or bottom (edge 0).
+engine::GameObject& BarRoot(const char* name, engine::GameObject& parent, float edge, float height) {
+  auto& bar = engine::GameObject::Create(name, &parent);
+  bar.transform().anchorMin = {0, edge};
+  bar.transform().anchorMax = {1, edge};
+  bar.transform().pivot = {0.5f, edge};
+  bar.transform().sizeDelta = {0, height};
+  return bar;
+}
+
 SceneSwitchButtonUi& BuildSwitchButton(engine::GameObject& bar, const char* name, int index) {
   engine::GameObject& object = Span(name, bar, {index / 6.0f, 0}, {(index + 1) / 6.0f, 1});
   auto& button = object.AddComponent<BlockMultiTouchButton>();
@@ -60,11 +70,7 @@ SceneSwitchButtonUi& BuildSwitchButton(engine::GameObject& bar, const char* name
 }  // namespace
 
 engine::GameObject& BuildPlayerInfoUi(engine::GameObject& parent) {
-  auto& bar = engine::GameObject::Create("PlayerInfoUi", &parent);
-  bar.transform().anchorMin = {0, 1};
-  bar.transform().anchorMax = {1, 1};
-  bar.transform().pivot = {0.5f, 1};
-  bar.transform().sizeDelta = {0, 160};
+  engine::GameObject& bar = BarRoot("PlayerInfoUi", parent, 1, 160);
   auto& ui = bar.AddComponent<PlayerInfoUi>();
 
   engine::GameObject& frameLong = Span("FrameLong", bar, {0, 0}, {1, 1});
@@ -119,11 +125,7 @@ engine::GameObject& BuildPlayerInfoUi(engine::GameObject& parent) {
 }
 
 engine::GameObject& BuildSceneSwitchUi(engine::GameObject& parent) {
-  auto& bar = engine::GameObject::Create("SceneSwitchUi", &parent);
-  bar.transform().anchorMin = {0, 0};
-  bar.transform().anchorMax = {1, 0};
-  bar.transform().pivot = {0.5f, 0};
-  bar.transform().sizeDelta = {0, 200};
+  engine::GameObject& bar = BarRoot("SceneSwitchUi", parent, 0, 200);
   Picture(bar, true);
   auto& ui = bar.AddComponent<SceneSwitchUi>();
   ui.HomeButtonUi = BuildSwitchButton(bar, "HomeButton", 0);

@@ -12,6 +12,7 @@
 #include "framework/Model.h"
 #include "network/ApiRequestSchema.h"
 #include "network/UrlManager.h"
+#include "util/ZoneScope.h"
 
 namespace Vantor::testing {
 namespace {
@@ -216,7 +217,7 @@ TEST_F(ApiCallFrameTest, ErrorParametersFillByKindAndNothingElse) {
 }
 
 TEST_F(ApiCallFrameTest, MaintenanceShowsItsLocalEndTimeAndOkReturnsToTheTitleWithoutTheFailCallback) {
-  TimeZoneScope tokyo("Asia/Tokyo");
+  ZoneScope tokyo("Asia/Tokyo");
   Answer(ApiType::Explorations, Json(503, ""));
   server.Route("GET", "/notice/maintenance.txt", ScriptedResponse::Text(200, std::string(" +") + kMaintenanceEnd + "\r\n"));
   EXPECT_FALSE(SendAndAnswer());
@@ -350,14 +351,7 @@ TEST_F(ApiCallFrameTest, AReturnToTheTitleAskedWhileTheLoaderIsBusyWaitsForIt) {
   Answer(ApiType::Explorations, Json(400, R"({"code":2007})"));
   EXPECT_FALSE(SendAndAnswer());
   WaitForPopups(1);
-  auto gate = std::make_shared<bool>(false);
-  Loader().OnBeforeTransition = [gate]() -> engine::Task<bool> {
-    auto opened = [gate] { return *gate; };
-    co_await engine::WaitUntil(opened);
-    co_return false;
-  };
-  RegisterScreen("Other");
-  Loader().TransitionScene("Other");
+  std::shared_ptr<bool> gate = HoldTheLoader(false);
   ASSERT_TRUE(Loader().IsTransitioning());
   PressOk();
   EXPECT_EQ(Stack(), std::vector<std::string>{"Screen"});

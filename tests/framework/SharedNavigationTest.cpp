@@ -67,18 +67,6 @@ class SharedNavigationTest : public ApiScreenFixture {
     Settle();
     return Stack();
   }
-  // A loader kept busy by a guard until the test opens it.
-  std::shared_ptr<bool> HoldTheLoader() {
-    auto open = std::make_shared<bool>(false);
-    Loader().OnBeforeTransition = [open]() -> engine::Task<bool> {
-      auto opened = [open] { return *open; };
-      co_await engine::WaitUntil(opened);
-      co_return true;
-    };
-    RegisterScreen("Elsewhere");
-    Loader().TransitionScene("Elsewhere");
-    return open;
-  }
 };
 
 TEST_F(SharedNavigationTest, ItemAndCardDetailsOpenOnTopWithTheirModelFilled) {
@@ -314,7 +302,7 @@ TEST_F(SharedNavigationTest, TheDrawAndTheEndOfTheTutorialWaitForABusyLoader) {
     WaitForScene("Screen");
     server.ClearRequests();
     c.route(Current());
-    std::shared_ptr<bool> open = HoldTheLoader();
+    std::shared_ptr<bool> open = HoldTheLoader(true);
     ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 1 && GlobalCanvas::ConnectingCount() == 0; }));
     Step(10);
     EXPECT_EQ(Stack(), std::vector<std::string>{"Screen"});
