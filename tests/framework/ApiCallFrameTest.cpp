@@ -160,7 +160,8 @@ TEST_F(ApiCallFrameTest, EachFailureShowsItsPopupAnswersFalseBeforeOkAndOkDoesWh
     }
     EXPECT_TRUE(Popups().empty());
   }
-  EXPECT_EQ(opener_->openedUrls(), std::vector<std::string>{UrlManager::Store()}) << "only the app update opens the store";
+  EXPECT_EQ(opener_->openedUrls(), std::vector<std::string>{UrlManager::Store()})
+      << "only the app update opens the store";
 }
 
 TEST_F(ApiCallFrameTest, AnUnreachableServerShowsTheConnectionErrorAndOkRunsTheFailCallbackWithoutRecord) {
@@ -211,7 +212,8 @@ TEST_F(ApiCallFrameTest, ErrorParametersFillByKindAndNothingElse) {
       {"above the int64 range", Parameter{{"a", uint64_t{18446744073709551615u}}}, "-1|${b}|-1"},
       {"fractions, booleans, lists and objects stay", Parameter{{"a", 2.5}, {"b", true}}, source},
       {"null is skipped", Parameter{{"a", nullptr}, {"b", "x"}}, "${a}|" + engine::NoParse("x") + "|${a}"},
-      {"strings go in a no-parse span", Parameter{{"a", "<b>"}}, engine::NoParse("<b>") + "|${b}|" + engine::NoParse("<b>")},
+      {"strings go in a no-parse span", Parameter{{"a", "<b>"}},
+       engine::NoParse("<b>") + "|${b}|" + engine::NoParse("<b>")},
   };
   for (const Case& c : cases) EXPECT_EQ(Model::ReplaceApiErrorParameter(c.parameter, source), c.filled) << c.name;
 }
@@ -219,7 +221,8 @@ TEST_F(ApiCallFrameTest, ErrorParametersFillByKindAndNothingElse) {
 TEST_F(ApiCallFrameTest, MaintenanceShowsItsLocalEndTimeAndOkReturnsToTheTitleWithoutTheFailCallback) {
   ZoneScope tokyo("Asia/Tokyo");
   Answer(ApiType::Explorations, Json(503, ""));
-  server.Route("GET", "/notice/maintenance.txt", ScriptedResponse::Text(200, std::string(" +") + kMaintenanceEnd + "\r\n"));
+  server.Route("GET", "/notice/maintenance.txt",
+               ScriptedResponse::Text(200, std::string(" +") + kMaintenanceEnd + "\r\n"));
   EXPECT_FALSE(SendAndAnswer());
   EXPECT_TRUE(Popups().empty()) << "false comes before the maintenance text is known";
   WaitForPopups(1);
@@ -267,9 +270,8 @@ TEST_F(ApiCallFrameTest, TwoFailingCallsOpenTwoPopupsEachWithItsOwnCallback) {
   Current().SendApi(ApiType::Explorations, {}, [&](const std::optional<ApiError>& e) {
     told.push_back("explorations " + std::to_string(e->code));
   });
-  Current().SendApi(ApiType::Gachas, {}, [&](const std::optional<ApiError>& e) {
-    told.push_back("gachas " + std::to_string(e->code));
-  });
+  Current().SendApi(ApiType::Gachas, {},
+                    [&](const std::optional<ApiError>& e) { told.push_back("gachas " + std::to_string(e->code)); });
   WaitForPopups(2);
   EXPECT_EQ(GlobalCanvas::ConnectingCount(), 0);
   std::vector<ShownPopup> shown = Shown();
@@ -286,9 +288,8 @@ TEST_F(ApiCallFrameTest, TwoFailingCallsOpenTwoPopupsEachWithItsOwnCallback) {
 
 TEST_F(ApiCallFrameTest, AnExceptionOfTheSuccessCallbackReachesTheAwaiterWithTheIndicatorClosed) {
   Answer(ApiType::Explorations, Json(200, "{}"));
-  engine::Task<bool> call = Current().SendApiWithResult(ApiType::Explorations, [](const ApiRequest&) {
-    throw std::runtime_error("callback failed");
-  });
+  engine::Task<bool> call = Current().SendApiWithResult(
+      ApiType::Explorations, [](const ApiRequest&) { throw std::runtime_error("callback failed"); });
   ASSERT_TRUE(StepUntilReal([&] { return call.IsCompleted(); }));
   EXPECT_THROW(call.Result(), std::runtime_error);
   EXPECT_EQ(GlobalCanvas::ConnectingCount(), 0);

@@ -32,9 +32,12 @@ inline ScriptedResponse Json(int status, std::string body) {
 inline std::string PathOf(ApiType apiType) { return "/" + ApiInfo::Registry.at(apiType).ServerPath; }
 inline std::string MethodOf(ApiType apiType) {
   switch (ApiInfo::Registry.at(apiType).Method) {
-    case ApiMethod::GET: return "GET";
-    case ApiMethod::POST: return "POST";
-    case ApiMethod::HEAD: return "HEAD";
+    case ApiMethod::GET:
+      return "GET";
+    case ApiMethod::POST:
+      return "POST";
+    case ApiMethod::HEAD:
+      return "HEAD";
   }
   return "";
 }
@@ -118,8 +121,10 @@ class ApiScreenFixture : public FrameworkFixture {
   void PressCancel(size_t index = 0) { Press(Popups().at(index)->_cancelButton); }
   // Frames until the loader is idle and the top scene has started.
   void WaitForScene(const std::string& name) {
-    ASSERT_TRUE(StepUntilReal([&] { return !Stack().empty() && Stack().back() == name && !Loader().IsTransitioning(); }))
-        << "the scene " << name << " did not open";
+    ASSERT_TRUE(StepUntilReal([&] {
+      return !Stack().empty() && Stack().back() == name && !Loader().IsTransitioning();
+    })) << "the scene "
+        << name << " did not open";
     Settle();
   }
 

@@ -55,9 +55,7 @@ class BarsTest : public ApiScreenFixture {
   static PlayerInfoUi& Header() { return *GlobalCanvas::CurrentPlayerInfoUi(); }
   static SceneSwitchUi& Navigation() { return *GlobalCanvas::CurrentSceneSwitchUi(); }
   static std::string StaminaText() { return Header()._currentStaminaText->text; }
-  static float GaugeFraction() {
-    return Header()._staminaGaugeMask->size().x / Header()._staminaGaugeImage->size().x;
-  }
+  static float GaugeFraction() { return Header()._staminaGaugeMask->size().x / Header()._staminaGaugeImage->size().x; }
   static std::string NextPointText() { return Header()._staminaInfoUi->_requiredTimeText->text; }
   void Tap(const engine::GameObject& object) {
     engine::testing::UiDriver driver([this] { Step(); });

@@ -383,14 +383,18 @@ TEST_F(SharedNavigationTest, TheReviewRequestAsksTwiceBeforeItOpensTheStorePage)
     EXPECT_EQ(Shown(), (std::vector<ShownPopup>{{"co_review_confirm_title", "co_review_confirm_body"}}));
     EXPECT_EQ(Popups()[0]->_okButtonText->text, "co_review_confirm_yes");
     EXPECT_EQ(Popups()[0]->_cancelButtonText->text, "co_review_confirm_no");
-    if (c.likes) PressOk();
-    else PressCancel();
+    if (c.likes)
+      PressOk();
+    else
+      PressCancel();
     WaitForPopups(1);
     EXPECT_EQ(Shown(), std::vector<ShownPopup>{c.second});
     EXPECT_EQ(Popups()[0]->_okButtonText->text, c.likes ? "co_review_positive_yes" : "co_review_negative_ok");
     EXPECT_EQ(Popups()[0]->_cancelButton->gameObject().activeSelf(), c.reviews.has_value());
-    if (c.reviews.value_or(true)) PressOk();
-    else PressCancel();
+    if (c.reviews.value_or(true))
+      PressOk();
+    else
+      PressCancel();
     EXPECT_TRUE(Popups().empty());
     EXPECT_EQ(plugin.calls().size() - before, c.storeCalls);
   }
@@ -405,11 +409,11 @@ TEST_F(SharedNavigationTest, TheLegalPagesOpenInAWebViewOnTopWithTheirTitleAndAd
     const char* title;
     std::string url;
   };
-  for (const Case& c : {Case{"payment services", &Model::OpenSikinkessaihouWebView, "Payment services",
-                             UrlManager::LocalizedSikinkessaihou(UserData::CurrentLanguageSuffix())},
-                        Case{"commercial transactions", &Model::OpenTokuteisyoutorihikiWebView,
-                             "Commercial transactions",
-                             UrlManager::LocalizedTokuteisyoutorihiki(UserData::CurrentLanguageSuffix())}}) {
+  for (const Case& c :
+       {Case{"payment services", &Model::OpenSikinkessaihouWebView, "Payment services",
+             UrlManager::LocalizedSikinkessaihou(UserData::CurrentLanguageSuffix())},
+        Case{"commercial transactions", &Model::OpenTokuteisyoutorihikiWebView, "Commercial transactions",
+             UrlManager::LocalizedTokuteisyoutorihiki(UserData::CurrentLanguageSuffix())}}) {
     SCOPED_TRACE(c.name);
     Loader().TransitionScene("Screen");
     WaitForScene("Screen");
