@@ -1,0 +1,45 @@
+#include "items/SelectItemSortTypePopup.h"
+
+#include "framework/GlobalCanvasBuilder.h"
+#include "items/SortTypeChoices.h"
+#include "text/LocalizeUtil.h"
+
+namespace Vantor {
+namespace {
+
+using Choice = SortTypeChoices::Choice<SelectItemSortTypePopup, ItemSortType>;
+constexpr Choice kChoices[] = {
+    {ItemSortType::Id, &SelectItemSortTypePopup::_idObject, &SelectItemSortTypePopup::_idButton},
+    {ItemSortType::Rarity, &SelectItemSortTypePopup::_rarityObject, &SelectItemSortTypePopup::_rarityButton},
+    {ItemSortType::PossessedCount, &SelectItemSortTypePopup::_countObject, &SelectItemSortTypePopup::_countButton},
+};
+
+}  // namespace
+
+void SelectItemSortTypePopup::Init(ItemSortType beforeType, DecideCallback onDecideSortType) {
+  engine::Ref<SelectItemSortTypePopup> self(this);
+  PopupBase::Init(
+      PopupType::OkAndCancel, {},
+      [self, onDecideSortType = std::move(onDecideSortType)] {
+        if (self && onDecideSortType) onDecideSortType(self->_selectedSortType);
+      },
+      {}, std::nullopt, std::nullopt, std::nullopt, false, {});
+  ChangeSelectedSortType(beforeType);
+  SortTypeChoices::BindButtons<SelectItemSortTypePopup, ItemSortType>(*this, kChoices, [self](ItemSortType sortType) {
+    if (self) self->ChangeSelectedSortType(sortType);
+  });
+}
+
+void SelectItemSortTypePopup::ChangeSelectedSortType(ItemSortType sortType) {
+  _selectedSortType = sortType;
+  SortTypeChoices::TurnOn<SelectItemSortTypePopup, ItemSortType>(*this, kChoices, sortType);
+}
+
+engine::GameObject& BuildSelectItemSortTypePopup(engine::GameObject& parent) {
+  auto& popup = BuildPopupFrame<SelectItemSortTypePopup>(parent, "SelectItemSortTypePopup");
+  SortTypeChoices::Build<SelectItemSortTypePopup, ItemSortType>(popup, PopupWindow(popup), kChoices,
+                                                                LocalizeUtil::GetItemSortTypeText);
+  return popup.gameObject();
+}
+
+}  // namespace Vantor
