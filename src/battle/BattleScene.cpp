@@ -1,6 +1,8 @@
 #include "battle/BattleModel.h"
 #include "battle/HeadlessBattleView.h"
 #include "data/UserData.h"
+#include "engine/async/Scheduler.h"
+#include "framework/SceneLoader.h"
 #include "framework/MinimalScene.h"
 #include "framework/SceneName.h"
 
@@ -8,8 +10,8 @@ namespace Vantor {
 
 namespace {
 
-// Starts the battle as the battle's presenter does, over the headless view; the start banner
-// has no length here, so in the tutorial it ends at once.
+// Starts the battle as the battle's presenter does, over the headless view. The start banner has
+// no length here: in the tutorial it ends as soon as the scene has come in.
 class HeadlessBattlePresenter : public Presenter<BattleModel, MinimalView> {
  public:
   void SubscribeModel() override {}
@@ -20,7 +22,13 @@ class HeadlessBattlePresenter : public Presenter<BattleModel, MinimalView> {
     battle.CardModel().NotifyInitialCardData();
     battle.StateModel().ApplyBattleSpeed();
     battle.WaveModel().Init();
-    if (!UserData::Instance().TutorialData.IsTutorialCompleted) battle.OnFinishStartAnimationInTutorial();
+    if (!UserData::Instance().TutorialData.IsTutorialCompleted) engine::StartRoutine(*this, EndStartBanner());
+  }
+
+ private:
+  engine::Task<> EndStartBanner() {
+    co_await engine::WaitUntil([] { return !SceneLoader::Instance().IsTransitioning(); });
+    GetModel()->OnFinishStartAnimationInTutorial();
   }
 };
 

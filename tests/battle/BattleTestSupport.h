@@ -16,6 +16,7 @@
 #include "cards/CardParameterData.h"
 #include "data/MasterDataTestTables.h"
 #include "data/RequireRecord.h"
+#include "items/ItemSettingData.h"
 #include "engine/core/Exceptions.h"
 
 namespace Vantor::testing {
@@ -81,6 +82,15 @@ struct BattleTables {
   std::vector<BattleEnemySkillEffectSettingData> enemySkills;
   std::vector<BattlePlayerSupporterEffectSettingData> playerSupporters;
   std::vector<BattleEnemySupporterEffectSettingData> enemySupporters;
+  // The stage's side and the player's tools, for whole battles.
+  std::vector<BattleStageSettingData> stages;
+  std::vector<BattleWaveSettingData> waves;
+  std::vector<BattleStageEffectSettingData> stageEffects;
+  std::vector<BastionLevelSettingData> bastionLevels;
+  std::vector<StorageLevelSettingData> storageLevels;
+  std::vector<ItemSettingData> items;
+  std::vector<BattleItemEffectSettingData> itemEffects;
+  std::vector<BattleLeaderSkillEffectSettingData> leaderSkills;
 
   void Install() const {
     TestTables()
@@ -95,6 +105,14 @@ struct BattleTables {
         .With(enemySkills)
         .With(playerSupporters)
         .With(enemySupporters)
+        .With(stages)
+        .With(waves)
+        .With(stageEffects)
+        .With(bastionLevels)
+        .With(storageLevels)
+        .With(items)
+        .With(itemEffects)
+        .With(leaderSkills)
         .Install();
   }
 };
