@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "battle/BattleModel.h"
+#include "battle/BattleSkipAnimationModel.h"
 #include "characters/CharaDetailModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -53,6 +54,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::EventStageSelect, BuildEventStageSelectScene);
   engine::SceneRegistry::Register(SceneName::ExchangeEventStageSelect, BuildExchangeEventStageSelectScene);
   engine::SceneRegistry::Register(SceneName::Battle, BuildBattleScene);
+  engine::SceneRegistry::Register(SceneName::BattleSkipAnimation, BuildBattleSkipAnimationScene);
 }
 
 const std::string& FirstSceneName() { return kBootScene; }

@@ -1,9 +1,13 @@
 #include "battle/BattleExpGauge.h"
 
+#include <string>
+
+#include "cards/CardIconUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "text/LocalizeUtil.h"
 
 namespace Vantor::BattleExpGauge {
 
@@ -67,3 +71,43 @@ engine::SequencePtr CreateSequence(engine::Image& gauge, engine::CanvasGroup* le
 }
 
 }  // namespace Vantor::BattleExpGauge
+
+namespace Vantor {
+
+void BattleExpCharaUi::InitStatus(const std::optional<BattleWinCharaStatus>& status) {
+  _charaStatus = status;
+  if (_expGaugeRoot) _expGaugeRoot->SetActive(false);
+  if (_levelText) _levelText->gameObject().SetActive(status.has_value());
+  if (_cardIconUi) _cardIconUi->Init(status ? std::optional<int32_t>(status->CardId) : std::nullopt, false);
+  if (!status) return;
+  _displayedLevel = status->LevelBefore;
+  _levelUpCount = status->LevelAfter - status->LevelBefore;
+  RefreshLevelText();
+  if (_expGaugeImage) _expGaugeImage->fillAmount = status->ExpRateBefore;
+  if (_levelUpEffect) _levelUpEffect->alpha = 0;
+}
+
+void BattleExpCharaUi::ShowExpGauge() {
+  if (_charaStatus && _expGaugeRoot) _expGaugeRoot->SetActive(true);
+}
+
+void BattleExpCharaUi::PlayExpAnimation() {
+  if (!_charaStatus || !_expGaugeImage) return;
+  engine::Ref<BattleExpCharaUi> self(this);
+  BattleExpGauge::CreateSequence(
+      *_expGaugeImage, _levelUpEffect.Get(),
+      BattleExpGauge::Legs(_expGaugeImage->fillAmount, _levelUpCount, _charaStatus->ExpRateAfter, ExpGaugeFillSpeed),
+      _ease,
+      [self] {
+        if (!self) return;
+        ++self->_displayedLevel;
+        self->RefreshLevelText();
+      },
+      gameObject());
+}
+
+void BattleExpCharaUi::RefreshLevelText() {
+  if (_levelText) _levelText->SetText(LocalizeUtil::GetLevelShortPrefix() + std::to_string(_displayedLevel));
+}
+
+}  // namespace Vantor

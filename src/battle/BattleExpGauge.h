@@ -1,15 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "battle/BattleCardModel.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
 
 namespace engine {
 class CanvasGroup;
+class GameObject;
 class Image;
-class Object;
+class Label;
 }  // namespace engine
+
+namespace Vantor {
+class SmallCardIconUi;
+}
 
 namespace Vantor::BattleExpGauge {
 
@@ -44,3 +54,42 @@ engine::SequencePtr CreateSequence(engine::Image& gauge, engine::CanvasGroup* le
                                    FlashEase ease, const std::function<void()>& onLevelUp, const engine::Object& link);
 
 }  // namespace Vantor::BattleExpGauge
+
+namespace Vantor {
+
+// One deck card's level and experience gauge after a battle or a skip: the gauge fills from the
+// rate before through each level gained, the level text rising at each flash.
+class BattleExpCharaUi : public engine::Component {
+ public:
+  static constexpr float ExpGaugeFillSpeed = 0.5f;
+
+  engine::Ref<SmallCardIconUi> _cardIconUi;
+  engine::Ref<engine::Label> _levelText;
+  engine::Ref<engine::GameObject> _expGaugeRoot;
+  engine::Ref<engine::Image> _expGaugeImage;
+  engine::Ref<engine::CanvasGroup> _levelUpEffect;
+
+  // Only with a status.
+  void ShowExpGauge();
+  // Nothing without a status. Dies with the widget.
+  void PlayExpAnimation();
+
+  const std::optional<BattleWinCharaStatus>& CharaStatus() const { return _charaStatus; }
+  int32_t DisplayedLevel() const { return _displayedLevel; }
+
+ protected:
+  explicit BattleExpCharaUi(BattleExpGauge::FlashEase ease) : _ease(ease) {}
+  // The gauge hidden; an empty slot without level text, else the card, its level before and
+  // the gauge at the rate before.
+  void InitStatus(const std::optional<BattleWinCharaStatus>& status);
+
+ private:
+  void RefreshLevelText();
+
+  BattleExpGauge::FlashEase _ease;
+  std::optional<BattleWinCharaStatus> _charaStatus;
+  int32_t _displayedLevel = 0;
+  int32_t _levelUpCount = 0;
+};
+
+}  // namespace Vantor

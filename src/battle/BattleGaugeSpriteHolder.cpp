@@ -1,8 +1,10 @@
 #include "battle/BattleGaugeSpriteHolder.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "cards/CardSpriteHolders.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Vantor {
 
@@ -16,6 +18,10 @@ engine::SpritePtr BattleGaugeSpriteHolder::GetEnemyLongSprite(BattleUnitType uni
 
 engine::SpritePtr BattleGaugeSpriteHolder::GetPausePopupSprite(BattleUnitType unitType) const {
   return SpriteFromOne(_pausePopupSpriteArray, static_cast<int32_t>(unitType));
+}
+
+void SetHpGaugeMaskWidth(engine::RectTransform& mask, const engine::RectTransform& base, int32_t hp, int32_t hpMax) {
+  mask.SetSizeWithCurrentAnchors(0, base.size().x * static_cast<float>(hp) / std::max(static_cast<float>(hpMax), 0.001f));
 }
 
 }  // namespace Vantor

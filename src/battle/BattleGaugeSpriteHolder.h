@@ -1,10 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "cards/CardTypes.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Sprite.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace Vantor {
 
@@ -23,5 +28,8 @@ class BattleGaugeSpriteHolder : public engine::Component {
   engine::SpritePtr GetEnemyLongSprite(BattleUnitType unitType) const;
   engine::SpritePtr GetPausePopupSprite(BattleUnitType unitType) const;
 };
+
+// An HP gauge's mask over its base: hp / hpMax of the base's width.
+void SetHpGaugeMaskWidth(engine::RectTransform& mask, const engine::RectTransform& base, int32_t hp, int32_t hpMax);
 
 }  // namespace Vantor

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleScreenParts.h"
 #include "data/BattleStageSettingData.h"
 #include "data/RequireRecord.h"
 #include "data/UserData.h"
@@ -20,10 +21,7 @@ void BattleRetryConfirmUi::Show(int32_t stageId) {
   if (_cancelButton) {
     engine::Ref<BattleRetryConfirmUi> self(this);
     _cancelButton->SetOnPointerClickCallback([self](engine::PointerEventData&) {
-      if (!self || !self->_popupRoot) return;
-      AnimationUtil::PlayPopupHideAnimation(*self->_popupRoot, [self] {
-        if (self) self->gameObject().SetActive(false);
-      });
+      if (self) HidePanelThen(self->gameObject(), self->_popupRoot.Get());
     });
   }
   gameObject().SetActive(true);

@@ -1,7 +1,6 @@
-#include "items/ItemDetailModel.h"
-
 #include "framework/MinimalScene.h"
 #include "framework/SceneName.h"
+#include "items/ItemDetailModel.h"
 
 namespace Vantor {
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/BattleScreenParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -38,11 +39,7 @@ void RankingEventBattleScoreResultPopup::Show(const RankingEventBattleScoreResul
   engine::Ref<RankingEventBattleScoreResultPopup> self(this);
   if (_nextButton) {
     _nextButton->SetOnPointerClickCallback([self, onClickNextButton](engine::PointerEventData&) {
-      if (!self || !self->_popupRoot) return;
-      AnimationUtil::PlayPopupHideAnimation(*self->_popupRoot, [self, onClickNextButton] {
-        if (self) engine::Destroy(self->gameObject());
-        if (onClickNextButton) onClickNextButton();
-      });
+      if (self) DestroyPopupThen(self->gameObject(), self->_popupRoot.Get(), onClickNextButton);
     });
   }
   const auto& detail = data.ScoreDetail;
