@@ -95,45 +95,6 @@ class TemporaryFolder {
   std::string path_;
 };
 
-// The sample game's master data and its player, who owns every card of it.
-engine::Result<void, std::string> SetUpGame(const Options& options) {
-  const auto archive = ReadFile(VANTOR_SAMPLE_MASTERDATA);
-  if (!archive) return engine::Fail(std::string("cannot read ") + VANTOR_SAMPLE_MASTERDATA);
-  if (!LocalSaveData::Save(*archive, LocalSaveData::Key::DataTableZipFile)) return engine::Fail("cannot save the master data");
-  if (const auto loaded = MasterData::Instance().LoadFromLocalIfExists(); !loaded.ok()) {
-    return engine::Fail("the master data does not load: " + loaded.error);
-  }
-  const auto homeText = ReadFile(VANTOR_SAMPLE_PLAYER);
-  if (!homeText) return engine::Fail(std::string("cannot read ") + VANTOR_SAMPLE_PLAYER);
-  auto home = CustomContractResolver::Deserialize<Response::HomeApi>(*homeText);
-  if (!home) return engine::Fail("the sample player does not read: " + home.error().Message());
-  auto& allItems = home->all_items.emplace(home->all_items.value_or(Response::Definition::AllItem{}));
-  auto& statuses = allItems.character_card_statuses.emplace(allItems.character_card_statuses.value_or(
-      std::vector<Response::Definition::CharacterStatus>{}));
-  for (const CharacterCardSettingData& card : MasterData::Instance().CharacterCard()->Array()) {
-    const bool owned = std::any_of(statuses.begin(), statuses.end(), [&](const auto& s) { return s.id == card.id; });
-    if (!owned) statuses.push_back({.id = card.id, .skill = 1, .leader = 1, .rank = 1});
-  }
-  UserData& user = UserData::Instance();
-  user.InitWithHomeApi(*home);
-  user.TutorialData.UpdateFromServer(true);
-  user.BattleSpeed = 1;
-  user.IsAutoModeInBattle = options.autoMode;
-
-  if (!MasterData::Instance().BattleStage()->ByID(options.stageId)) {
-    return engine::Fail("no stage " + std::to_string(options.stageId));
-  }
-  for (const auto& cardId : options.deck) {
-    if (cardId && !MasterData::Instance().CharacterCard()->ByID(*cardId)) {
-      return engine::Fail("no card " + std::to_string(*cardId));
-    }
-  }
-  for (const auto& itemId : options.items) {
-    if (itemId && !MasterData::Instance().Item()->ByID(*itemId)) return engine::Fail("no item " + std::to_string(*itemId));
-  }
-  return {};
-}
-
 void Apply(BattleModel& battle, const Input& input) {
   switch (input.kind) {
     case Input::Kind::Card:
@@ -221,6 +182,44 @@ int Play(const Options& options, engine::FakeClock& clock, std::ostream& out, st
 }
 
 }  // namespace
+
+engine::Result<void, std::string> SetUpGame(const Options& options) {
+  const auto archive = ReadFile(VANTOR_SAMPLE_MASTERDATA);
+  if (!archive) return engine::Fail(std::string("cannot read ") + VANTOR_SAMPLE_MASTERDATA);
+  if (!LocalSaveData::Save(*archive, LocalSaveData::Key::DataTableZipFile)) return engine::Fail("cannot save the master data");
+  if (const auto loaded = MasterData::Instance().LoadFromLocalIfExists(); !loaded.ok()) {
+    return engine::Fail("the master data does not load: " + loaded.error);
+  }
+  const auto homeText = ReadFile(VANTOR_SAMPLE_PLAYER);
+  if (!homeText) return engine::Fail(std::string("cannot read ") + VANTOR_SAMPLE_PLAYER);
+  auto home = CustomContractResolver::Deserialize<Response::HomeApi>(*homeText);
+  if (!home) return engine::Fail("the sample player does not read: " + home.error().Message());
+  auto& allItems = home->all_items.emplace(home->all_items.value_or(Response::Definition::AllItem{}));
+  auto& statuses = allItems.character_card_statuses.emplace(allItems.character_card_statuses.value_or(
+      std::vector<Response::Definition::CharacterStatus>{}));
+  for (const CharacterCardSettingData& card : MasterData::Instance().CharacterCard()->Array()) {
+    const bool owned = std::any_of(statuses.begin(), statuses.end(), [&](const auto& s) { return s.id == card.id; });
+    if (!owned) statuses.push_back({.id = card.id, .skill = 1, .leader = 1, .rank = 1});
+  }
+  UserData& user = UserData::Instance();
+  user.InitWithHomeApi(*home);
+  user.TutorialData.UpdateFromServer(true);
+  user.BattleSpeed = 1;
+  user.IsAutoModeInBattle = options.autoMode;
+
+  if (!MasterData::Instance().BattleStage()->ByID(options.stageId)) {
+    return engine::Fail("no stage " + std::to_string(options.stageId));
+  }
+  for (const auto& cardId : options.deck) {
+    if (cardId && !MasterData::Instance().CharacterCard()->ByID(*cardId)) {
+      return engine::Fail("no card " + std::to_string(*cardId));
+    }
+  }
+  for (const auto& itemId : options.items) {
+    if (itemId && !MasterData::Instance().Item()->ByID(*itemId)) return engine::Fail("no item " + std::to_string(*itemId));
+  }
+  return {};
+}
 
 std::string Usage() {
   return "usage: battle-run --stage <id> --seed <n> [--deck <six ids>] [--items <three ids>] [--inputs <file>] "

@@ -54,6 +54,10 @@ std::string Usage();
 // leader skill, conditions and counters.
 uint64_t StateHash(BattleModel& battle);
 
+// In the engine that runs: the sample game's master data and its player, who owns every card of
+// it, with the options' speed and auto setting; the stage, cards and items must exist.
+engine::Result<void, std::string> SetUpGame(const Options& options);
+
 // Boots a headless engine of its own (none may run already), plays the battle and writes one
 // line "frame <n> <hash>" a frame, then "finish <request body>", "lost" or "unfinished".
 // Answers 0, or 1 with the reason on errors when the battle cannot be set up or a frame fails.
