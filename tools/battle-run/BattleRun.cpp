@@ -40,13 +40,14 @@ std::optional<T> ParseNumber(std::string_view text) {
 }
 
 // "a,b,c": exactly count ids, 0 for an empty slot.
-engine::Result<std::vector<std::optional<int32_t>>, std::string> ParseSlots(std::string_view text, std::size_t count,
+engine::Result<std::vector<std::optional<int32_t>>, std::string> ParseSlots(const std::string& list, std::size_t count,
                                                                             const char* what) {
   std::vector<std::optional<int32_t>> slots;
+  std::string_view text = list;
   while (true) {
     const std::size_t comma = text.find(',');
     const auto id = ParseNumber<int32_t>(text.substr(0, comma));
-    if (!id || *id < 0) return engine::Fail(std::string(what) + ": not an id list: " + std::string(text));
+    if (!id || *id < 0) return engine::Fail(std::string(what) + ": not an id list: " + list);
     slots.push_back(*id == 0 ? std::nullopt : std::optional<int32_t>(*id));
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);
