@@ -51,20 +51,23 @@ void ItemDetailView::Init() {
 }
 
 void ItemDetailView::SetItemId(ItemType itemType, int32_t itemId) {
-  if (ItemIconUi* icon = _iconUi.Get())
-    icon->Init(ItemIconUiData(itemType, itemId, std::nullopt, RewardOriginType::NONE, false, false, std::nullopt), false);
+  if (ItemIconUi* icon = _iconUi.Get()) {
+    icon->Init(ItemIconUiData(itemType, itemId, std::nullopt, RewardOriginType::NONE, false, false, std::nullopt),
+               false);
+  }
   WidgetParts::SetText(_nameText, NameText(itemType, itemId));
   switch (itemType) {
     case ItemType::CraftFacilityUnlocked:
       WidgetParts::SetText(_descText, LocalizedString::ReplaceWithKey("di_desc_facility", "facility_name",
                                                                       LocalizeUtil::GetFacilityName(itemId)));
       break;
-    case ItemType::StoryUnlocked:
+    case ItemType::StoryUnlocked: {
+      const std::string withId = LocalizedString::ReplaceWithKey("di_desc_story", "story_id", itemId);
       // "stroy_name" is the placeholder as the texts spell it.
       WidgetParts::SetText(_descText,
-                           LocalizedString::Replace(LocalizedString::ReplaceWithKey("di_desc_story", "story_id", itemId),
-                                                    "stroy_name", LocalizeUtil::GetScenarioName(itemId)));
+                           LocalizedString::Replace(withId, "stroy_name", LocalizeUtil::GetScenarioName(itemId)));
       break;
+    }
     default:
       if (engine::Label* desc = _descText.Get()) LocalizeUtil::SetItemDescText(*desc, itemId);
       break;
