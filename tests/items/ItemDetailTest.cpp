@@ -5,18 +5,15 @@
 #include <vector>
 
 #include "data/MasterDataTestTables.h"
-#include "data/UserData.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "framework/BlockMultiTouchButton.h"
-#include "framework/GlobalCanvas.h"
 #include "framework/SceneName.h"
-#include "framework/TestScreens.h"
 #include "items/ItemDetailModel.h"
 #include "items/ItemDetailView.h"
 #include "items/ItemIconUi.h"
 #include "items/ItemSettingData.h"
+#include "items/PopupScreenFixture.h"
 #include "text/TestTexts.h"
 
 namespace Vantor::testing {
@@ -46,20 +43,16 @@ ItemSettingData Item(int32_t id, ItemType type, int32_t rarity, int32_t cooldown
   return {.id = id, .rarity = rarity, .type = static_cast<int32_t>(type), .cooldown_millisec = cooldown};
 }
 
-class ItemDetailTest : public FrameworkFixture {
+class ItemDetailTest : public PopupScreenFixture {
  protected:
   void SetUp() override {
-    FrameworkFixture::SetUp();
+    PopupScreenFixture::SetUp();
     texts_.emplace(kTexts);
-    UserData::Instance().TutorialData.IsTutorialCompleted = true;
     TestTables()
         .With<ItemSettingData>({Item(4001, ItemType::BattleItem, 2, 1500), Item(3401, ItemType::SkillUpItem, 3),
                                 Item(5001, ItemType::KeyItem, 4), Item(3001, ItemType::CraftMaterial, 1)})
         .Install();
     engine::SceneRegistry::Register(SceneName::ItemDetail, BuildItemDetailScene);
-    RegisterScreen("Screen");
-    Loader().TransitionScene("Screen");
-    Settle();
   }
 
   static Model& Screen() { return *engine::testing::UiDriver::Get("Screen/Screen").GetComponent<TestModel>(); }
@@ -116,8 +109,7 @@ TEST_F(ItemDetailTest, OpensOnTopWithItsItemAndClosesAfterItsAnimation) {
   EXPECT_EQ(view._popupRoot->alpha, 1) << "shown in full";
   EXPECT_EQ(view._iconUi->_frameImage->sprite->name, "item_icon_frame_rarity_4");
 
-  engine::PointerEventData press;
-  view._closeButton->OnPointerClickCallback(press);
+  Press(view._closeButton);
   Step();
   EXPECT_EQ(Stack().back(), SceneName::ItemDetail) << "the scene stays while the popup hides";
   EXPECT_TRUE(GlobalCanvas::IsBlocking());
