@@ -1,7 +1,22 @@
 #include "app/Scenes.h"
 
+#include "characters/CharaDetailModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "exploration/ExplorationModel.h"
+#include "framework/SceneName.h"
+#include "gacha/GachaAnimationModel.h"
+#include "gacha/GachaTopModel.h"
+#include "home/HomeModel.h"
+#include "items/ItemDetailModel.h"
+#include "menu/WebViewModel.h"
+#include "ranking/RankingEventStageSelectModel.h"
+#include "scenario/ScenarioModel.h"
+#include "shop/AgeInputModel.h"
+#include "shop/IapShopModel.h"
+#include "stages/StaminaRecoverModel.h"
+#include "storage/StorageModel.h"
+#include "tutorial/TutorialGuideModel.h"
 
 namespace Vantor {
 
@@ -12,7 +27,23 @@ const std::string kBootScene = "Boot";
 void BuildBootScene(engine::Scene& scene) { engine::GameObject::CreateIn(scene, "Boot"); }
 }  // namespace
 
-void RegisterScenes() { engine::SceneRegistry::Register(kBootScene, BuildBootScene); }
+void RegisterScenes() {
+  engine::SceneRegistry::Register(kBootScene, BuildBootScene);
+  engine::SceneRegistry::Register(SceneName::CharaDetail, BuildCharaDetailScene);
+  engine::SceneRegistry::Register(SceneName::Exploration, BuildExplorationScene);
+  engine::SceneRegistry::Register(SceneName::GachaAnimation, BuildGachaAnimationScene);
+  engine::SceneRegistry::Register(SceneName::GachaTop, BuildGachaTopScene);
+  engine::SceneRegistry::Register(SceneName::Home, BuildHomeScene);
+  engine::SceneRegistry::Register(SceneName::ItemDetail, BuildItemDetailScene);
+  engine::SceneRegistry::Register(SceneName::WebView, BuildWebViewScene);
+  engine::SceneRegistry::Register(SceneName::RankingEventStageSelect, BuildRankingEventStageSelectScene);
+  engine::SceneRegistry::Register(SceneName::Scenario, BuildScenarioScene);
+  engine::SceneRegistry::Register(SceneName::AgeInput, BuildAgeInputScene);
+  engine::SceneRegistry::Register(SceneName::IapShop, BuildIapShopScene);
+  engine::SceneRegistry::Register(SceneName::StaminaRecover, BuildStaminaRecoverScene);
+  engine::SceneRegistry::Register(SceneName::Storage, BuildStorageScene);
+  engine::SceneRegistry::Register(SceneName::TutorialGuide, BuildTutorialGuideScene);
+}
 
 const std::string& FirstSceneName() { return kBootScene; }
 
