@@ -1,19 +1,17 @@
 #include "app/Scenes.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "framework/SceneName.h"
+#include "title/SplashScene.h"
+#include "title/TitleScene.h"
 
 namespace Vantor {
 
-namespace {
-const std::string kBootScene = "Boot";
+void RegisterScenes() {
+  engine::SceneRegistry::Register(SplashSceneName, BuildSplashScene);
+  engine::SceneRegistry::Register(SceneName::Title, BuildTitleScene);
+}
 
-// Stands in for the splash screen until it is built: an empty root.
-void BuildBootScene(engine::Scene& scene) { engine::GameObject::CreateIn(scene, "Boot"); }
-}  // namespace
-
-void RegisterScenes() { engine::SceneRegistry::Register(kBootScene, BuildBootScene); }
-
-const std::string& FirstSceneName() { return kBootScene; }
+const std::string& FirstSceneName() { return SplashSceneName; }
 
 }  // namespace Vantor
