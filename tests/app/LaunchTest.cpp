@@ -49,10 +49,10 @@ struct FirstStarter : engine::Component {
 
 class LaunchTest : public DeviceFixture {
  protected:
-  static engine::CanvasGroup& Logo() {
+  // -1 once the splash is gone.
+  static float LogoAlpha() {
     auto* view = SceneLoader::GetRootComponent<SplashView>(engine::SceneManager::GetSceneByName(SplashSceneName));
-    EXPECT_NE(view, nullptr);
-    return *view->_logoGroup;
+    return view && view->_logoGroup ? view->_logoGroup->alpha : -1;
   }
 };
 
@@ -100,13 +100,14 @@ TEST_F(LaunchTest, TheSplashFadesItsLogoInAndOutThenLoadsTheTitleAlone) {
   for (const Moment& m : moments) {
     for (; elapsed < m.at; elapsed += kFrame) Step();
     SCOPED_TRACE(m.at);
-    EXPECT_GE(Logo().alpha, m.min);
-    EXPECT_LE(Logo().alpha, m.max);
+    EXPECT_GE(LogoAlpha(), m.min);
+    EXPECT_LE(LogoAlpha(), m.max);
     EXPECT_EQ(LoadedScenes(), std::vector<std::string>{SplashSceneName});
   }
-  RunToTitle();
+  for (; !engine::SceneManager::GetSceneByName("Title") && elapsed < 5; elapsed += kFrame) Step();
+  EXPECT_GT(elapsed, 3.4 - kFrame);
+  EXPECT_LT(elapsed, 3.4 + 4 * kFrame);
   EXPECT_EQ(LoadedScenes(), std::vector<std::string>{"Title"});
-  EXPECT_LT(elapsed, 3.5);
 }
 
 TEST_F(LaunchTest, ASplashGoneBeforeItsEndLoadsNothing) {
