@@ -17,6 +17,7 @@
 #include "missions/MissionNotificationData.h"
 #include "network/ApiResponseSchema.h"
 #include "platform/Platform.h"
+#include "missions/TrophyDetailPopup.h"
 #include "title/QuitPopup.h"
 #include "tutorial/AdditionalTutorialPopup.h"
 
@@ -128,6 +129,12 @@ CommonPopup& GlobalCanvas::OpenConfirmPopup(const std::string& title, const std:
 
 void GlobalCanvas::OpenQuitPopup(const std::string& title, const std::string& body) {
   AddPopupToForefrontInScene<QuitPopup>(Required()._quitPopupTemplate).Init(title, body);
+}
+
+TrophyDetailPopup& GlobalCanvas::OpenTrophyDetailPopup(int32_t trophyId) {
+  TrophyDetailPopup& popup = AddPopupToForefrontInScene<TrophyDetailPopup>(Required()._trophyDetailPopupTemplate);
+  popup.Init(trophyId);
+  return popup;
 }
 
 void GlobalCanvas::SetTutorialHighlight(const engine::RectTransform& target, TutorialLayer::GuidePosition guidePosition,

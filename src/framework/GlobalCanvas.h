@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -30,6 +31,7 @@ class CommonPopup;
 class MissionNoticeUi;
 class PlayerInfoUi;
 class QuitPopup;
+class TrophyDetailPopup;
 class SceneSwitchUi;
 
 // Shows the connecting indicator while a scope lives.
@@ -55,6 +57,7 @@ class GlobalCanvas : public engine::Component {
   engine::Ref<ConnectingView> _connectingView;
   engine::Prefab _commonPopupTemplate;
   engine::Prefab _quitPopupTemplate;
+  engine::Prefab _trophyDetailPopupTemplate;
   engine::Prefab _sceneSwitchUiTemplate;
   engine::Prefab _playerInfoUiTemplate;
   engine::Ref<engine::GameObject> _sceneSwitchUiHoldLayer;
@@ -99,6 +102,7 @@ class GlobalCanvas : public engine::Component {
                                        PreCheck onOkPreCallback = {}, Action onOkPostCallback = {},
                                        Action onCancelPostCallback = {}, bool withBlur = false);
   static void OpenQuitPopup(const std::string& title, const std::string& body);
+  static TrophyDetailPopup& OpenTrophyDetailPopup(int32_t trophyId);
 
   static void SetTutorialHighlight(const engine::RectTransform& target, TutorialLayer::GuidePosition guidePosition,
                                    float coverAlpha);

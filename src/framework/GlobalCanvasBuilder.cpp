@@ -14,6 +14,7 @@
 #include "framework/ScreenCanvas.h"
 #include "framework/SharedBars.h"
 #include "missions/MissionNoticeUi.h"
+#include "missions/TrophyDetailPopup.h"
 #include "title/QuitPopup.h"
 #include "tutorial/AdditionalTutorialPopup.h"
 #include "tutorial/TutorialLayer.h"
@@ -209,6 +210,7 @@ GlobalCanvas& CreateGlobalCanvas() {
   overlay._connectingView = &connecting.AddComponent<ConnectingView>();
   overlay._commonPopupTemplate = BuildCommonPopup;
   overlay._quitPopupTemplate = BuildQuitPopup;
+  overlay._trophyDetailPopupTemplate = BuildTrophyDetailPopup;
   overlay._sceneSwitchUiTemplate = BuildSceneSwitchUi;
   overlay._playerInfoUiTemplate = BuildPlayerInfoUi;
   overlay._sceneSwitchUiHoldLayer = sceneSwitchHold;
