@@ -1,5 +1,6 @@
 #include "app/EssentialObjects.h"
 
+#include "assets/PersistentCacheManager.h"
 #include "audio/BuiltinAudio.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
@@ -27,8 +28,7 @@ EssentialObjects EssentialObjects::Load() {
   holder._globalCanvasTemplate = [] { CreateGlobalCanvas(); };
   holder._audioManagerTemplate = [] { CreateAudioManager(); };
   holder._firebaseManagerTemplate = [] { CreatePersistentObject<FirebaseManager>("FirebaseManager"); };
-  // The persistent sprite cache comes with the asset bundles.
-  holder._persistentCacheManagerTemplate = [] {};
+  holder._persistentCacheManagerTemplate = [] { CreatePersistentCacheManager(); };
   holder._backKeyActionManagerTemplate = [] { CreatePersistentObject<BackKeyActionManager>("BackKeyActionManager"); };
   return holder;
 }

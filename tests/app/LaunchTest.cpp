@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DeviceFixture.h"
+#include "assets/PersistentCacheManager.h"
 #include "audio/AudioManager.h"
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
@@ -34,7 +35,7 @@ std::vector<std::string> LoadedScenes() {
 }
 
 const std::vector<std::string> kPersistentObjects = {"GlobalCanvas", "AudioManager", "FirebaseManager",
-                                                     "BackKeyActionManager"};
+                                                     "PersistentCacheManager", "BackKeyActionManager"};
 
 // Made first in the first scene, so that its start runs before any other of the scene's.
 struct FirstStarter : engine::Component {
@@ -74,7 +75,8 @@ TEST_F(LaunchTest, ThePersistentObjectsExistOnceFromBeforeTheFirstStartOn) {
   const GlobalCanvas* canvas = GlobalCanvas::Instance();
   const AudioManager* audio = AudioManager::Instance();
   const FirebaseManager* services = FirebaseManager::Instance();
-  ASSERT_TRUE(canvas && audio && services);
+  const PersistentCacheManager* sprites = PersistentCacheManager::Instance();
+  ASSERT_TRUE(canvas && audio && services && sprites);
   RunToTitle();
   SceneLoader::Instance().TransitionScene(SceneName::Title);
   Step(4);
@@ -83,6 +85,7 @@ TEST_F(LaunchTest, ThePersistentObjectsExistOnceFromBeforeTheFirstStartOn) {
   EXPECT_EQ(GlobalCanvas::Instance(), canvas);
   EXPECT_EQ(AudioManager::Instance(), audio);
   EXPECT_EQ(FirebaseManager::Instance(), services);
+  EXPECT_EQ(PersistentCacheManager::Instance(), sprites);
   EXPECT_TRUE(crash().nonFatalReports().empty()) << crash().nonFatalReports().front();
 }
 
