@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -27,12 +28,22 @@ bool IsKnownTag(std::string_view tag) {
     if (name == t) return true;
   return false;
 }
+constexpr std::string_view kNoParseOpen = "<noparse>";
+constexpr std::string_view kNoParseClose = "</noparse>";
 }  // namespace
 
 std::string StripRichText(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
+    if (std::string_view(text).substr(i).starts_with(kNoParseOpen)) {
+      size_t begin = i + kNoParseOpen.size();
+      size_t close = text.find(kNoParseClose, begin);
+      if (close == std::string::npos) close = text.size();
+      out.append(text, begin, close - begin);
+      i = std::min(text.size(), close + kNoParseClose.size());
+      continue;
+    }
     if (text[i] == '<') {
       size_t close = text.find('>', i);
       if (close != std::string::npos && IsKnownTag(std::string_view(text).substr(i + 1, close - i - 1))) {
@@ -42,6 +53,24 @@ std::string StripRichText(const std::string& text) {
     }
     out += text[i++];
   }
+  return out;
+}
+
+std::string NoParse(std::string_view text) {
+  // A closing tag inside the text is split over two spans: "<" ends the first, the rest opens
+  // the second.
+  std::string out(kNoParseOpen);
+  for (size_t i = 0;;) {
+    size_t close = text.find(kNoParseClose, i);
+    if (close == std::string_view::npos) {
+      out.append(text.substr(i));
+      break;
+    }
+    out.append(text.substr(i, close - i)).append("<").append(kNoParseClose).append(kNoParseOpen);
+    out.append(kNoParseClose.substr(1));
+    i = close + kNoParseClose.size();
+  }
+  out.append(kNoParseClose);
   return out;
 }
 

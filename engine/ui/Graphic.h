@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -33,7 +34,8 @@ class Image : public Graphic {
   void SetNativeSize();
 };
 
-// UTF-8 text with rich-text tags (<color=#RRGGBB>, <size=N>, <b>, <i>, <sprite name=X>).
+// UTF-8 text with rich-text tags (<color=#RRGGBB>, <size=N>, <b>, <i>, <sprite name=X>). Between
+// <noparse> and </noparse> the text is shown as written, tags included.
 class Label : public Graphic {
  public:
   std::string text;
@@ -57,7 +59,10 @@ class Label : public Graphic {
   std::string GetParsedText() const;
 };
 
-// Strips rich-text tags from text; unknown tags are kept as written.
+// Strips rich-text tags from text; unknown tags and the content of no-parse spans are kept as
+// written.
 std::string StripRichText(const std::string& text);
+// A no-parse span that a rich-text label shows as the text itself, whatever markup it holds.
+std::string NoParse(std::string_view text);
 
 }  // namespace engine

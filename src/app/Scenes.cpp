@@ -1,15 +1,43 @@
 #include "app/Scenes.h"
 
+#include "characters/CharaDetailModel.h"
 #include "engine/core/Scene.h"
+#include "exploration/ExplorationModel.h"
 #include "framework/SceneName.h"
+#include "gacha/GachaAnimationModel.h"
+#include "gacha/GachaTopModel.h"
+#include "home/HomeModel.h"
+#include "items/ItemDetailModel.h"
+#include "menu/WebViewModel.h"
+#include "ranking/RankingEventStageSelectModel.h"
+#include "scenario/ScenarioModel.h"
+#include "shop/AgeInputModel.h"
+#include "shop/IapShopModel.h"
+#include "stages/StaminaRecoverModel.h"
+#include "storage/StorageModel.h"
 #include "title/SplashScene.h"
 #include "title/TitleScene.h"
+#include "tutorial/TutorialGuideModel.h"
 
 namespace Vantor {
 
 void RegisterScenes() {
   engine::SceneRegistry::Register(SplashSceneName, BuildSplashScene);
   engine::SceneRegistry::Register(SceneName::Title, BuildTitleScene);
+  engine::SceneRegistry::Register(SceneName::CharaDetail, BuildCharaDetailScene);
+  engine::SceneRegistry::Register(SceneName::Exploration, BuildExplorationScene);
+  engine::SceneRegistry::Register(SceneName::GachaAnimation, BuildGachaAnimationScene);
+  engine::SceneRegistry::Register(SceneName::GachaTop, BuildGachaTopScene);
+  engine::SceneRegistry::Register(SceneName::Home, BuildHomeScene);
+  engine::SceneRegistry::Register(SceneName::ItemDetail, BuildItemDetailScene);
+  engine::SceneRegistry::Register(SceneName::WebView, BuildWebViewScene);
+  engine::SceneRegistry::Register(SceneName::RankingEventStageSelect, BuildRankingEventStageSelectScene);
+  engine::SceneRegistry::Register(SceneName::Scenario, BuildScenarioScene);
+  engine::SceneRegistry::Register(SceneName::AgeInput, BuildAgeInputScene);
+  engine::SceneRegistry::Register(SceneName::IapShop, BuildIapShopScene);
+  engine::SceneRegistry::Register(SceneName::StaminaRecover, BuildStaminaRecoverScene);
+  engine::SceneRegistry::Register(SceneName::Storage, BuildStorageScene);
+  engine::SceneRegistry::Register(SceneName::TutorialGuide, BuildTutorialGuideScene);
 }
 
 const std::string& FirstSceneName() { return SplashSceneName; }

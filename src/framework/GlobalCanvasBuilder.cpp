@@ -41,30 +41,6 @@ engine::GameObject& Box(const char* name, engine::GameObject& parent, engine::Ve
   return box;
 }
 
-engine::GameObject& BuildPlayerInfoUi(engine::GameObject& parent) {
-  auto& bar = engine::GameObject::Create("PlayerInfoUi", &parent);
-  bar.transform().anchorMin = {0, 1};
-  bar.transform().anchorMax = {1, 1};
-  bar.transform().pivot = {0.5f, 1};
-  bar.transform().sizeDelta = {0, 160};
-  auto& ui = bar.AddComponent<PlayerInfoUi>();
-  ui._frameLong = engine::GameObject::Create("FrameLong", &bar);
-  ui._frameShort = engine::GameObject::Create("FrameShort", &bar);
-  ui._playerBastionRoot = engine::GameObject::Create("PlayerBastionRoot", &bar);
-  ui._gemCountText = AddPopupLabel(bar, "GemCountText", {300, -80}, {240, 60});
-  return bar;
-}
-
-engine::GameObject& BuildSceneSwitchUi(engine::GameObject& parent) {
-  auto& bar = engine::GameObject::Create("SceneSwitchUi", &parent);
-  bar.transform().anchorMin = {0, 0};
-  bar.transform().anchorMax = {1, 0};
-  bar.transform().pivot = {0.5f, 0};
-  bar.transform().sizeDelta = {0, 200};
-  bar.AddComponent<SceneSwitchUi>();
-  return bar;
-}
-
 engine::GameObject& BuildCommonPopup(engine::GameObject& parent) {
   CommonPopup& popup = BuildPopupFrame<CommonPopup>(parent, "CommonPopup");
   engine::GameObject& window = PopupWindow(popup);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "cards/CardParameterData.h"
+#include "engine/core/Scene.h"
+#include "framework/Model.h"
+
+namespace Vantor {
+
+// The card detail scene, opened on top of a screen; the opener hands it the card to show.
+class CharaDetailModel : public Model {
+ public:
+  void Init() override {}
+
+  // Whether the scene notes that these are the card's maximum parameters.
+  void InitCardParameter(const CardParameterData& cardParameterData, bool withMaxNotice) {
+    _cardParameterData.emplace(cardParameterData);
+    _withMaxNotice = withMaxNotice;
+  }
+  const std::optional<CardParameterData>& CardParameter() const { return _cardParameterData; }
+  bool WithMaxNotice() const { return _withMaxNotice; }
+
+ private:
+  std::optional<CardParameterData> _cardParameterData;
+  bool _withMaxNotice = false;
+};
+
+void BuildCharaDetailScene(engine::Scene& scene);
+
+}  // namespace Vantor

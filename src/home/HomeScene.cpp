@@ -1,0 +1,11 @@
+#include "framework/MinimalScene.h"
+#include "framework/SceneName.h"
+#include "home/HomeModel.h"
+
+namespace Vantor {
+
+void BuildHomeScene(engine::Scene& scene) {
+  BuildMinimalScene<HomeModel>(scene, SceneName::Home, {.header = true, .navigation = true});
+}
+
+}  // namespace Vantor
