@@ -13,6 +13,7 @@
 #include "framework/SceneLoader.h"
 #include "framework/SharedBars.h"
 #include "framework/View.h"
+#include "items/ItemPopup.h"
 #include "missions/MissionNoticeUi.h"
 #include "missions/MissionNotificationData.h"
 #include "network/ApiResponseSchema.h"
@@ -125,6 +126,13 @@ CommonPopup& GlobalCanvas::OpenConfirmPopup(const std::string& title, const std:
   return OpenCommonPopup(PopupType::OkAndCancel, title, body, notice, okButtonText, cancelButtonText,
                          std::move(onOkPreCallback), std::move(onOkPostCallback), std::move(onCancelPostCallback),
                          withBlur);
+}
+
+ItemPopup& GlobalCanvas::OpenItemPopup(const ItemIconUiData& iconUiData, PopupType popupType, const std::string& title,
+                                       const std::string& body, Action onOk) {
+  ItemPopup& popup = AddPopupToForefrontInScene<ItemPopup>(Required()._itemPopupTemplate);
+  popup.Init(iconUiData, popupType, title, body, std::move(onOk), {}, false);
+  return popup;
 }
 
 void GlobalCanvas::OpenQuitPopup(const std::string& title, const std::string& body) {

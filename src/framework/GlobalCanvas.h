@@ -28,6 +28,8 @@ struct UpdatedMission;
 namespace Vantor {
 
 class CommonPopup;
+class ItemIconUiData;
+class ItemPopup;
 class MissionNoticeUi;
 class PlayerInfoUi;
 class QuitPopup;
@@ -56,6 +58,7 @@ class GlobalCanvas : public engine::Component {
   engine::Ref<engine::GameObject> _globalBlocker;
   engine::Ref<ConnectingView> _connectingView;
   engine::Prefab _commonPopupTemplate;
+  engine::Prefab _itemPopupTemplate;
   engine::Prefab _quitPopupTemplate;
   engine::Prefab _trophyDetailPopupTemplate;
   engine::Prefab _sceneSwitchUiTemplate;
@@ -101,6 +104,9 @@ class GlobalCanvas : public engine::Component {
                                        const std::optional<std::string>& cancelButtonText = std::nullopt,
                                        PreCheck onOkPreCallback = {}, Action onOkPostCallback = {},
                                        Action onCancelPostCallback = {}, bool withBlur = false);
+  // Opens the item popup without a Cancel callback and without blur.
+  static ItemPopup& OpenItemPopup(const ItemIconUiData& iconUiData, PopupType popupType, const std::string& title,
+                                  const std::string& body, Action onOk);
   static void OpenQuitPopup(const std::string& title, const std::string& body);
   static TrophyDetailPopup& OpenTrophyDetailPopup(int32_t trophyId);
 

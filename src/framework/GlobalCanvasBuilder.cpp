@@ -13,6 +13,7 @@
 #include "framework/GlobalCanvas.h"
 #include "framework/ScreenCanvas.h"
 #include "framework/SharedBars.h"
+#include "items/ItemPopup.h"
 #include "missions/MissionNoticeUi.h"
 #include "missions/TrophyDetailPopup.h"
 #include "title/QuitPopup.h"
@@ -185,6 +186,7 @@ GlobalCanvas& CreateGlobalCanvas() {
   overlay._globalBlocker = blocker;
   overlay._connectingView = &connecting.AddComponent<ConnectingView>();
   overlay._commonPopupTemplate = BuildCommonPopup;
+  overlay._itemPopupTemplate = BuildItemPopup;
   overlay._quitPopupTemplate = BuildQuitPopup;
   overlay._trophyDetailPopupTemplate = BuildTrophyDetailPopup;
   overlay._sceneSwitchUiTemplate = BuildSceneSwitchUi;
