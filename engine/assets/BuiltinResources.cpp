@@ -1,10 +1,12 @@
 #include "engine/assets/BuiltinResources.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/assets/Png.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace engine {
 
@@ -30,21 +32,21 @@ std::optional<std::string> BuiltinResources::ReadText(std::string_view relativeP
   return std::move(content).str();
 }
 
+std::shared_ptr<const SkeletonData> BuiltinResources::LoadSkeletonData(std::string_view relativePath) {
+  auto text = ReadText(std::string(relativePath) + ".json");
+  if (!text) return nullptr;
+  std::string error;
+  return SkeletonData::FromJson(*text, error);
+}
+
 SpritePtr BuiltinResources::LoadSprite(std::string_view relativePath) {
   std::optional<std::string> file = ReadText(std::string(relativePath) + ".png");
-  // The signature, then the IHDR chunk with the width and height as big-endian 32-bit numbers.
-  static constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-  if (!file || file->size() < 24 || std::string_view(*file).substr(0, 8) != kSignature ||
-      std::string_view(*file).substr(12, 4) != "IHDR")
-    return nullptr;
-  auto bigEndian = [&](std::size_t at) {
-    uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>((*file)[at + i]);
-    return static_cast<float>(value);
-  };
+  if (!file) return nullptr;
+  auto size = ReadPngSize(*file);
+  if (!size) return nullptr;
   auto sprite = std::make_shared<Sprite>();
   sprite->name = std::filesystem::path(relativePath).filename().string();
-  sprite->size = {bigEndian(16), bigEndian(20)};
+  sprite->size = {static_cast<float>(size->width), static_cast<float>(size->height)};
   sprite->texture = std::string(relativePath);
   return sprite;
 }

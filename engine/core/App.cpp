@@ -157,15 +157,32 @@ void App::SetScreenSize(int width, int height) {
 void App::Register(Component& c) {
   c.registryIndex_ = static_cast<int>(components_.size());
   components_.push_back(&c);
-}
-void App::Unregister(Component& c) {
-  if (c.registryIndex_ >= 0 && c.registryIndex_ < static_cast<int>(components_.size()) &&
-      components_[c.registryIndex_] == &c) {
-    components_[c.registryIndex_] = nullptr;
-    componentHoles_ = true;
+  if (c.frameHooks_) {
+    c.frameIndex_ = static_cast<int>(frameComponents_.size());
+    frameComponents_.push_back(&c);
+    if (!c.started_) ++unstarted_;
   }
-  c.registryIndex_ = -1;
-  std::erase(pendingAwake_, &c);
+}
+
+namespace {
+constexpr size_t kPrefetchAhead = 16;
+void Prefetch(const void* p) {
+  if (p) __builtin_prefetch(p);
+}
+
+// Leaves a hole where c was, for Compact to close at the end of the frame.
+bool ClearSlot(std::vector<Component*>& list, int& index, Component& c) {
+  bool cleared = index >= 0 && index < static_cast<int>(list.size()) && list[index] == &c;
+  if (cleared) list[index] = nullptr;
+  index = -1;
+  return cleared;
+}
+}  // namespace
+
+void App::Unregister(Component& c) {
+  if (ClearSlot(components_, c.registryIndex_, c)) componentHoles_ = true;
+  if (ClearSlot(frameComponents_, c.frameIndex_, c) && !c.started_) --unstarted_;
+  if (c.awakePending_) std::erase(pendingAwake_, &c);
 }
 
 void App::BeginConstruction() { ++constructionDepth_; }
@@ -173,6 +190,7 @@ void App::EndConstruction() {
   if (--constructionDepth_ > 0) return;
   auto pending = std::move(pendingAwake_);
   pendingAwake_.clear();
+  for (Component* c : pending) c->awakePending_ = false;
   for (Component* c : pending) {
     if (c->registryIndex_ < 0) continue;  // destroyed meanwhile
     RunAwake(*c);
@@ -181,7 +199,8 @@ void App::EndConstruction() {
 
 void App::RunAwake(Component& c) {
   if (constructionDepth_ > 0) {
-    if (std::find(pendingAwake_.begin(), pendingAwake_.end(), &c) == pendingAwake_.end()) pendingAwake_.push_back(&c);
+    if (!c.awakePending_) pendingAwake_.push_back(&c);
+    c.awakePending_ = true;
     return;
   }
   if (c.awoken_ || c.destroyed_ || !c.gameObject().activeInHierarchy()) return;
@@ -225,6 +244,8 @@ void App::Compact() {
   componentHoles_ = false;
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = static_cast<int>(i);
+  std::erase(frameComponents_, nullptr);
+  for (size_t i = 0; i < frameComponents_.size(); ++i) frameComponents_[i]->frameIndex_ = static_cast<int>(i);
 }
 
 void App::DeliverPlatformEvents() {
@@ -241,21 +262,28 @@ void App::DeliverPlatformEvents() {
   }
 }
 
+// Components that override none of Start, Update and LateUpdate are not visited: for them
+// these steps would only mark them started, which nothing else reads.
 void App::RunStarts() {
-  size_t n = components_.size();
+  if (unstarted_ == 0) return;
+  size_t n = frameComponents_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = frameComponents_[i];
     if (!c || c->started_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
-    Guarded("Start", [&] { c->Start(); });
+    --unstarted_;
+    if (c->frameHooks_ & Component::kStartHook) Guarded("Start", [&] { c->Start(); });
   }
 }
 
 void App::RunUpdates(bool late) {
-  size_t n = components_.size();
+  const unsigned char hook = late ? Component::kLateUpdateHook : Component::kUpdateHook;
+  size_t n = frameComponents_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
+    // Components lie all over the heap: ask for one a few places ahead while this one runs.
+    if (i + kPrefetchAhead < n) Prefetch(frameComponents_[i + kPrefetchAhead]);
+    Component* c = frameComponents_[i];
+    if (!c || !(c->frameHooks_ & hook) || !c->started_ || !c->IsActiveAndEnabled()) continue;
     if (late) Guarded("LateUpdate", [&] { c->LateUpdate(); });
     else Guarded("Update", [&] { c->Update(); });
   }

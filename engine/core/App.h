@@ -123,6 +123,9 @@ class App {
   std::unique_ptr<Renderer> renderer_;
 
   std::vector<Component*> components_;
+  // Those whose class overrides Start, Update or LateUpdate, also in creation order.
+  std::vector<Component*> frameComponents_;
+  int unstarted_ = 0;  // of those
   bool componentHoles_ = false;
   std::vector<Component*> pendingAwake_;
   int constructionDepth_ = 0;

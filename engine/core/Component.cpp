@@ -8,10 +8,6 @@ namespace engine {
 RectTransform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled_ && awoken_ && !destroyed_ && gameObject_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 
@@ -21,8 +22,10 @@ class Component : public Object {
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
+  // Destroy was called; it goes at the end of the frame.
+  bool IsPendingDestroy() const { return pendingDestroy_; }
   void SetEnabled(bool value);
-  bool IsActiveAndEnabled() const;
+  bool IsActiveAndEnabled() const { return enabled_ && awoken_ && !destroyed_ && objectActive_; }
 
   template <class T>
   T* GetComponent() const;
@@ -39,6 +42,18 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
 
+  // What the raycaster looks for on an object; the UI classes name themselves as they are made.
+  enum Role : unsigned char { kGraphicRole = 1, kCanvasRole = 2, kMaskRole = 4, kGroupRole = 8 };
+  unsigned char roles() const { return roles_; }
+
+  // The per-frame hooks a component class overrides; only those components are visited each frame.
+  enum FrameHook : unsigned char { kStartHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+  template <class T>
+  static constexpr unsigned char FrameHooksOf();
+
+ protected:
+  void AddRole(Role role) { roles_ |= role; }
+
  private:
   friend class GameObject;
   friend class App;
@@ -50,7 +65,27 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;       // OnDestroy ran
   bool pendingDestroy_ = false;
+  bool awakePending_ = false;
+  bool objectActive_ = true;   // its object's activeInHierarchy, kept here for the frame loops  // waits in the list of the scene or template being built
+  unsigned char roles_ = 0;
+  unsigned char frameHooks_ = 0;
   int registryIndex_ = -1;
+  int frameIndex_ = -1;  // in the list of components with per-frame hooks
 };
+
+namespace detail {
+using FrameHookFn = void (Component::*)();
+}  // namespace detail
+
+// A hook that T names with Component's own type is inherited; one that cannot be named from
+// here (private, protected, overloaded) counts as overridden.
+template <class T>
+constexpr unsigned char Component::FrameHooksOf() {
+  unsigned char hooks = 0;
+  if (!requires { requires std::is_same_v<decltype(&T::Start), detail::FrameHookFn>; }) hooks |= kStartHook;
+  if (!requires { requires std::is_same_v<decltype(&T::Update), detail::FrameHookFn>; }) hooks |= kUpdateHook;
+  if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), detail::FrameHookFn>; }) hooks |= kLateUpdateHook;
+  return hooks;
+}
 
 }  // namespace engine

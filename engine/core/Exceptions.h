@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -16,13 +17,14 @@ void ReportException(std::exception_ptr error, const std::string& where);
 ExceptionSink SetExceptionSink(ExceptionSink sink);
 
 // Runs fn; an exception is reported instead of propagated. Answers whether fn completed.
+// (where is a view: the frame loops call this for every component, and a report is rare.)
 template <class F>
-bool Guarded(const std::string& where, F&& fn) {
+bool Guarded(std::string_view where, F&& fn) {
   try {
     fn();
     return true;
   } catch (...) {
-    ReportException(std::current_exception(), where);
+    ReportException(std::current_exception(), std::string(where));
     return false;
   }
 }

@@ -29,6 +29,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject& g = *owned;
   g.parent_ = parent;
+  g.activeInHierarchy_ = parent->activeInHierarchy_;
   parent->children_.push_back(std::move(owned));
   g.transform_ = &g.AddComponent<RectTransform>();
   return g;
@@ -49,15 +50,20 @@ Scene* GameObject::scene() const {
   return o->rootScene_;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  for (auto& c : components_) c->objectActive_ = active;
+  for (auto& child : children_)
+    if (child->activeSelf_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.gameObject_ = this;
+  c.objectActive_ = activeInHierarchy_;
+  roles_ |= c.roles_;
   components_.push_back(std::move(component));
   App::Current().Register(c);
   App::Current().RunAwake(c);
@@ -67,6 +73,7 @@ void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   bool was = activeInHierarchy();
   activeSelf_ = value;
+  RefreshActiveInHierarchy();
   if (was != activeInHierarchy()) PropagateActivation(!was);
 }
 
@@ -128,6 +135,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     rootScene_ = ownScene;
     ownScene->roots_.push_back(std::move(owned));
   }
+  RefreshActiveInHierarchy();
   if (worldPositionStays) transform_->SetWorldPose(pose);
   if (was != activeInHierarchy()) PropagateActivation(!was);
 }
@@ -203,6 +211,8 @@ void GameObject::ForgetComponent(Component& component) {
   if (it == components_.end()) return;
   App::Current().Unregister(component);
   components_.erase(it);
+  roles_ = 0;
+  for (auto& c : components_) roles_ |= c->roles_;
 }
 
 void Destroy(GameObject& object) {
@@ -225,6 +235,7 @@ void DestroyImmediate(GameObject& object) {
   object.RunDestroyHooks();
   if (!self) return;
   auto owned = object.Detach();
+  owned->RefreshActiveInHierarchy();
   owned.reset();
 }
 

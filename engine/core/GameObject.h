@@ -31,7 +31,7 @@ class GameObject : public Object {
   Scene* scene() const;
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool value);
 
   GameObject* parent() const { return parent_; }
@@ -58,6 +58,7 @@ class GameObject : public Object {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    owned->frameHooks_ = Component::FrameHooksOf<T>();
     Attach(std::move(owned));
     return ref;
   }
@@ -100,6 +101,8 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The roles of its components, destroyed ones included until they are gone.
+  unsigned char componentRoles() const { return roles_; }
 
   bool IsPendingDestroy() const { return pendingDestroy_; }
 
@@ -126,12 +129,16 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<GameObject>>& OwnerList() const;
   std::unique_ptr<GameObject> Detach();
   void PropagateActivation(bool becameActive);
+  // Brings activeInHierarchy up to date here and below, after activeSelf or the parent changed.
+  void RefreshActiveInHierarchy();
   void RunDestroyHooks();
   void ForgetComponent(Component& component);
 
   std::string name_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // this and every ancestor active
   bool pendingDestroy_ = false;
+  unsigned char roles_ = 0;
   GameObject* parent_ = nullptr;
   Scene* rootScene_ = nullptr;  // set on root objects only
   RectTransform* transform_ = nullptr;

@@ -31,7 +31,9 @@ class RecordingAttribution : public Attribution {
     Values values;
     bool operator==(const Event&) const = default;
   };
-  void SendEvent(const std::string& eventName, const Values& values) override { events_.push_back({eventName, values}); }
+  void SendEvent(const std::string& eventName, const Values& values) override {
+    events_.push_back({eventName, values});
+  }
   const std::vector<Event>& events() const { return events_; }
 
  private:

@@ -11,6 +11,7 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 // with overrideSorting sort on their own.
 class Canvas : public Component {
  public:
+  Canvas() { AddRole(kCanvasRole); }
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   int sortingOrder = 0;
   bool overrideSorting = false;
@@ -37,6 +38,7 @@ class CanvasScaler : public Component {
 // Alpha, interactivity and raycast blocking for a subtree.
 class CanvasGroup : public Component {
  public:
+  CanvasGroup() { AddRole(kGroupRole); }
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;

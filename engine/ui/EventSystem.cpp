@@ -29,21 +29,64 @@ bool HitTestPasses(const Graphic& graphic, Vector2 p) {
   return valid;
 }
 
-void Collect(GameObject& obj, Vector2 p, const Canvas* canvas, int& depth, std::vector<Hit>& hits) {
+// What an object passes down to its children in the walk.
+struct Above {
+  const RectTransform::Layout* layout = nullptr;  // null at a root
+  const Canvas* canvas = nullptr;                 // the nearest active canvas
+  bool anyCanvas = false;                         // a canvas of any state (no root canvas below)
+  bool blocks = true;                             // the canvas groups let raycasts be blocked
+};
+
+// The first component of the role that is not being destroyed, as GetComponent<T> finds it.
+template <class T>
+T* FirstWithRole(const GameObject& obj, Component::Role role) {
+  for (auto& c : obj.components())
+    if ((c->roles() & role) && !c->IsPendingDestroy()) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
+// One walk of the tree that hands each object its parent's layout, canvas and canvas groups,
+// instead of working each out again up the tree for every graphic. A subtree outside an active
+// mask is skipped, and graphics under groups that let raycasts through are not tested. Hits
+// come in the order of the walk, as the depth-first walk numbers them.
+void Collect(GameObject& obj, Vector2 p, const Above& above, int& depth, std::vector<Hit>& hits) {
   if (!obj.activeInHierarchy()) return;
-  if (auto* c = obj.GetComponent<Canvas>(); c && c->IsActiveAndEnabled()) canvas = c;
-  if (auto* mask = obj.GetComponent<RectMask2D>(); mask && mask->IsActiveAndEnabled())
-    if (!obj.transform().ContainsWorldPoint(p)) return;
-  if (canvas) {
-    for (auto* g : obj.GetComponents<Graphic>()) {
+  const unsigned char roles = obj.componentRoles();
+  Above here = above;
+  const Canvas* ownCanvas = roles & Component::kCanvasRole ? FirstWithRole<Canvas>(obj, Component::kCanvasRole) : nullptr;
+  if (ownCanvas && ownCanvas->IsActiveAndEnabled()) here.canvas = ownCanvas;
+  const bool drives = ownCanvas && !above.anyCanvas && ownCanvas->renderMode != RenderMode::WorldSpace;
+  here.anyCanvas = above.anyCanvas || ownCanvas;
+  const RectTransform::Layout layout = obj.transform().LayoutUnder(above.layout, drives ? ownCanvas : nullptr);
+  here.layout = &layout;
+  if (roles & Component::kMaskRole)
+    if (auto* mask = FirstWithRole<RectMask2D>(obj, Component::kMaskRole); mask && mask->IsActiveAndEnabled())
+      if (!layout.Contains(p)) return;
+  if (roles & Component::kGroupRole) {
+    bool own = true, ignoreParents = false;
+    for (auto& c : obj.components()) {
+      if (!(c->roles() & Component::kGroupRole) || c->IsPendingDestroy() || !c->IsActiveAndEnabled()) continue;
+      auto& group = static_cast<const CanvasGroup&>(*c);
+      own = own && group.blocksRaycasts;
+      ignoreParents = ignoreParents || group.ignoreParentGroups;
+    }
+    here.blocks = own && (ignoreParents || above.blocks);
+  }
+  if (here.canvas && (roles & Component::kGraphicRole)) {
+    auto& components = obj.components();
+    const size_t count = components.size();
+    for (size_t i = 0; i < count && i < components.size(); ++i) {
+      Component& c = *components[i];
+      if (!(c.roles() & Component::kGraphicRole) || c.IsPendingDestroy()) continue;
+      auto& g = static_cast<Graphic&>(c);
       ++depth;
-      if (!g->raycastTarget || !g->IsActiveAndEnabled()) continue;
-      if (!obj.transform().ContainsWorldPoint(p) || !HitTestPasses(*g, p)) continue;
-      if (!ResolveGroups(obj).blocksRaycasts) continue;
-      hits.push_back({g, canvas->EffectiveSortingOrder(), depth});
+      if (!g.raycastTarget || !here.blocks || !g.IsActiveAndEnabled()) continue;
+      if (!layout.Contains(p) || !HitTestPasses(g, p)) continue;
+      hits.push_back({&g, here.canvas->EffectiveSortingOrder(), depth});
     }
   }
-  for (auto& child : obj.children()) Collect(*child, p, canvas, depth, hits);
+  auto& children = obj.children();
+  for (size_t i = 0; i < children.size(); ++i) Collect(*children[i], p, here, depth, hits);
 }
 
 template <class H, class F>
@@ -68,7 +111,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 p) const {
   std::vector<Hit> hits;
   int depth = 0;
   auto visit = [&](Scene& scene) {
-    for (GameObject* root : scene.GetRootGameObjects()) Collect(*root, p, nullptr, depth, hits);
+    for (GameObject* root : scene.GetRootGameObjects()) Collect(*root, p, Above{}, depth, hits);
   };
   for (int i = 0; i < SceneManager::sceneCount(); ++i) visit(*SceneManager::GetSceneAt(i));
   visit(SceneManager::PersistentScene());
@@ -120,6 +163,7 @@ void EventSystem::Press(PointerEventData& data) {
   if (!press) press = GetEventHandler<IPointerClickHandler>(hit);
   data.pointerPress = press;
   data.pointerDrag = GetEventHandler<IDragHandler>(hit);
+  ExecuteHierarchy<IInitializePotentialDragHandler>(hit, [&](auto& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::Move(PointerEventData& data) {

@@ -49,6 +49,11 @@ struct IEndDragHandler {
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& data) = 0;
 };
+// At every press, after the pointer-down handler and before any drag may begin.
+struct IInitializePotentialDragHandler {
+  virtual ~IInitializePotentialDragHandler() = default;
+  virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
+};
 
 // Clips raycasts (and drawing) of its subtree to its rectangle.
 class RectMask2D;

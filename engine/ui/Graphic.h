@@ -13,6 +13,7 @@ namespace engine {
 // Something drawn on a canvas; the targets of pointer raycasts.
 class Graphic : public Component {
  public:
+  Graphic() { AddRole(kGraphicRole); }
   Color color = Color::White();
   MaterialPtr material;  // null: the default
   bool raycastTarget = true;
@@ -43,6 +44,15 @@ class Label : public Graphic {
   bool wrap = true;
   enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
   Alignment alignment = Alignment::Center;
+  // Corner colours of the glyphs, multiplied with color, while enableVertexGradient is on.
+  struct VertexGradient {
+    Color topLeft = Color::White();
+    Color topRight = Color::White();
+    Color bottomLeft = Color::White();
+    Color bottomRight = Color::White();
+  };
+  bool enableVertexGradient = false;
+  VertexGradient colorGradient;
 
   void SetText(std::string value) { text = std::move(value); }
   // The text without its rich-text tags.

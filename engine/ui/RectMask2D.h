@@ -5,6 +5,9 @@
 namespace engine {
 
 // Clips raycasts of its subtree to its own rectangle.
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+ public:
+  RectMask2D() { AddRole(kMaskRole); }
+};
 
 }  // namespace engine

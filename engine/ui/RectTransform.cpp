@@ -18,7 +18,8 @@ Affine2D Affine2D::Inverse() const {
 
 Affine2D Affine2D::TRS(Vector2 t, float degrees, Vector2 s) {
   float r = degrees * Mathf::Deg2Rad;
-  float cs = std::cos(r), sn = std::sin(r);
+  // Unrotated is the usual case; cos and sin of a zero are exact (and sin keeps its sign).
+  float cs = r == 0 ? 1.0f : std::cos(r), sn = r == 0 ? r : std::sin(r);
   return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 
@@ -43,16 +44,20 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
   return {pr.x + anchorAtPivot.x * pr.width, pr.y + anchorAtPivot.y * pr.height};
 }
 
-Rect RectTransform::rect() const {
-  Vector2 size;
-  if (const Canvas* canvas = DrivingCanvas()) {
-    float f = canvas->scaleFactor();
-    size = {Screen::Width() / f, Screen::Height() / f};
-  } else {
-    Rect pr = ParentRect();
-    size = {pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-  }
+Rect RectTransform::RectWithin(const Rect& pr) const {
+  Vector2 size{pr.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, pr.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::DrivenRect(const Canvas& canvas) const {
+  float f = canvas.scaleFactor();
+  Vector2 size{Screen::Width() / f, Screen::Height() / f};
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const {
+  if (const Canvas* canvas = DrivingCanvas()) return DrivenRect(*canvas);
+  return RectWithin(ParentRect());
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -78,15 +83,28 @@ void RectTransform::SetLocalPosition(Vector3 p) {
   localZ = p.z;
 }
 
+Affine2D RectTransform::DrivenMap(const Canvas& canvas) const {
+  float f = canvas.scaleFactor();
+  return Affine2D::TRS({Screen::Width() * pivot.x, Screen::Height() * pivot.y}, 0, {f, f});
+}
+
+Affine2D RectTransform::LocalMap(const Rect& parentRect) const {
+  Vector2 p = AnchorReference(parentRect) + anchoredPosition;
+  return Affine2D::TRS(p, localRotation, {localScale.x, localScale.y});
+}
+
 Affine2D RectTransform::LocalToWorld() const {
-  if (const Canvas* canvas = DrivingCanvas()) {
-    float f = canvas->scaleFactor();
-    return Affine2D::TRS({Screen::Width() * pivot.x, Screen::Height() * pivot.y}, 0, {f, f});
-  }
-  Vector3 lp = localPosition();
-  Affine2D local = Affine2D::TRS({lp.x, lp.y}, localRotation, {localScale.x, localScale.y});
+  if (const Canvas* canvas = DrivingCanvas()) return DrivenMap(*canvas);
+  Affine2D local = LocalMap(ParentRect());
   RectTransform* p = parentTransform();
   return p ? p->LocalToWorld() * local : local;
+}
+
+RectTransform::Layout RectTransform::LayoutUnder(const Layout* parent, const Canvas* driving) const {
+  if (driving) return {DrivenRect(*driving), DrivenMap(*driving)};
+  Rect pr = parent ? parent->rect : Rect();
+  Affine2D local = LocalMap(pr);
+  return {RectWithin(pr), parent ? parent->localToWorld * local : local};
 }
 
 Vector3 RectTransform::TransformPoint(Vector3 local) const {
@@ -159,11 +177,12 @@ Rect RectTransform::WorldRect() const {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool RectTransform::ContainsWorldPoint(Vector2 p) const {
-  Affine2D m = LocalToWorld();
+bool RectTransform::ContainsWorldPoint(Vector2 p) const { return Layout{rect(), LocalToWorld()}.Contains(p); }
+
+bool RectTransform::Layout::Contains(Vector2 p) const {
+  const Affine2D& m = localToWorld;
   if (m.a * m.d - m.b * m.c == 0) return false;  // scaled to nothing: it covers no point
-  Vector2 l = m.Inverse().Apply(p);
-  return rect().Contains(l);
+  return rect.Contains(m.Inverse().Apply(p));
 }
 
 RectTransform::Pose RectTransform::GetWorldPose() const { return {position(), rotation(), lossyScale()}; }

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Canvas;
+
 // A 2D affine map: [a c tx; b d ty].
 struct Affine2D {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
@@ -71,11 +73,26 @@ class RectTransform : public Component {
 
   RectTransform* parentTransform() const;
 
+  // What rect() and LocalToWorld() answer, worked out from the parent's layout (null: no
+  // parent) and from the canvas that drives this transform as a screen-space root (null: none),
+  // so that a walk down the tree finds each in constant time.
+  struct Layout {
+    Rect rect;
+    Affine2D localToWorld;
+    // ContainsWorldPoint.
+    bool Contains(Vector2 worldPoint) const;
+  };
+  Layout LayoutUnder(const Layout* parent, const Canvas* driving) const;
+
  private:
   Rect ParentRect() const;
   Vector2 AnchorReference(const Rect& parentRect) const;
+  Rect RectWithin(const Rect& parentRect) const;
+  Rect DrivenRect(const Canvas& canvas) const;
+  Affine2D LocalMap(const Rect& parentRect) const;
+  Affine2D DrivenMap(const Canvas& canvas) const;
   // The canvas that drives this transform as a screen-space root, or null.
-  const class Canvas* DrivingCanvas() const;
+  const Canvas* DrivingCanvas() const;
 };
 
 }  // namespace engine

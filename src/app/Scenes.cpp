@@ -2,7 +2,6 @@
 
 #include "battle/BattleModel.h"
 #include "characters/CharaDetailModel.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "exploration/ExplorationModel.h"
 #include "framework/SceneName.h"
@@ -21,19 +20,15 @@
 #include "stages/StageSelectModel.h"
 #include "stages/StaminaRecoverModel.h"
 #include "storage/StorageModel.h"
+#include "title/SplashScene.h"
+#include "title/TitleScene.h"
 #include "tutorial/TutorialGuideModel.h"
 
 namespace Vantor {
 
-namespace {
-const std::string kBootScene = "Boot";
-
-// Stands in for the splash screen until it is built: an empty root.
-void BuildBootScene(engine::Scene& scene) { engine::GameObject::CreateIn(scene, "Boot"); }
-}  // namespace
-
 void RegisterScenes() {
-  engine::SceneRegistry::Register(kBootScene, BuildBootScene);
+  engine::SceneRegistry::Register(SplashSceneName, BuildSplashScene);
+  engine::SceneRegistry::Register(SceneName::Title, BuildTitleScene);
   engine::SceneRegistry::Register(SceneName::CharaDetail, BuildCharaDetailScene);
   engine::SceneRegistry::Register(SceneName::Exploration, BuildExplorationScene);
   engine::SceneRegistry::Register(SceneName::GachaAnimation, BuildGachaAnimationScene);
@@ -55,6 +50,6 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::Battle, BuildBattleScene);
 }
 
-const std::string& FirstSceneName() { return kBootScene; }
+const std::string& FirstSceneName() { return SplashSceneName; }
 
 }  // namespace Vantor

@@ -138,6 +138,11 @@ Settings Settings::FromEnvironment(const std::function<const char*(const char*)>
   env.Apply("VANTOR_SAVE_PASSWORD_PICK_MASK", s.savePassword.pickMask, ParseNumber, kNumber);
   env.Apply("VANTOR_SAVE_SWAP_POSITIONS", s.saveSwapPositions, ParsePositions,
             "expected five different positions from 0 to 15, separated by commas");
+  env.Apply("VANTOR_BUNDLE_PASSWORD_TABLE", s.bundlePassword.table, table, "expected 62 printable ASCII characters");
+  env.Apply("VANTOR_BUNDLE_PASSWORD_MULTIPLIER", s.bundlePassword.multiplier, ParseNumber, kNumber);
+  env.Apply("VANTOR_BUNDLE_PASSWORD_SHUFFLE_MASK", s.bundlePassword.shuffleMask, ParseNumber, kNumber);
+  env.Apply("VANTOR_BUNDLE_PASSWORD_PICK_MASK", s.bundlePassword.pickMask, ParseNumber, kNumber);
+  env.Apply("VANTOR_BUNDLE_SALT_TABLE", s.bundleSaltTable, table, "expected 62 printable ASCII characters");
   env.Apply("VANTOR_API_BASE", s.production.api, ParseApiBase,
             "expected an https address without query or fragment (http only on loopback)");
   env.Apply("VANTOR_NOTICE_BASE", s.production.notice, ParseBase, kBase);

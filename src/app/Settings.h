@@ -45,6 +45,14 @@ struct Settings {
   // VANTOR_SAVE_SWAP_POSITIONS, five different positions in 0..15 separated by commas.
   std::array<int, 5> saveSwapPositions{0, 3, 8, 13, 14};
 
+  // Asset bundle content. Its password and salt are built like the save password, each from a
+  // table of its own, with one set of numbers. Bundles packed under other values cannot be
+  // opened: they are deleted and fetched again.
+  // VANTOR_BUNDLE_PASSWORD_TABLE, _MULTIPLIER, _SHUFFLE_MASK, _PICK_MASK; VANTOR_BUNDLE_SALT_TABLE
+  PasswordMaterial bundlePassword{"32YVj0hIqw5LmrWUgNJpS6THClPkiAfReZyM4odG9bn1us8tFDOvzEKQaBxc7X",
+                                  0xc867907a43e35055ull, 0x75d006f799497484ull, 0x3dccb636ceb27929ull};
+  std::string bundleSaltTable = "AYdsxliSatTWjVUKqgRIFX7Py3ZzEH2p54Q86NnGCJfo9e0cuwmMDhLk1bvrBO";
+
   // Server addresses; production is in use. Overrides take http(s) addresses (the API's https,
   // or http on this machine) and replace the production ones; a missing final "/" is added.
   // VANTOR_API_BASE, VANTOR_NOTICE_BASE, VANTOR_ASSET_BASE

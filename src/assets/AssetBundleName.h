@@ -9,6 +9,8 @@ struct AssetBundleName {
   static constexpr std::string_view ItemIcons = "item_icons";
   static constexpr std::string_view ExplorationDetails = "exploration_details";
   static constexpr std::string_view CardIcons = "card_icons";
+  static constexpr std::string_view BattleEnemyFaceChara = "battle_enemy_face_chara";
+  static constexpr std::string_view TrophyGeneralIcons = "trophy_general_icons";
 };
 
 }  // namespace Vantor

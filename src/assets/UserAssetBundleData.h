@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/LocalSaveData.h"
+#include "engine/core/Result.h"
 #include "engine/json/Json.h"
 
 namespace Vantor {
@@ -12,6 +14,10 @@ namespace Vantor {
 // The saved record of downloaded asset bundles: which bundle is present in which version, and
 // the time stamp of the bundle list the last complete download fetched. One instance, loaded on
 // first use and dropped when the engine shuts down.
+//
+// Bundle files lie at ExternalAssetPath/<name>/<hash>. Names and hashes come from the server, so
+// every path operation refuses those that AssetUtil does not accept: nothing outside the bundle
+// folder is ever written or deleted.
 class UserAssetBundleData {
  public:
   static constexpr LocalSaveDataFileName::Key SaveKey = LocalSaveDataFileName::Key::UserAssetBundleData;
@@ -26,6 +32,24 @@ class UserAssetBundleData {
   const engine::OrderedMap<std::string, std::string>& DownloadedAssetBundles() const { return _downloadedAssetBundles; }
   // Sent with every request; 0 when none or reset.
   int64_t AssetUpdatedAt = 0;
+
+  bool IsDownloaded(std::string_view name) const { return _downloadedAssetBundles.Contains(name); }
+  // The file of a recorded bundle; none when it is not recorded or its name or hash is refused.
+  std::optional<std::string> GetAssetBundlePath(std::string_view name) const;
+  // ExternalAssetPath/<name>/<hash>; none for a refused name or hash.
+  static std::optional<std::string> GetAssetBundleFilePath(std::string_view name, std::string_view hash);
+  // The same path, with its folder created.
+  static engine::Result<std::string> GetOrCreateSavePath(std::string_view name, std::string_view hash);
+
+  // Records a bundle without saving; false, and nothing changes, when the name is recorded already.
+  bool AddDownloadedAssetBundle(std::string_view name, std::string_view hash);
+  // Forgets a recorded bundle and saves at once, then deletes every file in its folder (the
+  // folder stays).
+  void DeleteDownloadedAssetBundle(std::string_view name);
+  // Zeroes the time stamp, empties the record, saves it, and deletes the bundle folder whole.
+  void ClearAllDownloadedAssetBundle();
+  // Deletes the bundle folder whole; the record stays as it is.
+  static void DeleteAllAsssetBundles();
 
   // Zeroes the time stamp without saving.
   void ResetAssetUpdatedAt() { AssetUpdatedAt = 0; }

@@ -65,7 +65,7 @@ class AudioManager : public engine::Component {
   std::vector<engine::AudioClipPtr> _dynamicSeList;   // effect id n is the clip named "se_{n}"
   std::vector<engine::AudioClipPtr> _bundledVoiceList;
   std::vector<engine::AudioClipPtr> _titleVoiceList;
-  // Voices from downloaded bundles; none until the bundle cache can load clips.
+  // Voices from downloaded bundles; the builder sets the bundle cache's.
   VoiceClipLoader _voiceClipLoader;
 
   // The one instance; null while there is none.

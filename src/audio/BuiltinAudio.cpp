@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "assets/AssetBundleCache.h"
 #include "audio/AudioManager.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/audio/AudioMixer.h"
@@ -105,6 +106,9 @@ AudioManager& CreateAudioManager() {
   auto& root = engine::GameObject::Create("AudioManager");
   auto& manager = root.AddComponent<AudioManager>();
   for (const auto& error : LoadBuiltinAudio(manager)) ZQLOG_ERROR(error);
+  manager._voiceClipLoader = [](const std::string& assetBundleName) {
+    return AssetBundleCache::Instance().LoadAsset<engine::AudioClip>(assetBundleName, assetBundleName);
+  };
   engine::DontDestroyOnLoad(root);
   engine::App::Current().EndConstruction();
   return manager;

@@ -1,5 +1,4 @@
 #include "characters/CharaDetailModel.h"
-
 #include "framework/MinimalScene.h"
 #include "framework/SceneName.h"
 

@@ -13,10 +13,12 @@
 #include "framework/SceneLoader.h"
 #include "framework/SharedBars.h"
 #include "framework/View.h"
+#include "items/ItemPopup.h"
 #include "missions/MissionNoticeUi.h"
 #include "missions/MissionNotificationData.h"
 #include "network/ApiResponseSchema.h"
 #include "platform/Platform.h"
+#include "missions/TrophyDetailPopup.h"
 #include "title/QuitPopup.h"
 #include "tutorial/AdditionalTutorialPopup.h"
 
@@ -126,8 +128,21 @@ CommonPopup& GlobalCanvas::OpenConfirmPopup(const std::string& title, const std:
                          withBlur);
 }
 
+ItemPopup& GlobalCanvas::OpenItemPopup(const ItemIconUiData& iconUiData, PopupType popupType, const std::string& title,
+                                       const std::string& body, Action onOk) {
+  ItemPopup& popup = AddPopupToForefrontInScene<ItemPopup>(Required()._itemPopupTemplate);
+  popup.Init(iconUiData, popupType, title, body, std::move(onOk), {}, false);
+  return popup;
+}
+
 void GlobalCanvas::OpenQuitPopup(const std::string& title, const std::string& body) {
   AddPopupToForefrontInScene<QuitPopup>(Required()._quitPopupTemplate).Init(title, body);
+}
+
+TrophyDetailPopup& GlobalCanvas::OpenTrophyDetailPopup(int32_t trophyId) {
+  TrophyDetailPopup& popup = AddPopupToForefrontInScene<TrophyDetailPopup>(Required()._trophyDetailPopupTemplate);
+  popup.Init(trophyId);
+  return popup;
 }
 
 void GlobalCanvas::SetTutorialHighlight(const engine::RectTransform& target, TutorialLayer::GuidePosition guidePosition,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -27,9 +28,12 @@ struct UpdatedMission;
 namespace Vantor {
 
 class CommonPopup;
+class ItemIconUiData;
+class ItemPopup;
 class MissionNoticeUi;
 class PlayerInfoUi;
 class QuitPopup;
+class TrophyDetailPopup;
 class SceneSwitchUi;
 
 // Shows the connecting indicator while a scope lives.
@@ -54,7 +58,9 @@ class GlobalCanvas : public engine::Component {
   engine::Ref<engine::GameObject> _globalBlocker;
   engine::Ref<ConnectingView> _connectingView;
   engine::Prefab _commonPopupTemplate;
+  engine::Prefab _itemPopupTemplate;
   engine::Prefab _quitPopupTemplate;
+  engine::Prefab _trophyDetailPopupTemplate;
   engine::Prefab _sceneSwitchUiTemplate;
   engine::Prefab _playerInfoUiTemplate;
   engine::Ref<engine::GameObject> _sceneSwitchUiHoldLayer;
@@ -98,7 +104,11 @@ class GlobalCanvas : public engine::Component {
                                        const std::optional<std::string>& cancelButtonText = std::nullopt,
                                        PreCheck onOkPreCallback = {}, Action onOkPostCallback = {},
                                        Action onCancelPostCallback = {}, bool withBlur = false);
+  // Opens the item popup without a Cancel callback and without blur.
+  static ItemPopup& OpenItemPopup(const ItemIconUiData& iconUiData, PopupType popupType, const std::string& title,
+                                  const std::string& body, Action onOk);
   static void OpenQuitPopup(const std::string& title, const std::string& body);
+  static TrophyDetailPopup& OpenTrophyDetailPopup(int32_t trophyId);
 
   static void SetTutorialHighlight(const engine::RectTransform& target, TutorialLayer::GuidePosition guidePosition,
                                    float coverAlpha);

@@ -13,7 +13,9 @@
 #include "framework/GlobalCanvas.h"
 #include "framework/ScreenCanvas.h"
 #include "framework/SharedBars.h"
+#include "items/ItemPopup.h"
 #include "missions/MissionNoticeUi.h"
+#include "missions/TrophyDetailPopup.h"
 #include "title/QuitPopup.h"
 #include "tutorial/AdditionalTutorialPopup.h"
 #include "tutorial/TutorialLayer.h"
@@ -38,30 +40,6 @@ engine::GameObject& Box(const char* name, engine::GameObject& parent, engine::Ve
   box.transform().anchoredPosition = position;
   box.transform().sizeDelta = size;
   return box;
-}
-
-engine::GameObject& BuildPlayerInfoUi(engine::GameObject& parent) {
-  auto& bar = engine::GameObject::Create("PlayerInfoUi", &parent);
-  bar.transform().anchorMin = {0, 1};
-  bar.transform().anchorMax = {1, 1};
-  bar.transform().pivot = {0.5f, 1};
-  bar.transform().sizeDelta = {0, 160};
-  auto& ui = bar.AddComponent<PlayerInfoUi>();
-  ui._frameLong = engine::GameObject::Create("FrameLong", &bar);
-  ui._frameShort = engine::GameObject::Create("FrameShort", &bar);
-  ui._playerBastionRoot = engine::GameObject::Create("PlayerBastionRoot", &bar);
-  ui._gemCountText = AddPopupLabel(bar, "GemCountText", {300, -80}, {240, 60});
-  return bar;
-}
-
-engine::GameObject& BuildSceneSwitchUi(engine::GameObject& parent) {
-  auto& bar = engine::GameObject::Create("SceneSwitchUi", &parent);
-  bar.transform().anchorMin = {0, 0};
-  bar.transform().anchorMax = {1, 0};
-  bar.transform().pivot = {0.5f, 0};
-  bar.transform().sizeDelta = {0, 200};
-  bar.AddComponent<SceneSwitchUi>();
-  return bar;
 }
 
 engine::GameObject& BuildCommonPopup(engine::GameObject& parent) {
@@ -208,7 +186,9 @@ GlobalCanvas& CreateGlobalCanvas() {
   overlay._globalBlocker = blocker;
   overlay._connectingView = &connecting.AddComponent<ConnectingView>();
   overlay._commonPopupTemplate = BuildCommonPopup;
+  overlay._itemPopupTemplate = BuildItemPopup;
   overlay._quitPopupTemplate = BuildQuitPopup;
+  overlay._trophyDetailPopupTemplate = BuildTrophyDetailPopup;
   overlay._sceneSwitchUiTemplate = BuildSceneSwitchUi;
   overlay._playerInfoUiTemplate = BuildPlayerInfoUi;
   overlay._sceneSwitchUiHoldLayer = sceneSwitchHold;

@@ -56,7 +56,8 @@ void BuildMinimalScene(engine::Scene& scene, const std::string& name, MinimalSce
     header._withPlayerBastionLevel = bars.withBastionLevel;
     view._playerInfoUiRoot = header;
   }
-  if (bars.navigation) view._sceneSwitchUiRoot = AddBarAnchor(canvas, "SceneSwitchUiRoot").AddComponent<SceneSwitchUiRoot>();
+  if (bars.navigation)
+    view._sceneSwitchUiRoot = AddBarAnchor(canvas, "SceneSwitchUiRoot").AddComponent<SceneSwitchUiRoot>();
 }
 
 }  // namespace Vantor

@@ -85,10 +85,9 @@ void IapShopRoute() {
           AddChildScene(SceneName::AgeInput);
           return;
         }
-        AddChildScene(SceneName::IapShop, Filling<IapShopModel>([products = Items(std::move(answer.available_purchases))](
-                                                                   IapShopModel& shop) {
-                        shop.InitAvailableProductList(products);
-                      }));
+        AddChildScene(SceneName::IapShop,
+                      Filling<IapShopModel>([products = Items(std::move(answer.available_purchases))](
+                                                IapShopModel& shop) { shop.InitAvailableProductList(products); }));
       },
       [](const std::optional<Model::ApiError>&) { IapShopRoute(); })
       .Forget();
@@ -124,6 +123,9 @@ void Model::ShowItemDetail(ItemType itemType, int32_t itemId, bool withMaxParame
     case ItemType::CharacterCard:
       if (withMaxParameterWhenCard) ShowCardDetailWithMaxParameter(itemId);
       else ShowCardDetailWithInitialParameter(itemId);
+      return;
+    case ItemType::Trophy:
+      GlobalCanvas::OpenTrophyDetailPopup(itemId);
       return;
     default:
       AddChildScene(SceneName::ItemDetail, Filling<ItemDetailModel>([itemType, itemId](ItemDetailModel& detail) {
@@ -223,11 +225,10 @@ void Model::SendApiGachaDraw(int32_t gachaId, GachaType gachaType) {
     if (answer.all_items) UserData::Instance().UpdateAllItems(*answer.all_items);
     GlobalCanvas::UpdatePlayerGemCount();
     // The gems are spent: the draw must not be lost to a busy loader.
-    TransitionSceneWhenIdle(SceneName::GachaAnimation,
-                            Filling<GachaAnimationModel>([result = GachaResultData(gachaId, Items(std::move(answer.results)), gachaType)](
-                                                             GachaAnimationModel& animation) {
-                              animation.InitGachaResult(result);
-                            }));
+    const GachaResultData result(gachaId, Items(std::move(answer.results)), gachaType);
+    TransitionSceneWhenIdle(
+        SceneName::GachaAnimation,
+        Filling<GachaAnimationModel>([result](GachaAnimationModel& animation) { animation.InitGachaResult(result); }));
   });
 }
 

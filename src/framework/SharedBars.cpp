@@ -1,10 +1,6 @@
 #include "framework/SharedBars.h"
 
-#include <string>
-
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GlobalCanvas.h"
 
@@ -19,23 +15,6 @@ void MoveOnto(engine::GameObject& bar, engine::GameObject& anchor) {
   bar.transform().anchoredPosition = position;
 }
 }  // namespace
-
-void PlayerInfoUi::Init() {}
-
-void PlayerInfoUi::UpdateGemCount() {
-  const UserData& user = UserData::Instance();
-  if (user.IsValidUser() && _gemCountText) _gemCountText->SetText(std::to_string(user.ResourceData.TotalGem()));
-}
-
-void PlayerInfoUi::SetPlayerBastionVisibility(bool isVisible) {
-  if (_playerBastionRoot) _playerBastionRoot->SetActive(isVisible);
-  if (_frameLong) _frameLong->SetActive(isVisible);
-  if (_frameShort) _frameShort->SetActive(!isVisible);
-}
-
-bool PlayerInfoUi::IsPlayerBastionVisible() const { return _playerBastionRoot && _playerBastionRoot->activeSelf(); }
-
-void SceneSwitchUi::SetCurrentScene(const std::string& sceneName) { currentScene_ = sceneName; }
 
 void PlayerInfoUiRoot::BindUi() {
   PlayerInfoUi& bar = GlobalCanvas::GetOrInstantiatePlayerInfoUi();

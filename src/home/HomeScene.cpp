@@ -1,10 +1,11 @@
-#include "home/HomeModel.h"
-
 #include "framework/MinimalScene.h"
 #include "framework/SceneName.h"
+#include "home/HomeModel.h"
 
 namespace Vantor {
 
-void BuildHomeScene(engine::Scene& scene) { BuildMinimalScene<HomeModel>(scene, SceneName::Home, {.header = true, .navigation = true}); }
+void BuildHomeScene(engine::Scene& scene) {
+  BuildMinimalScene<HomeModel>(scene, SceneName::Home, {.header = true, .navigation = true});
+}
 
 }  // namespace Vantor

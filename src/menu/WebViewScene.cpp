@@ -1,7 +1,6 @@
-#include "menu/WebViewModel.h"
-
 #include "framework/MinimalScene.h"
 #include "framework/SceneName.h"
+#include "menu/WebViewModel.h"
 
 namespace Vantor {
 

@@ -1,7 +1,6 @@
-#include "scenario/ScenarioModel.h"
-
 #include "framework/MinimalScene.h"
 #include "framework/SceneName.h"
+#include "scenario/ScenarioModel.h"
 
 namespace Vantor {
 

@@ -1,7 +1,6 @@
-#include "shop/AgeInputModel.h"
-
 #include "framework/MinimalScene.h"
 #include "framework/SceneName.h"
+#include "shop/AgeInputModel.h"
 
 namespace Vantor {
 

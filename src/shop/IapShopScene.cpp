@@ -1,7 +1,6 @@
-#include "shop/IapShopModel.h"
-
 #include "framework/MinimalScene.h"
 #include "framework/SceneName.h"
+#include "shop/IapShopModel.h"
 
 namespace Vantor {
 

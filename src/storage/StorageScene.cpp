@@ -1,7 +1,6 @@
-#include "storage/StorageModel.h"
-
 #include "framework/MinimalScene.h"
 #include "framework/SceneName.h"
+#include "storage/StorageModel.h"
 
 namespace Vantor {
 

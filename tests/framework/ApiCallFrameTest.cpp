@@ -12,6 +12,7 @@
 #include "framework/Model.h"
 #include "network/ApiRequestSchema.h"
 #include "network/UrlManager.h"
+#include "util/ZoneScope.h"
 
 namespace Vantor::testing {
 namespace {
@@ -159,7 +160,8 @@ TEST_F(ApiCallFrameTest, EachFailureShowsItsPopupAnswersFalseBeforeOkAndOkDoesWh
     }
     EXPECT_TRUE(Popups().empty());
   }
-  EXPECT_EQ(opener_->openedUrls(), std::vector<std::string>{UrlManager::Store()}) << "only the app update opens the store";
+  EXPECT_EQ(opener_->openedUrls(), std::vector<std::string>{UrlManager::Store()})
+      << "only the app update opens the store";
 }
 
 TEST_F(ApiCallFrameTest, AnUnreachableServerShowsTheConnectionErrorAndOkRunsTheFailCallbackWithoutRecord) {
@@ -210,15 +212,17 @@ TEST_F(ApiCallFrameTest, ErrorParametersFillByKindAndNothingElse) {
       {"above the int64 range", Parameter{{"a", uint64_t{18446744073709551615u}}}, "-1|${b}|-1"},
       {"fractions, booleans, lists and objects stay", Parameter{{"a", 2.5}, {"b", true}}, source},
       {"null is skipped", Parameter{{"a", nullptr}, {"b", "x"}}, "${a}|" + engine::NoParse("x") + "|${a}"},
-      {"strings go in a no-parse span", Parameter{{"a", "<b>"}}, engine::NoParse("<b>") + "|${b}|" + engine::NoParse("<b>")},
+      {"strings go in a no-parse span", Parameter{{"a", "<b>"}},
+       engine::NoParse("<b>") + "|${b}|" + engine::NoParse("<b>")},
   };
   for (const Case& c : cases) EXPECT_EQ(Model::ReplaceApiErrorParameter(c.parameter, source), c.filled) << c.name;
 }
 
 TEST_F(ApiCallFrameTest, MaintenanceShowsItsLocalEndTimeAndOkReturnsToTheTitleWithoutTheFailCallback) {
-  TimeZoneScope tokyo("Asia/Tokyo");
+  ZoneScope tokyo("Asia/Tokyo");
   Answer(ApiType::Explorations, Json(503, ""));
-  server.Route("GET", "/notice/maintenance.txt", ScriptedResponse::Text(200, std::string(" +") + kMaintenanceEnd + "\r\n"));
+  server.Route("GET", "/notice/maintenance.txt",
+               ScriptedResponse::Text(200, std::string(" +") + kMaintenanceEnd + "\r\n"));
   EXPECT_FALSE(SendAndAnswer());
   EXPECT_TRUE(Popups().empty()) << "false comes before the maintenance text is known";
   WaitForPopups(1);
@@ -266,9 +270,8 @@ TEST_F(ApiCallFrameTest, TwoFailingCallsOpenTwoPopupsEachWithItsOwnCallback) {
   Current().SendApi(ApiType::Explorations, {}, [&](const std::optional<ApiError>& e) {
     told.push_back("explorations " + std::to_string(e->code));
   });
-  Current().SendApi(ApiType::Gachas, {}, [&](const std::optional<ApiError>& e) {
-    told.push_back("gachas " + std::to_string(e->code));
-  });
+  Current().SendApi(ApiType::Gachas, {},
+                    [&](const std::optional<ApiError>& e) { told.push_back("gachas " + std::to_string(e->code)); });
   WaitForPopups(2);
   EXPECT_EQ(GlobalCanvas::ConnectingCount(), 0);
   std::vector<ShownPopup> shown = Shown();
@@ -285,9 +288,8 @@ TEST_F(ApiCallFrameTest, TwoFailingCallsOpenTwoPopupsEachWithItsOwnCallback) {
 
 TEST_F(ApiCallFrameTest, AnExceptionOfTheSuccessCallbackReachesTheAwaiterWithTheIndicatorClosed) {
   Answer(ApiType::Explorations, Json(200, "{}"));
-  engine::Task<bool> call = Current().SendApiWithResult(ApiType::Explorations, [](const ApiRequest&) {
-    throw std::runtime_error("callback failed");
-  });
+  engine::Task<bool> call = Current().SendApiWithResult(
+      ApiType::Explorations, [](const ApiRequest&) { throw std::runtime_error("callback failed"); });
   ASSERT_TRUE(StepUntilReal([&] { return call.IsCompleted(); }));
   EXPECT_THROW(call.Result(), std::runtime_error);
   EXPECT_EQ(GlobalCanvas::ConnectingCount(), 0);
@@ -350,14 +352,7 @@ TEST_F(ApiCallFrameTest, AReturnToTheTitleAskedWhileTheLoaderIsBusyWaitsForIt) {
   Answer(ApiType::Explorations, Json(400, R"({"code":2007})"));
   EXPECT_FALSE(SendAndAnswer());
   WaitForPopups(1);
-  auto gate = std::make_shared<bool>(false);
-  Loader().OnBeforeTransition = [gate]() -> engine::Task<bool> {
-    auto opened = [gate] { return *gate; };
-    co_await engine::WaitUntil(opened);
-    co_return false;
-  };
-  RegisterScreen("Other");
-  Loader().TransitionScene("Other");
+  std::shared_ptr<bool> gate = HoldTheLoader(false);
   ASSERT_TRUE(Loader().IsTransitioning());
   PressOk();
   EXPECT_EQ(Stack(), std::vector<std::string>{"Screen"});

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +32,12 @@ inline ScriptedResponse Json(int status, std::string body) {
 inline std::string PathOf(ApiType apiType) { return "/" + ApiInfo::Registry.at(apiType).ServerPath; }
 inline std::string MethodOf(ApiType apiType) {
   switch (ApiInfo::Registry.at(apiType).Method) {
-    case ApiMethod::GET: return "GET";
-    case ApiMethod::POST: return "POST";
-    case ApiMethod::HEAD: return "HEAD";
+    case ApiMethod::GET:
+      return "GET";
+    case ApiMethod::POST:
+      return "POST";
+    case ApiMethod::HEAD:
+      return "HEAD";
   }
   return "";
 }
@@ -49,24 +52,6 @@ struct ShownPopup {
 inline std::ostream& operator<<(std::ostream& out, const ShownPopup& popup) {
   return out << "{\"" << popup.title << "\", \"" << popup.body << "\"}";
 }
-
-// Sets the device's time zone for its lifetime.
-class TimeZoneScope {
- public:
-  explicit TimeZoneScope(const char* zone) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~TimeZoneScope() {
-    if (old_) setenv("TZ", old_->c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
 
 // Screens over the overlay, with the game server and the notice site on a loopback test server
 // and a text table given by the test.
@@ -136,9 +121,25 @@ class ApiScreenFixture : public FrameworkFixture {
   void PressCancel(size_t index = 0) { Press(Popups().at(index)->_cancelButton); }
   // Frames until the loader is idle and the top scene has started.
   void WaitForScene(const std::string& name) {
-    ASSERT_TRUE(StepUntilReal([&] { return !Stack().empty() && Stack().back() == name && !Loader().IsTransitioning(); }))
-        << "the scene " << name << " did not open";
+    ASSERT_TRUE(StepUntilReal([&] {
+      return !Stack().empty() && Stack().back() == name && !Loader().IsTransitioning();
+    })) << "the scene "
+        << name << " did not open";
     Settle();
+  }
+
+  // Keeps the scene loader busy with a change to "Elsewhere" whose guard waits until the
+  // test sets the flag; then the change goes on when passes is true, or is refused.
+  std::shared_ptr<bool> HoldTheLoader(bool passes) {
+    auto open = std::make_shared<bool>(false);
+    Loader().OnBeforeTransition = [open, passes]() -> engine::Task<bool> {
+      auto opened = [open] { return *open; };
+      co_await engine::WaitUntil(opened);
+      co_return passes;
+    };
+    RegisterScreen("Elsewhere");
+    Loader().TransitionScene("Elsewhere");
+    return open;
   }
 
   HttpTestServer server;

@@ -20,6 +20,7 @@
 #include "gacha/GachaTopModel.h"
 #include "items/ItemDetailModel.h"
 #include "menu/WebViewModel.h"
+#include "missions/TrophyDetailPopup.h"
 #include "network/UrlManager.h"
 #include "platform/Platform.h"
 #include "ranking/RankingEventStageSelectModel.h"
@@ -66,18 +67,6 @@ class SharedNavigationTest : public ApiScreenFixture {
     Settle();
     return Stack();
   }
-  // A loader kept busy by a guard until the test opens it.
-  std::shared_ptr<bool> HoldTheLoader() {
-    auto open = std::make_shared<bool>(false);
-    Loader().OnBeforeTransition = [open]() -> engine::Task<bool> {
-      auto opened = [open] { return *open; };
-      co_await engine::WaitUntil(opened);
-      co_return true;
-    };
-    RegisterScreen("Elsewhere");
-    Loader().TransitionScene("Elsewhere");
-    return open;
-  }
 };
 
 TEST_F(SharedNavigationTest, ItemAndCardDetailsOpenOnTopWithTheirModelFilled) {
@@ -112,6 +101,18 @@ TEST_F(SharedNavigationTest, ItemAndCardDetailsOpenOnTopWithTheirModelFilled) {
     EXPECT_EQ(detail.CardParameter()->Level(), c.max ? 80 : 1);
     EXPECT_EQ(detail.WithMaxNotice(), c.max);
   }
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+TEST_F(SharedNavigationTest, ATrophyOpensItsPopupOnTheCurrentSceneAndNoScene) {
+  Current().ShowItemDetail(ItemType::Trophy, 3);
+  Step(30);
+  EXPECT_EQ(StackAfterLoads(), std::vector<std::string>{"Screen"});
+  engine::GameObject* canvas = engine::testing::UiDriver::Find("Screen/Canvas");
+  ASSERT_NE(canvas, nullptr);
+  const auto popups = canvas->GetComponentsInChildren<TrophyDetailPopup>();
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0]->_requirementsText->text, "trophy_requirements_3");
   EXPECT_EQ(server.RequestCount(), 0u);
 }
 
@@ -301,7 +302,7 @@ TEST_F(SharedNavigationTest, TheDrawAndTheEndOfTheTutorialWaitForABusyLoader) {
     WaitForScene("Screen");
     server.ClearRequests();
     c.route(Current());
-    std::shared_ptr<bool> open = HoldTheLoader();
+    std::shared_ptr<bool> open = HoldTheLoader(true);
     ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 1 && GlobalCanvas::ConnectingCount() == 0; }));
     Step(10);
     EXPECT_EQ(Stack(), std::vector<std::string>{"Screen"});
@@ -382,14 +383,18 @@ TEST_F(SharedNavigationTest, TheReviewRequestAsksTwiceBeforeItOpensTheStorePage)
     EXPECT_EQ(Shown(), (std::vector<ShownPopup>{{"co_review_confirm_title", "co_review_confirm_body"}}));
     EXPECT_EQ(Popups()[0]->_okButtonText->text, "co_review_confirm_yes");
     EXPECT_EQ(Popups()[0]->_cancelButtonText->text, "co_review_confirm_no");
-    if (c.likes) PressOk();
-    else PressCancel();
+    if (c.likes)
+      PressOk();
+    else
+      PressCancel();
     WaitForPopups(1);
     EXPECT_EQ(Shown(), std::vector<ShownPopup>{c.second});
     EXPECT_EQ(Popups()[0]->_okButtonText->text, c.likes ? "co_review_positive_yes" : "co_review_negative_ok");
     EXPECT_EQ(Popups()[0]->_cancelButton->gameObject().activeSelf(), c.reviews.has_value());
-    if (c.reviews.value_or(true)) PressOk();
-    else PressCancel();
+    if (c.reviews.value_or(true))
+      PressOk();
+    else
+      PressCancel();
     EXPECT_TRUE(Popups().empty());
     EXPECT_EQ(plugin.calls().size() - before, c.storeCalls);
   }
@@ -404,11 +409,11 @@ TEST_F(SharedNavigationTest, TheLegalPagesOpenInAWebViewOnTopWithTheirTitleAndAd
     const char* title;
     std::string url;
   };
-  for (const Case& c : {Case{"payment services", &Model::OpenSikinkessaihouWebView, "Payment services",
-                             UrlManager::LocalizedSikinkessaihou(UserData::CurrentLanguageSuffix())},
-                        Case{"commercial transactions", &Model::OpenTokuteisyoutorihikiWebView,
-                             "Commercial transactions",
-                             UrlManager::LocalizedTokuteisyoutorihiki(UserData::CurrentLanguageSuffix())}}) {
+  for (const Case& c :
+       {Case{"payment services", &Model::OpenSikinkessaihouWebView, "Payment services",
+             UrlManager::LocalizedSikinkessaihou(UserData::CurrentLanguageSuffix())},
+        Case{"commercial transactions", &Model::OpenTokuteisyoutorihikiWebView, "Commercial transactions",
+             UrlManager::LocalizedTokuteisyoutorihiki(UserData::CurrentLanguageSuffix())}}) {
     SCOPED_TRACE(c.name);
     Loader().TransitionScene("Screen");
     WaitForScene("Screen");

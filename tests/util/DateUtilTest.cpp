@@ -2,37 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
 
 #include "engine/testing/EngineFixture.h"
 #include "text/LocalizedString.h"
+#include "util/ZoneScope.h"
 
 namespace Vantor {
 namespace {
 
-// Puts the process in a POSIX time zone for the test and restores the previous one.
-class ZoneScope {
- public:
-  explicit ZoneScope(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~ZoneScope() {
-    if (old_) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
+using testing::ZoneScope;
 
 constexpr const char* Tokyo = "JST-9";
 constexpr const char* NewYork = "EST5EDT,M3.2.0,M11.1.0";

@@ -12,11 +12,10 @@ TEST(RichTextTest, TagsAreStrippedButANoParseSpanShowsItsContentAsWritten) {
     const char* text;
     const char* shown;
   };
-  for (Case c : {Case{"<b>Go</b> <color=#ff0000>now</color>", "Go now"},
-                 Case{"<noparse><b>Go</b></noparse> <i>now</i>", "<b>Go</b> now"},
-                 Case{"a<noparse><size=99>", "a<size=99>"},
-                 Case{"</noparse><b>x</b>", "</noparse>x"},
-                 Case{"<unknown>kept</unknown>", "<unknown>kept</unknown>"}}) {
+  for (Case c :
+       {Case{"<b>Go</b> <color=#ff0000>now</color>", "Go now"},
+        Case{"<noparse><b>Go</b></noparse> <i>now</i>", "<b>Go</b> now"}, Case{"a<noparse><size=99>", "a<size=99>"},
+        Case{"</noparse><b>x</b>", "</noparse>x"}, Case{"<unknown>kept</unknown>", "<unknown>kept</unknown>"}}) {
     EXPECT_EQ(StripRichText(c.text), c.shown) << c.text;
   }
 }
