@@ -139,7 +139,9 @@ TEST_F(BattleSkipAnimationTest, TheExperiencePopupRaisesEachLevelAndClosesIntoTh
   EXPECT_EQ(fighter._levelText->text, "Lv10");
   EXPECT_FALSE(list._charaUiList[1]->_levelText->gameObject().activeSelf());
   EXPECT_TRUE(list._charaUiList[1]->_cardIconUi->_blankRoot->activeSelf());
-  Step(15 + 63);  // the show animation, then a second of gauges
+  Step(15 + 30);  // the show animation, then half a second of gauges
+  EXPECT_FALSE(list._closeButton->gameObject().activeSelf());
+  Step(33);
   EXPECT_TRUE(fighter._expGaugeRoot->activeSelf());
   EXPECT_FALSE(list._charaUiList[1]->_expGaugeRoot->activeSelf());
   EXPECT_TRUE(list._closeButton->gameObject().activeSelf()) << "a second after the gauges start";
