@@ -1,6 +1,6 @@
 #include "app/Scenes.h"
 
-#include "battle/BattleModel.h"
+#include "battle/BattleScene.h"
 #include "battle/BattleSkipAnimationModel.h"
 #include "characters/CharaDetailModel.h"
 #include "engine/core/GameObject.h"

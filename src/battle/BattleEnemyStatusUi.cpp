@@ -5,6 +5,7 @@
 
 #include "assets/AssetBundleSpriteAtlasManager.h"
 #include "battle/BattleGaugeSpriteHolder.h"
+#include "battle/BattleHudBuilder.h"
 #include "battle/BattleUnitConditionUi.h"
 #include "battle/BattleUnitData.h"
 #include "cards/CardSpriteHolders.h"
@@ -14,7 +15,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "items/WidgetParts.h"
 
 namespace Vantor {
 
@@ -160,6 +163,39 @@ void BattleEnemyStatusUi::ChangeDisplayedEnemyIfNeeded(const std::shared_ptr<Bat
   }
   // The fade-out chooses again when it ends.
   FadeOut();
+}
+
+BattleEnemyStatusUi& BuildBattleEnemyStatusUi(engine::GameObject& parent, const BattleHudSpriteHolders& holders,
+                                              engine::Ref<CardTypeSpriteHolder> typeSprites) {
+  using WidgetParts::Child;
+  using WidgetParts::ChildImage;
+  constexpr engine::Vector2 GaugeSize{400, 24};
+  engine::GameObject& root = Child("EnemyStatusUi", parent, {620, 140}, {0, 820});
+  auto& panel = root.AddComponent<BattleEnemyStatusUi>();
+  panel._rootCanvasGroup = root.AddComponent<engine::CanvasGroup>();
+  engine::Image& face = ChildImage("Icon", root, {120, 120}, {-240, 0});
+  face.raycastTarget = false;
+  panel._icon = face;
+  engine::Image& type = ChildImage("TypeIcon", root, {48, 48}, {-160, 40});
+  type.raycastTarget = false;
+  panel._typeIconImage = type;
+  panel._typeSpriteHolder = typeSprites;
+  engine::GameObject& gauge = Child("HpGauge", root, GaugeSize, {60, 20});
+  panel._hpGaugeBase = gauge.transform();
+  engine::GameObject& mask = Child("Mask", gauge, GaugeSize);
+  mask.transform().anchorMin = mask.transform().anchorMax = mask.transform().pivot = {0, 0.5f};
+  mask.AddComponent<engine::RectMask2D>();
+  engine::Image& fill = ChildImage("Fill", mask, GaugeSize);
+  fill.transform().anchorMin = fill.transform().anchorMax = fill.transform().pivot = {0, 0.5f};
+  fill.color = engine::Color::FromBytes(230, 40, 40);
+  fill.raycastTarget = false;
+  panel._hpGaugeMask = mask.transform();
+  engine::Image& frame = ChildImage("Frame", gauge, {GaugeSize.x + 8, GaugeSize.y + 8});
+  frame.raycastTarget = false;
+  panel._hpFrameImage = frame;
+  panel._gaugeSpriteHolder = holders.gauges;
+  panel._conditionUi = BuildBattleUnitConditionUi(root, holders.conditions, 5, {60, -30});
+  return panel;
 }
 
 }  // namespace Vantor

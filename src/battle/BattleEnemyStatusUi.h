@@ -12,6 +12,7 @@
 
 namespace engine {
 class CanvasGroup;
+class GameObject;
 class Image;
 class RectTransform;
 }  // namespace engine
@@ -20,6 +21,7 @@ namespace Vantor {
 
 class BattleGaugeSpriteHolder;
 class BattleUnitConditionUi;
+struct BattleHudSpriteHolders;
 class BattleUnitEnemyData;
 class CardTypeSpriteHolder;
 
@@ -72,5 +74,9 @@ class BattleEnemyStatusUi : public engine::Component {
   float _elapsedKeepSec = 0;
   DisplayedStatus _displayedStatus = DisplayedStatus::Invisible;
 };
+
+// The panel at the top of the HUD, hidden until its first enemy.
+BattleEnemyStatusUi& BuildBattleEnemyStatusUi(engine::GameObject& parent, const BattleHudSpriteHolders& holders,
+                                              engine::Ref<CardTypeSpriteHolder> typeSprites);
 
 }  // namespace Vantor

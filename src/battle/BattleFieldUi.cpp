@@ -196,6 +196,7 @@ void BattleFieldUi::OnSpawnNormalUnit(const BattleUnitBaseData& unitData) {
   engine::GameObject* parent = line < _unitRootLineList.size() ? _unitRootLineList[line].Get() : nullptr;
   if (!parent) return;
   BattleNormalUnit& view = engine::InstantiateTemplate(*unitTemplate, *parent);
+  view.gameObject().SetActive(true);
   Register(unitData.UnitId, view);
   engine::Ref<BattleFieldUi> self(this);
   view.Init(
@@ -213,6 +214,7 @@ void BattleFieldUi::OnSpawnSpecialUnit(const BattleUnitBaseData& specialUnitData
   engine::GameObject* unitRoot = _unitRoot.Get();
   if (!unitTemplate || !unitRoot) return;
   BattleSpecialUnit& view = engine::InstantiateTemplate(*unitTemplate, *unitRoot);
+  view.gameObject().SetActive(true);
   Register(specialUnitData.UnitId, view);
   view.Init(specialUnitData, specialUnitData.SpineId);
 }

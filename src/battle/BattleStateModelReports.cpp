@@ -161,18 +161,21 @@ engine::Task<bool> BattleStateModel::OnClickContinueButton() {
   }
   const engine::Ref<BattleModel> battle = parent_.SelfRef();
   auto continued = std::make_shared<bool>(false);
-  const bool sent = co_await parent_.ApiSender().SendApiWithResult(
-      ApiType::StageContinue, Request::StageContinueApi{BattleToken}, [battle, continued](const ApiRequest& request) {
-        if (!battle) return;
-        const auto answer = ReadAnswer<Response::StageContinueApi>(request, "StageContinue");
-        // Without the new token the battle cannot go on: the next finish would be refused.
-        if (!answer || !answer->token) return;
-        if (answer->vc) UserData::Instance().ResourceData.UpdateGemFromServer(*answer->vc);
-        BattleStateModel& state = battle->StateModel();
-        state.BattleToken = *answer->token;
-        state.ContinueBattle();
-        *continued = true;
-      });
+  Model::OnSuccess onSuccess = [battle, continued](const ApiRequest& request) {
+    if (!battle) return;
+    const auto answer = ReadAnswer<Response::StageContinueApi>(request, "StageContinue");
+    // Without the new token the battle cannot go on: the next finish would be refused.
+    if (!answer || !answer->token) return;
+    if (answer->vc) UserData::Instance().ResourceData.UpdateGemFromServer(*answer->vc);
+    BattleStateModel& state = battle->StateModel();
+    state.BattleToken = *answer->token;
+    state.ContinueBattle();
+    *continued = true;
+  };
+  // Named, not temporaries of the await: g++ 12 destroys those twice.
+  const BattleApiRequestBody body = Request::StageContinueApi{BattleToken};
+  engine::Task<bool> sending = parent_.ApiSender().SendApiWithResult(ApiType::StageContinue, body, std::move(onSuccess));
+  const bool sent = co_await sending;
   co_return sent && *continued;
 }
 

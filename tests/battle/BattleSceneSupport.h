@@ -48,6 +48,7 @@ inline constexpr int32_t Exchange = 200;   // exchange event 7
 inline constexpr int32_t Ranking = 300;    // a ranking-event stage
 inline constexpr int32_t Event = 400;      // battle event 1
 inline constexpr int32_t Potion = 2201;    // heals; 3 may be brought
+inline constexpr int32_t Tonic = 2202;     // heals too
 inline constexpr int32_t Broken = 2209;    // a heal, then a direct effect of an unknown type
 }  // namespace BattleIds
 
@@ -123,8 +124,11 @@ inline BattleTables DefaultBattleTables() {
   t.bastionLevels = {bastion};
   t.storageLevels = {{.id = 1, .max_capacity = 1000}};
   t.items = {{.id = Potion, .rarity = 1, .type = 102, .bringable_count_in_battle = 3, .cooldown_millisec = 5000},
+             {.id = Tonic, .rarity = 1, .type = 102, .bringable_count_in_battle = 3, .cooldown_millisec = 5000},
              {.id = Broken, .rarity = 1, .type = 102, .bringable_count_in_battle = 3, .cooldown_millisec = 5000}};
   t.itemEffects = {{.id = Potion * 100 + 1, .effect_category = 1, .effect_type = 1, .effect_value = 500,
+                    .affected_unit_range = 1},
+                   {.id = Tonic * 100 + 1, .effect_category = 1, .effect_type = 1, .effect_value = 100,
                     .affected_unit_range = 1},
                    {.id = Broken * 100 + 1, .effect_category = 1, .effect_type = 1, .effect_value = 500,
                     .affected_unit_range = 1},
@@ -163,6 +167,7 @@ class BattleSceneFixture : public ApiScreenFixture {
   void SetUp() override {
     ApiScreenFixture::SetUp();
     RegisterScenes();
+    engine::SceneRegistry::Register(SceneName::Battle, BuildHeadlessBattleScene);
     // The test texts take the resource folder: the manager gets clips of its own.
     AudioManager& audio = CreateAudioManager();
     const auto clip = [](const std::string& name) { return std::make_shared<engine::AudioClip>(name, 4000, 1000); };

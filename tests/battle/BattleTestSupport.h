@@ -91,6 +91,8 @@ struct BattleTables {
   std::vector<ItemSettingData> items;
   std::vector<BattleItemEffectSettingData> itemEffects;
   std::vector<BattleLeaderSkillEffectSettingData> leaderSkills;
+  std::vector<BattleEventSettingData> battleEvents;
+  std::vector<BattleBackgroundSettingData> backgrounds;
 
   void Install() const {
     TestTables()
@@ -113,6 +115,8 @@ struct BattleTables {
         .With(items)
         .With(itemEffects)
         .With(leaderSkills)
+        .With(battleEvents)
+        .With(backgrounds)
         .Install();
   }
 };

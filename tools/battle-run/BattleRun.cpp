@@ -12,6 +12,7 @@
 
 #include "app/Scenes.h"
 #include "battle/BattleModel.h"
+#include "battle/HeadlessBattleView.h"
 #include "data/LocalSaveData.h"
 #include "data/MasterData.h"
 #include "data/RequireRecord.h"
@@ -332,6 +333,7 @@ int Run(const Options& options, std::ostream& out, std::ostream& errors) {
     engine::App app(config);
     engine::Random::InitState(options.seed);
     RegisterScenes();
+    engine::SceneRegistry::Register(SceneName::Battle, BuildHeadlessBattleScene);
     if (auto setUp = SetUpGame(options); !setUp) {
       errors << "error: " << setUp.error() << '\n';
     } else {

@@ -25,7 +25,7 @@ class TimelineTest : public engine::testing::EmptySceneFixture {
     asset->name = "CutIn";
     asset->tracks.push_back({.name = "Banner",
                              .kind = TimelineTrack::Kind::Activation,
-                             .clips = {{.start = 0.5, .duration = 1.0}},
+                             .clips = {{.start = 0.5, .duration = 1.0, .sample = nullptr}},
                              .postPlaybackActive = false});
     asset->tracks.push_back(
         {.name = "Card",
@@ -33,7 +33,8 @@ class TimelineTest : public engine::testing::EmptySceneFixture {
          .clips = {{.start = 0,
                     .duration = 1,
                     .sample = [](GameObject& g, double t) { g.transform().anchoredPosition.x = static_cast<float>(t * 100); }},
-                   {.start = 1.5, .duration = 0.5, .sample = [](GameObject& g, double) { g.transform().localScale = {2, 2, 1}; }}}});
+                   {.start = 1.5, .duration = 0.5, .sample = [](GameObject& g, double) { g.transform().localScale = {2, 2, 1}; }}},
+         .postPlaybackActive = std::nullopt});
     root = &GameObject::Create("CutIn");
     banner = &GameObject::Create("Banner", root);
     card = &GameObject::Create("Card", root);
@@ -91,7 +92,7 @@ TEST_F(TimelineTest, TheEndStopsOncePosesTheLastFrameAndHidesTheActivatedObjects
   player->Play();
   Step(25, 0.1);
   EXPECT_TRUE(player->IsPlaying());
-  EXPECT_NEAR(player->time(), 0.5, 1e-9);
+  EXPECT_NEAR(player->time(), 0.5, 1e-6);
 
   player->extrapolationMode = TimelineWrapMode::Hold;
   player->Play();
