@@ -173,21 +173,25 @@ engine::GameObject& Box(const std::string& name, engine::GameObject& parent, eng
   return box;
 }
 
-// An HP gauge: its frame, the base it fills and the mask, anchored at the left.
-struct GaugeParts {
-  engine::Ref<engine::RectTransform> base;
-  engine::Ref<engine::Image> frame;
-  engine::Ref<engine::RectTransform> mask;
-};
-GaugeParts BuildGauge(engine::GameObject& parent, engine::Vector2 position, float width) {
-  engine::GameObject& base = Box("HpGaugeBase", parent, position, {width, 16});
-  engine::GameObject& mask = Box("HpGaugeMask", base, {0, 0}, {width, 16});
+// A cell's HP gauge (its base, the mask anchored at the left and the frame) and the root of its
+// condition icons with their template, centred on x.
+template <class Cell>
+void BuildGaugeAndConditions(Cell& cell, engine::GameObject& root, float x, const BattleHudSpriteHolders& holders) {
+  constexpr float kWidth = 240;
+  engine::GameObject& base = Box("HpGaugeBase", root, {x, 40}, {kWidth, 16});
+  engine::GameObject& mask = Box("HpGaugeMask", base, {0, 0}, {kWidth, 16});
   mask.transform().anchorMin = mask.transform().anchorMax = {0, 0.5f};
   mask.transform().pivot = {0, 0.5f};
   mask.AddComponent<engine::Image>().raycastTarget = false;
-  engine::Image& frame = Box("HpFrameImage", base, {0, 0}, {width + 8, 24}).AddComponent<engine::Image>();
+  engine::Image& frame = Box("HpFrameImage", base, {0, 0}, {kWidth + 8, 24}).AddComponent<engine::Image>();
   frame.raycastTarget = false;
-  return {base.transform(), frame, mask.transform()};
+  cell._hpGaugeBase = base.transform();
+  cell._hpFrameImage = frame;
+  cell._hpGaugeMask = mask.transform();
+  cell._gaugeSpriteHolder = holders.gauges;
+  engine::GameObject& icons = Box("ConditionIconListRoot", root, {x, -30}, {kWidth, 48});
+  cell._conditionIconListRoot = icons;
+  cell._conditionIconUiTemplate = BuildConditionIconTemplate(icons, holders.conditions);
 }
 
 engine::GameObject& BuildMonsterCell(engine::GameObject& parent, const BattleHudSpriteHolders& holders,
@@ -197,14 +201,7 @@ engine::GameObject& BuildMonsterCell(engine::GameObject& parent, const BattleHud
   cell._icon = Box("Icon", root, {-150, 0}, {120, 120}).AddComponent<engine::Image>();
   cell._typeIconImage = Box("TypeIcon", root, {-190, 50}, {40, 40}).AddComponent<engine::Image>();
   cell._typeSpriteHolder = cardHolders.types;
-  const GaugeParts gauge = BuildGauge(root, {60, 40}, 240);
-  cell._hpGaugeBase = gauge.base;
-  cell._hpFrameImage = gauge.frame;
-  cell._hpGaugeMask = gauge.mask;
-  cell._gaugeSpriteHolder = holders.gauges;
-  engine::GameObject& icons = Box("ConditionIconListRoot", root, {60, -30}, {240, 48});
-  cell._conditionIconListRoot = icons;
-  cell._conditionIconUiTemplate = BuildConditionIconTemplate(icons, holders.conditions);
+  BuildGaugeAndConditions(cell, root, 60, holders);
   return root;
 }
 
@@ -217,14 +214,7 @@ engine::GameObject& BuildPlayerCell(engine::GameObject& parent, int index, const
   engine::GameObject& icon = BuildSmallCardIconUi(root, cardHolders);
   icon.transform().anchoredPosition = {-140, 0};
   cell._cardIconUi = icon.GetComponent<SmallCardIconUi>();
-  const GaugeParts gauge = BuildGauge(root, {80, 50}, 240);
-  cell._hpGaugeBase = gauge.base;
-  cell._hpFrameImage = gauge.frame;
-  cell._hpGaugeMask = gauge.mask;
-  cell._gaugeSpriteHolder = holders.gauges;
-  engine::GameObject& icons = Box("ConditionIconListRoot", root, {80, -20}, {240, 48});
-  cell._conditionIconListRoot = icons;
-  cell._conditionIconUiTemplate = BuildConditionIconTemplate(icons, holders.conditions);
+  BuildGaugeAndConditions(cell, root, 80, holders);
   engine::Label& tension = Box("TensionText", root, {-60, -80}, {80, 50}).AddComponent<engine::Label>();
   tension.raycastTarget = false;
   cell._tensionText = tension;

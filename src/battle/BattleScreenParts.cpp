@@ -12,26 +12,25 @@
 
 namespace Vantor {
 
-void ShowRewardIcons(const ItemIconUi& iconTemplate, engine::GameObject& root, const std::vector<ItemIconUiData>& rewards,
-                     const ShowItemDetailCallback& showItemDetail, std::vector<engine::Ref<ItemIconUi>>& createdIcons) {
-  for (const auto& icon : createdIcons)
+void BattleRewardIconListUi::ShowRewardIcons(const std::vector<ItemIconUiData>& rewards) {
+  if (_rewardIconUiTemplate) _rewardIconUiTemplate->gameObject().SetActive(false);
+  for (const auto& icon : _createdIcons)
     if (icon) engine::Destroy(icon->gameObject());
-  createdIcons.clear();
+  _createdIcons.clear();
+  if (!_rewardIconUiTemplate || !_rewardIconUiRoot) return;
+  engine::Ref<BattleRewardIconListUi> self(this);
   for (const ItemIconUiData& reward : BattleUtil::SortRewardItemList(rewards)) {
-    ItemIconUi& icon = engine::InstantiateTemplate(iconTemplate, root);
+    ItemIconUi& icon = engine::InstantiateTemplate(*_rewardIconUiTemplate, *_rewardIconUiRoot);
     icon.gameObject().SetActive(true);
     icon.Init(reward, false);
     if (BlockMultiTouchButton* button = icon.Button.Get()) {
-      const ItemType type = reward.ItemType();
-      const int32_t id = reward.Id();
-      button->SetOnPointerClickCallback([showItemDetail, type, id](engine::PointerEventData&) {
-        if (showItemDetail) showItemDetail(type, id);
-      });
-      button->OnLongPressCallback = [showItemDetail, type, id] {
-        if (showItemDetail) showItemDetail(type, id);
+      auto showDetail = [self, type = reward.ItemType(), id = reward.Id()] {
+        if (self && self->ShowItemDetail) self->ShowItemDetail(type, id);
       };
+      button->SetOnPointerClickCallback([showDetail](engine::PointerEventData&) { showDetail(); });
+      button->OnLongPressCallback = showDetail;
     }
-    createdIcons.emplace_back(icon);
+    _createdIcons.emplace_back(icon);
   }
 }
 

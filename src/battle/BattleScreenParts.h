@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "items/ItemIconUiData.h"
 #include "items/ItemType.h"
@@ -22,10 +23,25 @@ class ItemIconUi;
 
 using ShowItemDetailCallback = std::function<void(ItemType itemType, int32_t itemId)>;
 
-// Copies of the icon template under root, one per reward in the reward order, each opening the
-// reward's detail on a tap or a long press. The icons made last time are destroyed first.
-void ShowRewardIcons(const ItemIconUi& iconTemplate, engine::GameObject& root, const std::vector<ItemIconUiData>& rewards,
-                     const ShowItemDetailCallback& showItemDetail, std::vector<engine::Ref<ItemIconUi>>& createdIcons);
+// A popup listing rewards: copies of an icon template, each opening its reward's detail on a tap
+// or a long press.
+class BattleRewardIconListUi : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> _rewardIconUiRoot;
+  engine::Ref<ItemIconUi> _rewardIconUiTemplate;  // a template object (engine/ui/Template.h)
+  engine::Ref<engine::CanvasGroup> _popupRoot;
+  ShowItemDetailCallback ShowItemDetail;
+
+  const std::vector<engine::Ref<ItemIconUi>>& CreatedIcons() const { return _createdIcons; }
+
+ protected:
+  // The template hidden, then one icon per reward in the reward order; the icons made last time
+  // are destroyed first.
+  void ShowRewardIcons(const std::vector<ItemIconUiData>& rewards);
+
+ private:
+  std::vector<engine::Ref<ItemIconUi>> _createdIcons;
+};
 
 // The tutorial's highlight on button, which becomes the one button that reacts.
 void BindTutorialButtonWithHighlight(BlockMultiTouchButton& button);

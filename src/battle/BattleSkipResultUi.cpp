@@ -8,7 +8,6 @@
 #include "engine/ui/Graphic.h"
 #include "framework/AnimationUtil.h"
 #include "framework/BlockMultiTouchButton.h"
-#include "items/ItemIconUi.h"
 
 namespace Vantor {
 
@@ -48,16 +47,8 @@ void BattleSkipCharaExpListUi::PlayExpAnimation() {
 
 void BattleSkipRewardUi::Show(const std::vector<ItemIconUiData>& rewards, std::function<void()> onClose) {
   gameObject().SetActive(true);
-  if (_rewardIconUiTemplate) _rewardIconUiTemplate->gameObject().SetActive(false);
+  ShowRewardIcons(rewards);
   engine::Ref<BattleSkipRewardUi> self(this);
-  if (_rewardIconUiTemplate && _rewardIconUiRoot) {
-    ShowRewardIcons(
-        *_rewardIconUiTemplate, *_rewardIconUiRoot, rewards,
-        [self](ItemType type, int32_t id) {
-          if (self && self->ShowItemDetail) self->ShowItemDetail(type, id);
-        },
-        _createdIcons);
-  }
   if (_closeButton) {
     _closeButton->SetOnPointerClickCallback([self, onClose = std::move(onClose)](engine::PointerEventData&) {
       if (self) HidePanelThen(self->gameObject(), self->_popupRoot.Get(), onClose);

@@ -20,7 +20,6 @@ class Label;
 namespace Vantor {
 
 class BlockMultiTouchButton;
-class ItemIconUi;
 
 // One deck member of the skip's experience popup.
 class BattleSkipCharaExpUi : public BattleExpCharaUi {
@@ -51,20 +50,11 @@ class BattleSkipCharaExpListUi : public engine::Component {
 };
 
 // The popup of the rewards received; closing it ends the scene.
-class BattleSkipRewardUi : public engine::Component {
+class BattleSkipRewardUi : public BattleRewardIconListUi {
  public:
   engine::Ref<BlockMultiTouchButton> _closeButton;
-  engine::Ref<engine::GameObject> _rewardIconUiRoot;
-  engine::Ref<ItemIconUi> _rewardIconUiTemplate;  // a template object (engine/ui/Template.h)
-  engine::Ref<engine::CanvasGroup> _popupRoot;
-  ShowItemDetailCallback ShowItemDetail;
 
   void Show(const std::vector<ItemIconUiData>& rewards, std::function<void()> onClose);
-
-  const std::vector<engine::Ref<ItemIconUi>>& CreatedIcons() const { return _createdIcons; }
-
- private:
-  std::vector<engine::Ref<ItemIconUi>> _createdIcons;
 };
 
 }  // namespace Vantor

@@ -98,6 +98,12 @@ TEST_F(BattleRewardIconTest, TheSkipSumsOneItemOfOneOriginAndKeepsTwoOriginsApar
             INT32_MAX);
 }
 
+TEST_F(BattleRewardIconTest, ASkipWhoseAfterSnapshotLacksADeckCardFailsToOpen) {
+  BattleSkipAnimationModel model;
+  EXPECT_THROW(model.InitInfo(1, {CardExpData(11, 0), std::nullopt}, {std::nullopt, CardExpData(12, 0)}, {}),
+               std::runtime_error);
+}
+
 TEST(BattleExpGaugeLegsTest, LevelUpsFillToTheEndOnceEachAtHalfAGaugeASecond) {
   struct Case {
     const char* name;
