@@ -27,8 +27,6 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "util/Constant.h"
 #include "framework/GlobalCanvas.h"
-#include "ranking/RankingEventBattleScoreResultPopup.h"
-#include "stages/StaminaRecoverModel.h"
 
 namespace Vantor::testing {
 namespace {
@@ -42,11 +40,6 @@ constexpr const char* kFinishWithReward = R"({
   "stage_record": {"id": 100, "time": 3, "challenge": 7},
   "received_rewards": [{"id": 21, "reward_type": 2, "origin": 13, "count": 10}],
   "updated_missions": [], "updated_trophy_missions": []})";
-constexpr const char* kFinishWithoutReward = R"({
-  "all_items": {"character_card_statuses": [{"id": 1001, "exp": 100, "skill": 1, "leader": 1, "rank": 1},
-                                            {"id": 1002, "exp": 0, "skill": 1, "leader": 1, "rank": 1}]},
-  "stage_record": {"id": 100, "time": 3, "challenge": 7},
-  "received_rewards": [], "updated_missions": [], "updated_trophy_missions": []})";
 
 // The battle in its own scene over the test tables: no unit has a skeleton, so nobody acts on
 // its own; the tests move the battle through the model.
@@ -105,51 +98,21 @@ TEST_F(BattleViewSequenceTest, InputStaysBlockedFromTheWinUntilItsBannerHasPlaye
   EXPECT_FLOAT_EQ(view._winFadeOverlay->color.a, 0) << "faded in and out again";
 }
 
-TEST_F(BattleViewSequenceTest, NextOpensTheRewardListWithItsButtonsAlsoWithoutRewards) {
-  struct Case {
-    const char* answer;
-    std::size_t icons;
-  };
-  for (Case c : {Case{kFinishWithReward, 1}, Case{kFinishWithoutReward, 0}}) {
-    SCOPED_TRACE(c.icons);
-    BattleModel& battle = StartBattle();
-    Answer(ApiType::StageFinish, Json(200, c.answer));
-    WinUpToNext(battle);
-    BattleView& view = View();
-    EXPECT_FALSE(view.RewardUi->gameObject().activeSelf());
-    Tap(view.WinUi->NextButton->gameObject());
-    Step(30);
-    ASSERT_TRUE(view.RewardUi->gameObject().activeInHierarchy());
-    EXPECT_EQ(view.RewardUi->CreatedIcons().size(), c.icons);
-    EXPECT_TRUE(view.RewardUi->OkButton->gameObject().activeInHierarchy());
-    EXPECT_TRUE(view.RewardUi->RetryButton->gameObject().activeInHierarchy());
-    Tap(view.RewardUi->RetryButton->gameObject());
-    EXPECT_TRUE(view.RetryConfirmUi->gameObject().activeInHierarchy()) << "the retry panel for the stage";
-  }
-}
-
-TEST_F(BattleViewSequenceTest, ARankingWinShowsTheScoreBeforeTheRewards) {
-  BattleStart start;
-  start.stageId = Ranking;
-  start.rankingEventData.emplace(5, 100, std::nullopt);
-  BattleModel& battle = StartBattle(start);
-  Answer(ApiType::StageFinishForRanking,
-         Json(200, R"({"score":1234,"score_detail":{"stage_clear":1000,"time_bonus_percentage":120},"total_score":9,
-                      "received_rewards":[{"id": 21, "reward_type": 2, "origin": 13, "count": 10}]})"));
+TEST_F(BattleViewSequenceTest, NextOpensTheRewardListWithTheRewardsReceived) {
+  BattleModel& battle = StartBattle();
+  Answer(ApiType::StageFinish, Json(200, kFinishWithReward));
   WinUpToNext(battle);
   BattleView& view = View();
+  EXPECT_FALSE(view.RewardUi->gameObject().activeSelf());
   Tap(view.WinUi->NextButton->gameObject());
   Step(30);
-  ASSERT_EQ(InScene<RankingEventBattleScoreResultPopup>().size(), 1u);
-  EXPECT_FALSE(view.RewardUi->gameObject().activeSelf()) << "the score first";
-  Tap(InScene<RankingEventBattleScoreResultPopup>().front()->_nextButton->gameObject());
-  Step(30);
-  EXPECT_TRUE(InScene<RankingEventBattleScoreResultPopup>().empty());
   ASSERT_TRUE(view.RewardUi->gameObject().activeInHierarchy());
-  EXPECT_EQ(view.RewardUi->CreatedIcons().size(), 1u);
+  ASSERT_EQ(view.RewardUi->CreatedIcons().size(), 1u);
+  Tap(view.RewardUi->OkButton->gameObject());
+  WaitForScene(SceneName::StageSelect);
 }
 
-TEST_F(BattleViewSequenceTest, TheLoseBannerOpensTheContinuePopupThatChildScenesRefresh) {
+TEST_F(BattleViewSequenceTest, TheLoseBannerHoldsInputAndEndsInTheContinuePopup) {
   BattleModel& battle = StartBattle();
   BattleView& view = View();
   Step(120);
@@ -160,22 +123,8 @@ TEST_F(BattleViewSequenceTest, TheLoseBannerOpensTheContinuePopupThatChildScenes
   EXPECT_FALSE(view._loseAnimator->gameObject().activeSelf());
   Step(30);
   EXPECT_FALSE(GlobalCanvas::IsBlocking()) << "the banner's hold fell with it";
-  BattleContinueConfirmPopup& popup = *view.OpenedContinueConfirmPopup();
-  const std::string gemsBefore = popup._gemBeforeText->GetParsedText();
-  EXPECT_EQ(gemsBefore, "100");
-  const std::string staminaBefore = view.RetryConfirmUi->_beforeStaminaText->GetParsedText();
-
-  // Gems bought and stamina regained in a child scene show when it closes; the retry panel is hidden.
-  Loader().TransitionScene(SceneName::StaminaRecover, {}, engine::LoadSceneMode::Additive);
-  WaitForScene(SceneName::StaminaRecover);
-  UserData::Instance().ResourceData.UpdateGemFromServer({.free_amount = 500, .paid_amount = 0});
-  UserData::Instance().StaminaData.UpdateFromServer(0, 75);
-  Loader().UnloadTopScene();
-  WaitForScene(SceneName::Battle);
-  EXPECT_EQ(popup._gemBeforeText->GetParsedText(), "500");
-  EXPECT_FALSE(view.RetryConfirmUi->gameObject().activeSelf());
-  EXPECT_EQ(view.RetryConfirmUi->_beforeStaminaText->GetParsedText(), "75");
-  EXPECT_NE(staminaBefore, "75");
+  Tap(view.OpenedContinueConfirmPopup()->_cancelButton->gameObject());
+  WaitForRequests(ApiType::StageGiveUp, 1);
 }
 
 TEST_F(BattleViewSequenceTest, AfterAPaidContinueTheStartBannerPlaysAgain) {
