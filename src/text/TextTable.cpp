@@ -1,5 +1,6 @@
 #include "text/TextTable.h"
 
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -8,52 +9,63 @@ namespace {
 
 namespace json = engine::json;
 
-std::uint64_t HashOf(std::string_view s) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-  return h ^ (h >> 29);
+// Eight bytes at a time, then mixed so that the low bits, which pick the slot, depend on all.
+std::uint32_t HashOf(std::string_view s) {
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = s.size() * kMul;
+  const char* p = s.data();
+  std::size_t n = s.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    h = (h ^ word) * kMul;
+    h ^= h >> 32;
+  }
+  if (n > 0) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, n);
+    h = (h ^ word) * kMul;
+  }
+  h ^= h >> 29;
+  h *= 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 32;
+  return static_cast<std::uint32_t>(h);
 }
 
 constexpr std::string_view kDataKey = "data";
 
 }  // namespace
 
-// What one source adds, kept aside until the whole source has read.
-struct TextTable::Staging {
+// One source being read: its entries go after the table's as they are read.
+struct TextTable::Reading {
   TextTable& table;
-  std::vector<Entry> pending;
   bool inData = false;
   bool sawData = false;
 
-  std::uint32_t Append(std::string_view bytes) {
-    if (table.arena_.size() + bytes.size() > std::numeric_limits<std::uint32_t>::max())
-      throw std::length_error("text table larger than 4 GiB");
-    auto offset = static_cast<std::uint32_t>(table.arena_.size());
-    table.arena_.append(bytes);
-    return offset;
-  }
-
   // Every entry must be a text or null; only those of "data" are kept.
   static bool ReadEntry(void* context, std::string_view key, json::ValueReader& value) {
-    auto& st = *static_cast<Staging*>(context);
-    std::string_view body;
+    auto& reading = *static_cast<Reading*>(context);
+    std::string_view text;
     const bool isNull = json::detail::IsNull(value);
-    if (!isNull && !json::detail::ReadStringView(value, body)) return false;
-    if (!st.inData) return true;
-    Entry e{HashOf(key), st.Append(key), static_cast<std::uint32_t>(key.size()), 0, 0, !isNull};
-    if (!isNull) {
-      e.textOffset = st.Append(body);
-      e.textLength = static_cast<std::uint32_t>(body.size());
+    if (!isNull && !json::detail::ReadStringView(value, text)) return false;
+    if (!reading.inData) return true;
+    TextTable& table = reading.table;
+    std::string& arena = table.arena_;
+    if (arena.size() + key.size() + text.size() >= kNull || table.entries_.size() >= kNull - 1) {
+      throw std::length_error("text table larger than 4 GiB");
     }
-    st.pending.push_back(e);
+    table.entries_.push_back({HashOf(key), static_cast<std::uint32_t>(arena.size()),
+                              static_cast<std::uint32_t>(key.size()),
+                              isNull ? kNull : static_cast<std::uint32_t>(text.size())});
+    arena.append(key).append(text);
     return true;
   }
 };
 
 std::optional<std::string_view> TextTable::Find(std::string_view key) const {
   const Entry* e = FindEntry(key);
-  if (!e || !e->hasText) return std::nullopt;
-  return std::string_view(arena_.data() + e->textOffset, e->textLength);
+  if (!e || e->textLength == kNull) return std::nullopt;
+  return std::string_view(arena_.data() + e->offset + e->keyLength, e->textLength);
 }
 
 void TextTable::Clear() {
@@ -63,79 +75,111 @@ void TextTable::Clear() {
   entries_.shrink_to_fit();
   slots_.clear();
   slots_.shrink_to_fit();
+  indexed_ = 0;
+  live_ = 0;
 }
 
 const TextTable::Entry* TextTable::FindEntry(std::string_view key) const {
   if (slots_.empty()) return nullptr;
-  const std::uint64_t hash = HashOf(key);
+  const std::uint32_t hash = HashOf(key);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
-    std::uint32_t index = slots_[s];
-    if (index == 0) return nullptr;
-    const Entry& e = entries_[index - 1];
+    const std::uint32_t slot = slots_[s];
+    if (slot == 0) return nullptr;
+    const Entry& e = entries_[slot - 1];
     if (e.hash == hash && KeyOf(e) == key) return &e;
   }
 }
 
+// The indexed keys are distinct, so they move to the new slots without comparing a key.
 void TextTable::Rehash(std::size_t slotCount) {
-  slots_.assign(slotCount, 0);
+  std::vector<std::uint32_t> old(slotCount, 0);
+  old.swap(slots_);
   const std::size_t mask = slotCount - 1;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    std::size_t s = entries_[i].hash & mask;
+  for (std::uint32_t slot : old) {
+    if (slot == 0) continue;
+    std::size_t s = entries_[slot - 1].hash & mask;
     while (slots_[s] != 0) s = (s + 1) & mask;
-    slots_[s] = static_cast<std::uint32_t>(i + 1);
+    slots_[s] = slot;
   }
 }
 
-void TextTable::Insert(const Entry& entry) {
-  if ((entries_.size() + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? 1024 : slots_.size() * 2);
+void TextTable::Index() {
+  if (indexed_ == entries_.size()) return;
+  // Every new entry may be a new key: the slots stay at most half full.
+  const std::size_t keys = live_ + (entries_.size() - indexed_);
+  if (keys * 2 > slots_.size()) {
+    std::size_t count = std::max<std::size_t>(slots_.size(), 1024);
+    while (count < keys * 2) count *= 2;
+    Rehash(count);
+  }
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t s = entry.hash & mask;; s = (s + 1) & mask) {
-    std::uint32_t index = slots_[s];
-    if (index == 0) {
-      entries_.push_back(entry);
-      slots_[s] = static_cast<std::uint32_t>(entries_.size());
-      return;
-    }
-    Entry& e = entries_[index - 1];
-    if (e.hash == entry.hash && KeyOf(e) == KeyOf(entry)) {
-      e.textOffset = entry.textOffset;
-      e.textLength = entry.textLength;
-      e.hasText = entry.hasText;
-      return;
+  for (std::size_t i = indexed_; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    const auto index = static_cast<std::uint32_t>(i + 1);
+    for (std::size_t s = e.hash & mask;; s = (s + 1) & mask) {
+      std::uint32_t& slot = slots_[s];
+      if (slot == 0) {
+        slot = index;
+        ++live_;
+        break;
+      }
+      const Entry& other = entries_[slot - 1];
+      if (other.hash == e.hash && KeyOf(other) == KeyOf(e)) {
+        slot = index;
+        break;
+      }
     }
   }
+  indexed_ = entries_.size();
 }
 
-json::Result<void> TextTable::Merge(std::string_view text) { return MergeText(text); }
+json::Result<void> TextTable::Merge(std::string_view text) {
+  auto appended = Append(text);
+  Index();
+  return appended;
+}
 
-json::Result<void> TextTable::Merge(const json::ParseBuffer& text) { return MergeText(text); }
+json::Result<void> TextTable::Merge(const json::ParseBuffer& text) {
+  auto appended = Append(text);
+  Index();
+  return appended;
+}
+
+json::Result<void> TextTable::Batch::Merge(const json::ParseBuffer& text) { return table_.Append(text); }
 
 template <class Text>
-json::Result<void> TextTable::MergeText(const Text& text) {
-  Staging staging{*this, {}};
-  const std::size_t arenaBefore = arena_.size();
+json::Result<void> TextTable::Append(const Text& text) {
+  // What the source added goes again unless it read whole, however the read ends.
+  struct Undo {
+    TextTable& table;
+    std::size_t arenaSize, entryCount;
+    bool keep = false;
+    ~Undo() {
+      if (keep) return;
+      table.arena_.resize(arenaSize);
+      table.entries_.resize(entryCount);
+    }
+  } undo{*this, arena_.size(), entries_.size()};
+  Reading reading{*this};
   json::Error error;
   bool ok = json::detail::ReadDocument(
-      text, &staging,
+      text, &reading,
       [](void* context, json::ValueReader& document) {
         return json::detail::ReadObject(document, context, [](void* c, std::string_view member, json::ValueReader& v) {
-          auto& st = *static_cast<Staging*>(c);
-          st.inData = member == kDataKey;
-          st.sawData = st.sawData || st.inData;
-          return json::detail::ReadObject(v, c, &Staging::ReadEntry);
+          auto& r = *static_cast<Reading*>(c);
+          r.inData = member == kDataKey;
+          r.sawData = r.sawData || r.inData;
+          return json::detail::ReadObject(v, c, &Reading::ReadEntry);
         });
       },
       error);
-  if (ok && !staging.sawData) {
+  if (ok && !reading.sawData) {
     ok = false;
     error = {"", "no \"data\" member"};
   }
-  if (!ok) {
-    arena_.resize(arenaBefore);
-    return engine::Fail(std::move(error));
-  }
-  for (const Entry& e : staging.pending) Insert(e);
+  if (!ok) return engine::Fail(std::move(error));
+  undo.keep = true;
   return {};
 }
 
