@@ -1,6 +1,7 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -329,13 +330,34 @@ bool ReadValueAt(ValueReader& r, Value& out, int depth) {
   return Fail(r, "invalid JSON");
 }
 
-// The key of a field, unescaped only when it holds an escape.
+// Whether the n bytes at p hold a backslash, eight at a time. Every text read here lies in a
+// padded buffer, so the loads may run past its end.
+inline bool HasBackslash(const char* p, std::size_t n) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  for (std::size_t i = 0; i < n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    word ^= kOnes * '\\';
+    // A byte of word is zero where the text holds a backslash; only the bytes inside it count.
+    std::uint64_t zero = (word - kOnes) & ~word & (kOnes << 7);
+    if (n - i < 8) zero &= (std::uint64_t{1} << (8 * (n - i))) - 1;
+    if (zero != 0) return true;
+  }
+  return false;
+}
+
+// The key of a field, unescaped only when it holds an escape. Its closing quote is the first
+// character before the colon that precedes the value; only blanks lie between these tokens.
 inline simdjson::error_code FieldKey(od::field& f, std::string_view& key) {
   const char* raw = f.key().raw();
-  const char* end = raw;
-  while (*end != '"' && *end != '\\') ++end;
-  if (*end == '"') {
-    key = std::string_view(raw, static_cast<std::size_t>(end - raw));
+  const char* end = f.value().raw_json_token().data();
+  do --end;
+  while (IsSpace(*end));
+  do --end;
+  while (IsSpace(*end));
+  const auto length = static_cast<std::size_t>(end - raw);
+  if (!HasBackslash(raw, length)) {
+    key = std::string_view(raw, length);
     return simdjson::SUCCESS;
   }
   return f.unescaped_key().get(key);
@@ -352,7 +374,7 @@ inline bool PlainText(ValueReader& r, std::string_view& out) {
   while (end > 1 && IsSpace(t[end - 1])) --end;
   if (end < 2) return false;
   const std::string_view body = t.substr(1, end - 2);
-  if (std::memchr(body.data(), '\\', body.size()) != nullptr) return false;
+  if (HasBackslash(body.data(), body.size())) return false;
   od::raw_json_string raw;
   if (r.value.get_raw_json_string().get(raw) != simdjson::SUCCESS) return false;
   out = body;
@@ -770,6 +792,158 @@ bool ReadDocument(const ParseBuffer& text, void* out, bool (*read)(void*, ValueR
 }
 
 static_assert(ParseBuffer::kPadding >= simdjson::SIMDJSON_PADDING);
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "the scanner reads bytes in words");
+
+constexpr std::uint64_t kByteOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kByteHighs = kByteOnes << 7;
+
+// The first byte at or after p that ends a plain run of text: a quote, a backslash or a control
+// character. The zeroed padding after every text stops it.
+inline const char* EndOfPlainRun(const char* p) {
+  for (;; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    const std::uint64_t quote = word ^ (kByteOnes * '"');
+    const std::uint64_t backslash = word ^ (kByteOnes * '\\');
+    // The lowest marked byte is exact in each term: a borrow only marks bytes above a real one.
+    const std::uint64_t marks = ((quote - kByteOnes) & ~quote) | ((backslash - kByteOnes) & ~backslash) |
+                                ((word - kByteOnes * 0x20) & ~word);
+    if ((marks & kByteHighs) != 0) return p + (std::countr_zero(marks & kByteHighs) >> 3);
+  }
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Walks a document of text members. Every step that meets something other than what such a
+// document holds gives up, leaving the document to the general reader.
+class TextScanner {
+ public:
+  TextScanner(const ParseBuffer& text, std::string& out) : p_(text.text().data()), end_(p_ + text.text().size()), out_(out) {}
+
+  void SkipBlanks() {
+    while (IsSpace(*p_)) ++p_;
+  }
+  bool Take(char c) {
+    SkipBlanks();
+    if (*p_ != c) return false;
+    ++p_;
+    return true;
+  }
+  bool Peek(char c) {
+    SkipBlanks();
+    return *p_ == c;
+  }
+  bool AtEnd() {
+    SkipBlanks();
+    return p_ == end_;
+  }
+  // "null"; whatever follows it must be a comma or a brace, which the caller takes next.
+  bool TakeNull() {
+    if (std::memcmp(p_, "null", 4) != 0) return false;
+    p_ += 4;
+    return true;
+  }
+  // The text at p_ (its opening quote), appended to out unescaped. Escapes of UTF-16 surrogates
+  // are left to the general reader.
+  bool TakeText() {
+    if (*p_ != '"') return false;
+    ++p_;
+    for (;;) {
+      const char* stop = EndOfPlainRun(p_);
+      // Past the end lies the wrapper's ']' and then zeroes, which stop the run.
+      if (stop >= end_) return false;
+      out_.append(p_, static_cast<std::size_t>(stop - p_));
+      p_ = stop + 1;
+      if (*stop == '"') return true;
+      if (*stop != '\\') return false;
+      switch (*p_++) {
+        case '"': out_.push_back('"'); break;
+        case '\\': out_.push_back('\\'); break;
+        case '/': out_.push_back('/'); break;
+        case 'b': out_.push_back('\b'); break;
+        case 'f': out_.push_back('\f'); break;
+        case 'n': out_.push_back('\n'); break;
+        case 'r': out_.push_back('\r'); break;
+        case 't': out_.push_back('\t'); break;
+        case 'u': {
+          std::uint32_t code = 0;
+          for (int i = 0; i < 4; ++i) {
+            const int digit = HexDigit(p_[i]);
+            if (digit < 0) return false;
+            code = code << 4 | static_cast<std::uint32_t>(digit);
+          }
+          if (code >= 0xD800 && code <= 0xDFFF) return false;
+          p_ += 4;
+          if (code < 0x80) {
+            out_.push_back(static_cast<char>(code));
+          } else if (code < 0x800) {
+            out_.push_back(static_cast<char>(0xC0 | code >> 6));
+            out_.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+          } else {
+            out_.push_back(static_cast<char>(0xE0 | code >> 12));
+            out_.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
+            out_.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+          }
+          break;
+        }
+        default: return false;
+      }
+    }
+  }
+
+ private:
+  const char* p_;
+  const char* end_;
+  std::string& out_;
+};
+
+}  // namespace
+
+bool ReadTextMembers(const ParseBuffer& text, std::string& out, void* context,
+                     bool (*member)(void*, std::string_view),
+                     void (*entry)(void*, std::size_t, std::size_t, std::size_t)) {
+  if (!text.padded() || !simdjson::validate_utf8(text.text().data(), text.text().size())) return false;
+  TextScanner scan(text, out);
+  if (!scan.Take('{')) return false;
+  if (!scan.Peek('}')) {
+    do {
+      const std::size_t nameAt = out.size();
+      scan.SkipBlanks();
+      if (!scan.TakeText()) return false;
+      const bool keep = member(context, std::string_view(out).substr(nameAt));
+      out.resize(nameAt);
+      if (!scan.Take(':') || !scan.Take('{')) return false;
+      if (scan.Peek('}')) continue;
+      do {
+        const std::size_t keyAt = out.size();
+        scan.SkipBlanks();
+        if (!scan.TakeText()) return false;
+        const std::size_t keyLength = out.size() - keyAt;
+        if (!scan.Take(':')) return false;
+        scan.SkipBlanks();
+        std::size_t textLength = std::string::npos;
+        if (!scan.TakeNull()) {
+          if (!scan.TakeText()) return false;
+          textLength = out.size() - keyAt - keyLength;
+        }
+        if (keep) {
+          entry(context, keyAt, keyLength, textLength);
+        } else {
+          out.resize(keyAt);
+        }
+      } while (scan.Take(','));
+    } while (scan.Take('}') && scan.Take(','));
+  }
+  return scan.Take('}') && scan.AtEnd();
+}
 
 namespace {
 

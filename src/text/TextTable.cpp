@@ -9,22 +9,37 @@ namespace {
 
 namespace json = engine::json;
 
-// Eight bytes at a time, then mixed so that the low bits, which pick the slot, depend on all.
+std::uint64_t Load64(const char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  return word;
+}
+
+std::uint64_t Load32(const char* p) {
+  std::uint32_t word;
+  std::memcpy(&word, p, 4);
+  return word;
+}
+
+// Eight bytes at a time, the last ones read whole rather than byte by byte (which would stall the
+// multiply on the bytes just stored), then mixed so that the low bits, which pick the slot,
+// depend on all of them.
 std::uint32_t HashOf(std::string_view s) {
   constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
-  std::uint64_t h = s.size() * kMul;
   const char* p = s.data();
-  std::size_t n = s.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    h = (h ^ word) * kMul;
-    h ^= h >> 32;
-  }
-  if (n > 0) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, n);
-    h = (h ^ word) * kMul;
+  const std::size_t n = s.size();
+  std::uint64_t h = n * kMul;
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      h = (h ^ Load64(p + i)) * kMul;
+      h ^= h >> 32;
+    }
+    h = (h ^ Load64(p + n - 8)) * kMul;
+  } else if (n >= 4) {
+    h = (h ^ (Load32(p) | Load32(p + n - 4) << 32)) * kMul;
+  } else if (n > 0) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])); };
+    h = (h ^ (byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16)) * kMul;
   }
   h ^= h >> 29;
   h *= 0xBF58476D1CE4E5B9ull;
@@ -42,22 +57,36 @@ struct TextTable::Reading {
   bool inData = false;
   bool sawData = false;
 
-  // Every entry must be a text or null; only those of "data" are kept.
+  // Only the entries of "data" are kept.
+  static bool Member(void* context, std::string_view name) {
+    auto& reading = *static_cast<Reading*>(context);
+    reading.inData = name == kDataKey;
+    reading.sawData = reading.sawData || reading.inData;
+    return reading.inData;
+  }
+
+  // The key at keyAt in the arena, its text (npos for null) right after it.
+  static void Add(void* context, std::size_t keyAt, std::size_t keyLength, std::size_t textLength) {
+    TextTable& table = static_cast<Reading*>(context)->table;
+    if (table.arena_.size() >= kNull || table.entries_.size() >= kNull - 1) {
+      throw std::length_error("text table larger than 4 GiB");
+    }
+    table.entries_.push_back({HashOf(std::string_view(table.arena_).substr(keyAt, keyLength)),
+                              static_cast<std::uint32_t>(keyAt), static_cast<std::uint32_t>(keyLength),
+                              textLength == std::string::npos ? kNull : static_cast<std::uint32_t>(textLength)});
+  }
+
+  // Every entry must be a text or null, in "data" or not.
   static bool ReadEntry(void* context, std::string_view key, json::ValueReader& value) {
     auto& reading = *static_cast<Reading*>(context);
     std::string_view text;
     const bool isNull = json::detail::IsNull(value);
     if (!isNull && !json::detail::ReadStringView(value, text)) return false;
     if (!reading.inData) return true;
-    TextTable& table = reading.table;
-    std::string& arena = table.arena_;
-    if (arena.size() + key.size() + text.size() >= kNull || table.entries_.size() >= kNull - 1) {
-      throw std::length_error("text table larger than 4 GiB");
-    }
-    table.entries_.push_back({HashOf(key), static_cast<std::uint32_t>(arena.size()),
-                              static_cast<std::uint32_t>(key.size()),
-                              isNull ? kNull : static_cast<std::uint32_t>(text.size())});
+    std::string& arena = reading.table.arena_;
+    const std::size_t keyAt = arena.size();
     arena.append(key).append(text);
+    Add(context, keyAt, key.size(), isNull ? std::string::npos : text.size());
     return true;
   }
 };
@@ -155,25 +184,35 @@ json::Result<void> TextTable::Append(const Text& text) {
     TextTable& table;
     std::size_t arenaSize, entryCount;
     bool keep = false;
-    ~Undo() {
-      if (keep) return;
+    void Revert() {
       table.arena_.resize(arenaSize);
       table.entries_.resize(entryCount);
     }
+    ~Undo() {
+      if (!keep) Revert();
+    }
   } undo{*this, arena_.size(), entries_.size()};
   Reading reading{*this};
+  bool ok = false;
   json::Error error;
-  bool ok = json::detail::ReadDocument(
-      text, &reading,
-      [](void* context, json::ValueReader& document) {
-        return json::detail::ReadObject(document, context, [](void* c, std::string_view member, json::ValueReader& v) {
-          auto& r = *static_cast<Reading*>(c);
-          r.inData = member == kDataKey;
-          r.sawData = r.sawData || r.inData;
-          return json::detail::ReadObject(v, c, &Reading::ReadEntry);
-        });
-      },
-      error);
+  if constexpr (std::is_same_v<Text, json::ParseBuffer>) {
+    ok = json::detail::ReadTextMembers(text, arena_, &reading, &Reading::Member, &Reading::Add);
+  }
+  if (!ok) {
+    // The general reader decides what the scanner did not read.
+    undo.Revert();
+    reading.inData = reading.sawData = false;
+    ok = json::detail::ReadDocument(
+        text, &reading,
+        [](void* context, json::ValueReader& document) {
+          return json::detail::ReadObject(document, context,
+                                          [](void* c, std::string_view member, json::ValueReader& v) {
+                                            Reading::Member(c, member);
+                                            return json::detail::ReadObject(v, c, &Reading::ReadEntry);
+                                          });
+        },
+        error);
+  }
   if (ok && !reading.sawData) {
     ok = false;
     error = {"", "no \"data\" member"};
