@@ -1,5 +1,9 @@
 #include <simdjson.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -795,25 +799,38 @@ static_assert(ParseBuffer::kPadding >= simdjson::SIMDJSON_PADDING);
 
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "the scanner reads bytes in words");
-
-constexpr std::uint64_t kByteOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kByteHighs = kByteOnes << 7;
-
 // The first byte at or after p that ends a plain run of text: a quote, a backslash or a control
 // character. The zeroed padding after every text stops it.
+#if defined(__SSE2__)
 inline const char* EndOfPlainRun(const char* p) {
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i control = _mm_set1_epi8(0x1F);
+  for (;; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                                      _mm_cmpeq_epi8(_mm_min_epu8(bytes, control), bytes));
+    if (const int mask = _mm_movemask_epi8(ends)) return p + std::countr_zero(static_cast<unsigned>(mask));
+  }
+}
+#else
+static_assert(std::endian::native == std::endian::little, "the scanner reads bytes in words");
+
+inline const char* EndOfPlainRun(const char* p) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = kOnes << 7;
   for (;; p += 8) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
-    const std::uint64_t quote = word ^ (kByteOnes * '"');
-    const std::uint64_t backslash = word ^ (kByteOnes * '\\');
+    const std::uint64_t quote = word ^ (kOnes * '"');
+    const std::uint64_t backslash = word ^ (kOnes * '\\');
     // The lowest marked byte is exact in each term: a borrow only marks bytes above a real one.
-    const std::uint64_t marks = ((quote - kByteOnes) & ~quote) | ((backslash - kByteOnes) & ~backslash) |
-                                ((word - kByteOnes * 0x20) & ~word);
-    if ((marks & kByteHighs) != 0) return p + (std::countr_zero(marks & kByteHighs) >> 3);
+    const std::uint64_t marks =
+        ((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) | ((word - kOnes * 0x20) & ~word);
+    if ((marks & kHighs) != 0) return p + (std::countr_zero(marks & kHighs) >> 3);
   }
 }
+#endif
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -826,7 +843,7 @@ int HexDigit(char c) {
 // document holds gives up, leaving the document to the general reader.
 class TextScanner {
  public:
-  TextScanner(const ParseBuffer& text, std::string& out) : p_(text.text().data()), end_(p_ + text.text().size()), out_(out) {}
+  explicit TextScanner(const ParseBuffer& text) : p_(text.text().data()), end_(p_ + text.text().size()) {}
 
   void SkipBlanks() {
     while (IsSpace(*p_)) ++p_;
@@ -851,94 +868,98 @@ class TextScanner {
     p_ += 4;
     return true;
   }
-  // The text at p_ (its opening quote), appended to out unescaped. Escapes of UTF-16 surrogates
-  // are left to the general reader.
-  bool TakeText() {
+  // The text at p_ (its opening quote): in place when it holds no escape, else unescaped into
+  // scratch. Escapes of UTF-16 surrogates are left to the general reader.
+  bool TakeText(std::string_view& out, std::string& scratch) {
     if (*p_ != '"') return false;
-    ++p_;
+    const char* start = ++p_;
+    const char* stop = EndOfPlainRun(p_);
+    // Past the end lie the wrapper's ']' and then zeroes, which stop the run.
+    if (stop >= end_) return false;
+    p_ = stop + 1;
+    if (*stop == '"') {
+      out = std::string_view(start, static_cast<std::size_t>(stop - start));
+      return true;
+    }
+    scratch.assign(start, static_cast<std::size_t>(stop - start));
     for (;;) {
-      const char* stop = EndOfPlainRun(p_);
-      // Past the end lies the wrapper's ']' and then zeroes, which stop the run.
-      if (stop >= end_) return false;
-      out_.append(p_, static_cast<std::size_t>(stop - p_));
-      p_ = stop + 1;
-      if (*stop == '"') return true;
       if (*stop != '\\') return false;
-      switch (*p_++) {
-        case '"': out_.push_back('"'); break;
-        case '\\': out_.push_back('\\'); break;
-        case '/': out_.push_back('/'); break;
-        case 'b': out_.push_back('\b'); break;
-        case 'f': out_.push_back('\f'); break;
-        case 'n': out_.push_back('\n'); break;
-        case 'r': out_.push_back('\r'); break;
-        case 't': out_.push_back('\t'); break;
-        case 'u': {
-          std::uint32_t code = 0;
-          for (int i = 0; i < 4; ++i) {
-            const int digit = HexDigit(p_[i]);
-            if (digit < 0) return false;
-            code = code << 4 | static_cast<std::uint32_t>(digit);
-          }
-          if (code >= 0xD800 && code <= 0xDFFF) return false;
-          p_ += 4;
-          if (code < 0x80) {
-            out_.push_back(static_cast<char>(code));
-          } else if (code < 0x800) {
-            out_.push_back(static_cast<char>(0xC0 | code >> 6));
-            out_.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-          } else {
-            out_.push_back(static_cast<char>(0xE0 | code >> 12));
-            out_.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
-            out_.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-          }
-          break;
-        }
-        default: return false;
+      if (!TakeEscape(scratch)) return false;
+      start = p_;
+      stop = EndOfPlainRun(p_);
+      if (stop >= end_) return false;
+      scratch.append(start, static_cast<std::size_t>(stop - start));
+      p_ = stop + 1;
+      if (*stop == '"') {
+        out = scratch;
+        return true;
       }
     }
   }
 
  private:
+  // The escape after a backslash at p_ - 1, appended to out.
+  bool TakeEscape(std::string& out) {
+    switch (*p_++) {
+      case '"': out.push_back('"'); return true;
+      case '\\': out.push_back('\\'); return true;
+      case '/': out.push_back('/'); return true;
+      case 'b': out.push_back('\b'); return true;
+      case 'f': out.push_back('\f'); return true;
+      case 'n': out.push_back('\n'); return true;
+      case 'r': out.push_back('\r'); return true;
+      case 't': out.push_back('\t'); return true;
+      case 'u': break;
+      default: return false;
+    }
+    std::uint32_t code = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int digit = HexDigit(p_[i]);
+      if (digit < 0) return false;
+      code = code << 4 | static_cast<std::uint32_t>(digit);
+    }
+    if (code >= 0xD800 && code <= 0xDFFF) return false;
+    p_ += 4;
+    if (code < 0x80) {
+      out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | code >> 6));
+      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xE0 | code >> 12));
+      out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+    return true;
+  }
+
   const char* p_;
   const char* end_;
-  std::string& out_;
 };
 
 }  // namespace
 
-bool ReadTextMembers(const ParseBuffer& text, std::string& out, void* context,
-                     bool (*member)(void*, std::string_view),
-                     void (*entry)(void*, std::size_t, std::size_t, std::size_t)) {
+bool ReadTextMembers(const ParseBuffer& text, void* context, bool (*member)(void*, std::string_view),
+                     void (*entry)(void*, std::string_view, std::string_view, bool)) {
   if (!text.padded() || !simdjson::validate_utf8(text.text().data(), text.text().size())) return false;
-  TextScanner scan(text, out);
+  TextScanner scan(text);
+  std::string keyScratch, textScratch;
+  std::string_view name, key, body;
   if (!scan.Take('{')) return false;
   if (!scan.Peek('}')) {
     do {
-      const std::size_t nameAt = out.size();
       scan.SkipBlanks();
-      if (!scan.TakeText()) return false;
-      const bool keep = member(context, std::string_view(out).substr(nameAt));
-      out.resize(nameAt);
+      if (!scan.TakeText(name, keyScratch)) return false;
+      const bool keep = member(context, name);
       if (!scan.Take(':') || !scan.Take('{')) return false;
       if (scan.Peek('}')) continue;
       do {
-        const std::size_t keyAt = out.size();
         scan.SkipBlanks();
-        if (!scan.TakeText()) return false;
-        const std::size_t keyLength = out.size() - keyAt;
-        if (!scan.Take(':')) return false;
+        if (!scan.TakeText(key, keyScratch) || !scan.Take(':')) return false;
         scan.SkipBlanks();
-        std::size_t textLength = std::string::npos;
-        if (!scan.TakeNull()) {
-          if (!scan.TakeText()) return false;
-          textLength = out.size() - keyAt - keyLength;
-        }
-        if (keep) {
-          entry(context, keyAt, keyLength, textLength);
-        } else {
-          out.resize(keyAt);
-        }
+        const bool isNull = scan.TakeNull();
+        if (!isNull && !scan.TakeText(body, textScratch)) return false;
+        if (keep) entry(context, key, isNull ? std::string_view() : body, isNull);
       } while (scan.Take(','));
     } while (scan.Take('}') && scan.Take(','));
   }

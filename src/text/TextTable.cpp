@@ -1,8 +1,10 @@
 #include "text/TextTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 
 namespace Vantor {
 namespace {
@@ -21,9 +23,8 @@ std::uint64_t Load32(const char* p) {
   return word;
 }
 
-// Eight bytes at a time, the last ones read whole rather than byte by byte (which would stall the
-// multiply on the bytes just stored), then mixed so that the low bits, which pick the slot,
-// depend on all of them.
+// Eight bytes at a time, the last ones read whole rather than byte by byte, then mixed so that
+// the low bits, which pick the slot, depend on all of them.
 std::uint32_t HashOf(std::string_view s) {
   constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
   const char* p = s.data();
@@ -47,11 +48,30 @@ std::uint32_t HashOf(std::string_view s) {
   return static_cast<std::uint32_t>(h);
 }
 
+// Lengths in the arena: seven bits a byte, low bits first, the high bit set on all but the last.
+constexpr std::size_t kMaxLengthBytes = 10;
+
+std::size_t PutLength(char* out, std::uint64_t value) {
+  std::size_t n = 0;
+  for (; value >= 0x80; value >>= 7) out[n++] = static_cast<char>(value | 0x80);
+  out[n++] = static_cast<char>(value);
+  return n;
+}
+
+std::uint64_t GetLength(const char* arena, std::size_t& at) {
+  std::uint64_t value = 0;
+  for (int shift = 0;; shift += 7) {
+    const auto byte = static_cast<unsigned char>(arena[at++]);
+    value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+    if (byte < 0x80) return value;
+  }
+}
+
 constexpr std::string_view kDataKey = "data";
 
 }  // namespace
 
-// One source being read: its entries go after the table's as they are read.
+// One source being read: its records go after the table's as they are read.
 struct TextTable::Reading {
   TextTable& table;
   bool inData = false;
@@ -65,15 +85,8 @@ struct TextTable::Reading {
     return reading.inData;
   }
 
-  // The key at keyAt in the arena, its text (npos for null) right after it.
-  static void Add(void* context, std::size_t keyAt, std::size_t keyLength, std::size_t textLength) {
-    TextTable& table = static_cast<Reading*>(context)->table;
-    if (table.arena_.size() >= kNull || table.entries_.size() >= kNull - 1) {
-      throw std::length_error("text table larger than 4 GiB");
-    }
-    table.entries_.push_back({HashOf(std::string_view(table.arena_).substr(keyAt, keyLength)),
-                              static_cast<std::uint32_t>(keyAt), static_cast<std::uint32_t>(keyLength),
-                              textLength == std::string::npos ? kNull : static_cast<std::uint32_t>(textLength)});
+  static void Add(void* context, std::string_view key, std::string_view text, bool isNull) {
+    static_cast<Reading*>(context)->table.AddRecord(key, text, isNull);
   }
 
   // Every entry must be a text or null, in "data" or not.
@@ -82,85 +95,129 @@ struct TextTable::Reading {
     std::string_view text;
     const bool isNull = json::detail::IsNull(value);
     if (!isNull && !json::detail::ReadStringView(value, text)) return false;
-    if (!reading.inData) return true;
-    std::string& arena = reading.table.arena_;
-    const std::size_t keyAt = arena.size();
-    arena.append(key).append(text);
-    Add(context, keyAt, key.size(), isNull ? std::string::npos : text.size());
+    if (reading.inData) reading.table.AddRecord(key, text, isNull);
     return true;
   }
 };
 
+void TextTable::Reserve(std::size_t bytes) {
+  if (arenaSize_ + bytes <= arenaCapacity_) return;
+  auto grown = std::make_unique_for_overwrite<char[]>(arenaSize_ + bytes);
+  if (arenaSize_ > 0) std::memcpy(grown.get(), arena_.get(), arenaSize_);
+  arena_ = std::move(grown);
+  arenaCapacity_ = arenaSize_ + bytes;
+}
+
+void TextTable::AddRecord(std::string_view key, std::string_view text, bool isNull) {
+  const std::size_t most = 2 * kMaxLengthBytes + key.size() + text.size();
+  // Offsets, plus one, are kept in 32 bits.
+  if (arenaSize_ + most >= std::numeric_limits<std::uint32_t>::max()) {
+    throw std::length_error("text table larger than 4 GiB");
+  }
+  if (arenaSize_ + most > arenaCapacity_) Reserve(std::max(most, arenaCapacity_));
+  char* out = arena_.get() + arenaSize_;
+  std::size_t n = PutLength(out, key.size());
+  n += PutLength(out + n, isNull ? 0 : text.size() + 1);
+  if (!key.empty()) std::memcpy(out + n, key.data(), key.size());
+  n += key.size();
+  if (!text.empty()) std::memcpy(out + n, text.data(), text.size());
+  arenaSize_ += n + text.size();
+  ++pending_;
+}
+
+TextTable::Record TextTable::RecordAt(std::size_t offset) const {
+  const char* arena = arena_.get();
+  const auto keyLength = static_cast<std::size_t>(GetLength(arena, offset));
+  const auto textField = static_cast<std::size_t>(GetLength(arena, offset));
+  Record record{{arena + offset, keyLength}, std::nullopt, offset + keyLength};
+  if (textField > 0) {
+    record.text = std::string_view(arena + record.end, textField - 1);
+    record.end += textField - 1;
+  }
+  return record;
+}
+
 std::optional<std::string_view> TextTable::Find(std::string_view key) const {
-  const Entry* e = FindEntry(key);
-  if (!e || e->textLength == kNull) return std::nullopt;
-  return std::string_view(arena_.data() + e->offset + e->keyLength, e->textLength);
+  const std::size_t offset = FindRecord(key);
+  if (offset == kNone) return std::nullopt;
+  return RecordAt(offset).text;
 }
 
 void TextTable::Clear() {
-  arena_.clear();
-  arena_.shrink_to_fit();
-  entries_.clear();
-  entries_.shrink_to_fit();
+  arena_.reset();
+  arenaSize_ = arenaCapacity_ = 0;
   slots_.clear();
   slots_.shrink_to_fit();
-  indexed_ = 0;
-  live_ = 0;
+  indexed_ = pending_ = live_ = 0;
 }
 
-const TextTable::Entry* TextTable::FindEntry(std::string_view key) const {
-  if (slots_.empty()) return nullptr;
+std::size_t TextTable::FindRecord(std::string_view key) const {
+  if (slots_.empty()) return kNone;
   const std::uint32_t hash = HashOf(key);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
-    const std::uint32_t slot = slots_[s];
-    if (slot == 0) return nullptr;
-    const Entry& e = entries_[slot - 1];
-    if (e.hash == hash && KeyOf(e) == key) return &e;
+    const Slot slot = slots_[s];
+    if (slot.record == 0) return kNone;
+    if (slot.hash == hash && RecordAt(slot.record - 1).key == key) return slot.record - 1;
   }
 }
 
 // The indexed keys are distinct, so they move to the new slots without comparing a key.
 void TextTable::Rehash(std::size_t slotCount) {
-  std::vector<std::uint32_t> old(slotCount, 0);
+  std::vector<Slot> old(slotCount, Slot{0, 0});
   old.swap(slots_);
   const std::size_t mask = slotCount - 1;
-  for (std::uint32_t slot : old) {
-    if (slot == 0) continue;
-    std::size_t s = entries_[slot - 1].hash & mask;
-    while (slots_[s] != 0) s = (s + 1) & mask;
+  for (const Slot& slot : old) {
+    if (slot.record == 0) continue;
+    std::size_t s = slot.hash & mask;
+    while (slots_[s].record != 0) s = (s + 1) & mask;
     slots_[s] = slot;
   }
 }
 
 void TextTable::Index() {
-  if (indexed_ == entries_.size()) return;
-  // Every new entry may be a new key: the slots stay at most half full.
-  const std::size_t keys = live_ + (entries_.size() - indexed_);
+  if (pending_ == 0) return;
+  // Every new record may hold a new key: the slots stay at most half full.
+  const std::size_t keys = live_ + pending_;
   if (keys * 2 > slots_.size()) {
     std::size_t count = std::max<std::size_t>(slots_.size(), 1024);
     while (count < keys * 2) count *= 2;
     Rehash(count);
   }
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = indexed_; i < entries_.size(); ++i) {
-    const Entry& e = entries_[i];
-    const auto index = static_cast<std::uint32_t>(i + 1);
-    for (std::size_t s = e.hash & mask;; s = (s + 1) & mask) {
-      std::uint32_t& slot = slots_[s];
-      if (slot == 0) {
-        slot = index;
+  // The slots of the records a few ahead are fetched while this one goes in.
+  constexpr std::size_t kAhead = 8;
+  std::size_t offsets[kAhead];
+  std::uint32_t hashes[kAhead];
+  std::size_t at = indexed_;
+  auto fetch = [&](std::size_t j) {
+    const Record record = RecordAt(at);
+    offsets[j] = at;
+    hashes[j] = HashOf(record.key);
+    __builtin_prefetch(&slots_[hashes[j] & mask]);
+    at = record.end;
+  };
+  for (std::size_t j = 0; j < std::min(kAhead, pending_); ++j) fetch(j);
+  for (std::size_t i = 0; i < pending_; ++i) {
+    const std::size_t j = i % kAhead;
+    const std::size_t offset = offsets[j];
+    const std::uint32_t hash = hashes[j];
+    if (at < arenaSize_) fetch(j);
+    for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+      Slot& slot = slots_[s];
+      if (slot.record == 0) {
+        slot = {hash, static_cast<std::uint32_t>(offset + 1)};
         ++live_;
         break;
       }
-      const Entry& other = entries_[slot - 1];
-      if (other.hash == e.hash && KeyOf(other) == KeyOf(e)) {
-        slot = index;
+      if (slot.hash == hash && RecordAt(slot.record - 1).key == RecordAt(offset).key) {
+        slot.record = static_cast<std::uint32_t>(offset + 1);
         break;
       }
     }
   }
-  indexed_ = entries_.size();
+  indexed_ = arenaSize_;
+  pending_ = 0;
 }
 
 json::Result<void> TextTable::Merge(std::string_view text) {
@@ -182,21 +239,21 @@ json::Result<void> TextTable::Append(const Text& text) {
   // What the source added goes again unless it read whole, however the read ends.
   struct Undo {
     TextTable& table;
-    std::size_t arenaSize, entryCount;
+    std::size_t arenaSize, pending;
     bool keep = false;
     void Revert() {
-      table.arena_.resize(arenaSize);
-      table.entries_.resize(entryCount);
+      table.arenaSize_ = arenaSize;
+      table.pending_ = pending;
     }
     ~Undo() {
       if (!keep) Revert();
     }
-  } undo{*this, arena_.size(), entries_.size()};
+  } undo{*this, arenaSize_, pending_};
   Reading reading{*this};
   bool ok = false;
   json::Error error;
   if constexpr (std::is_same_v<Text, json::ParseBuffer>) {
-    ok = json::detail::ReadTextMembers(text, arena_, &reading, &Reading::Member, &Reading::Add);
+    ok = json::detail::ReadTextMembers(text, &reading, &Reading::Member, &Reading::Add);
   }
   if (!ok) {
     // The general reader decides what the scanner did not read.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,18 +11,19 @@
 
 namespace Vantor {
 
-// Text key to text (or null). Keys and texts are copied once, straight from the source, into one
-// arena indexed by an open-addressing table, so that filling the table with a whole archive's
-// texts and emptying it again cost a few large allocations rather than two per entry.
+// Text key to text (or null). Each key and its text are copied once, straight from the source,
+// into one arena behind their lengths, and found through an open-addressing table, so that
+// filling the table with a whole archive's texts and emptying it again cost a few large
+// allocations rather than two per entry.
 class TextTable {
  public:
   // Whether the key is present; text is empty for a key whose source held null.
-  bool Contains(std::string_view key) const { return FindEntry(key) != nullptr; }
+  bool Contains(std::string_view key) const { return FindRecord(key) != kNone; }
   std::optional<std::string_view> Find(std::string_view key) const;
   std::size_t size() const { return live_; }
   void Clear();
   // Room for about this many bytes of keys and texts, so that a large load grows the arena once.
-  void Reserve(std::size_t bytes) { arena_.reserve(arena_.size() + bytes); }
+  void Reserve(std::size_t bytes);
 
   // Merges a text source {"data": {"key": "text" | null, ...}}: every top-level member must be
   // such an object, and the entries of "data" set the table's, in order (a later one wins).
@@ -44,29 +46,37 @@ class TextTable {
   };
 
  private:
-  // The key at offset in the arena, its text (if any) right after it.
-  struct Entry {
-    std::uint32_t hash;
-    std::uint32_t offset;
-    std::uint32_t keyLength;
-    std::uint32_t textLength;  // kNull for a key without text
+  // A key's record in the arena: the key's length, its text's length + 1 (0 for null), each as
+  // a variable-length number, then the key and the text.
+  struct Record {
+    std::string_view key;
+    std::optional<std::string_view> text;
+    std::size_t end;  // where the next record starts
   };
-  static constexpr std::uint32_t kNull = UINT32_MAX;
+  // A used slot holds the key's hash and its record's offset + 1; 0 marks a free one.
+  struct Slot {
+    std::uint32_t hash;
+    std::uint32_t record;
+  };
+  static constexpr std::size_t kNone = SIZE_MAX;
   struct Reading;
 
-  // Adds the source's entries after the indexed ones, or nothing when it does not read.
+  // Adds the source's records after the indexed ones, or nothing when it does not read.
   template <class Text>
   engine::json::Result<void> Append(const Text& json);
-  // Makes the entries added since the last call findable, a later one of a key replacing it.
+  void AddRecord(std::string_view key, std::string_view text, bool isNull);
+  // Makes the records added since the last call findable, a later one of a key replacing it.
   void Index();
-  const Entry* FindEntry(std::string_view key) const;
-  std::string_view KeyOf(const Entry& e) const { return {arena_.data() + e.offset, e.keyLength}; }
+  Record RecordAt(std::size_t offset) const;
+  std::size_t FindRecord(std::string_view key) const;
   void Rehash(std::size_t slotCount);
 
-  std::string arena_;
-  std::vector<Entry> entries_;  // in the order they were read; replaced ones stay, unindexed
-  std::vector<std::uint32_t> slots_;  // entry index + 1; 0 is free
-  std::size_t indexed_ = 0;  // entries_ before this are in slots_
+  std::unique_ptr<char[]> arena_;
+  std::size_t arenaSize_ = 0;
+  std::size_t arenaCapacity_ = 0;
+  std::vector<Slot> slots_;
+  std::size_t indexed_ = 0;  // the arena's records before this offset are in slots_
+  std::size_t pending_ = 0;  // records after it
   std::size_t live_ = 0;  // keys in slots_
 };
 

@@ -14,27 +14,20 @@ namespace {
 
 using Entries = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-struct Scanned {
-  std::string out;
-  Entries entries;
-};
-
 // Scans text as a text table would, keeping the members named "data".
-std::optional<Scanned> Scan(const std::string& text) {
+std::optional<Entries> Scan(const std::string& text) {
   json::ParseBuffer buffer;
   auto bytes = buffer.Resize(text.size());
   std::copy(text.begin(), text.end(), bytes.begin());
-  Scanned scanned;
-  scanned.out = "prefix";
+  Entries entries;
   auto member = [](void*, std::string_view name) { return name == "data"; };
-  auto entry = [](void* context, std::size_t keyAt, std::size_t keyLength, std::size_t textLength) {
-    auto& s = *static_cast<Scanned*>(context);
-    std::optional<std::string> body;
-    if (textLength != std::string::npos) body = s.out.substr(keyAt + keyLength, textLength);
-    s.entries.push_back({s.out.substr(keyAt, keyLength), body});
+  auto entry = [](void* context, std::string_view key, std::string_view body, bool isNull) {
+    std::optional<std::string> kept;
+    if (!isNull) kept = std::string(body);
+    static_cast<Entries*>(context)->push_back({std::string(key), kept});
   };
-  if (!json::detail::ReadTextMembers(buffer, scanned.out, &scanned, member, entry)) return std::nullopt;
-  return scanned;
+  if (!json::detail::ReadTextMembers(buffer, &entries, member, entry)) return std::nullopt;
+  return entries;
 }
 
 }  // namespace
@@ -59,8 +52,7 @@ TEST(TextMembers, ReadsTextsAndNullsOfTheKeptMembersUnescaped) {
   for (const Case& c : cases) {
     auto scanned = Scan(c.text);
     ASSERT_TRUE(scanned) << c.text;
-    EXPECT_EQ(scanned->entries, c.entries) << c.text;
-    EXPECT_TRUE(scanned->out.starts_with("prefix")) << c.text;
+    EXPECT_EQ(*scanned, c.entries) << c.text;
   }
 }
 
