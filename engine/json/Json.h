@@ -186,14 +186,8 @@ bool ReadDocument(std::string_view text, void* out, bool (*read)(void* out, Valu
 bool ReadDocument(const ParseBuffer& text, void* out, bool (*read)(void* out, ValueReader& value),
                   Error& error);
 
-// For text tables: a document {"member": {"key": "text" | null, ...}, ...} read by a scanner of
-// its own, several times faster than the general reader. member(context, name) says whether the
-// entries of a member are kept, and entry(context, key, text, isNull) is told of each kept one,
-// the texts unescaped and valid for the call only. False when the scanner does not read the
-// document whole (another shape, an escape it leaves to the general reader, invalid JSON):
-// undoing what the calls did is then the caller's, and the general reader's verdict holds.
-bool ReadTextMembers(const ParseBuffer& text, void* context, bool (*member)(void* context, std::string_view name),
-                     void (*entry)(void* context, std::string_view key, std::string_view text, bool isNull));
+// Whether the text is valid UTF-8.
+bool IsValidUtf8(std::string_view text);
 
 void WriteRecord(Writer& w, const void* record, const RecordInfo& info);
 void WriteJsonValue(Writer& w, const Value& value);

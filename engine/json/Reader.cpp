@@ -1,11 +1,6 @@
 #include <simdjson.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -13,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "engine/json/TextMembers.h"
 
 namespace od = simdjson::ondemand;
 
@@ -797,40 +793,9 @@ bool ReadDocument(const ParseBuffer& text, void* out, bool (*read)(void*, ValueR
 
 static_assert(ParseBuffer::kPadding >= simdjson::SIMDJSON_PADDING);
 
+bool IsValidUtf8(std::string_view text) { return simdjson::validate_utf8(text.data(), text.size()); }
+
 namespace {
-
-// The first byte at or after p that ends a plain run of text: a quote, a backslash or a control
-// character. The zeroed padding after every text stops it.
-#if defined(__SSE2__)
-inline const char* EndOfPlainRun(const char* p) {
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
-  const __m128i control = _mm_set1_epi8(0x1F);
-  for (;; p += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
-                                      _mm_cmpeq_epi8(_mm_min_epu8(bytes, control), bytes));
-    if (const int mask = _mm_movemask_epi8(ends)) return p + std::countr_zero(static_cast<unsigned>(mask));
-  }
-}
-#else
-static_assert(std::endian::native == std::endian::little, "the scanner reads bytes in words");
-
-inline const char* EndOfPlainRun(const char* p) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHighs = kOnes << 7;
-  for (;; p += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    const std::uint64_t quote = word ^ (kOnes * '"');
-    const std::uint64_t backslash = word ^ (kOnes * '\\');
-    // The lowest marked byte is exact in each term: a borrow only marks bytes above a real one.
-    const std::uint64_t marks =
-        ((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) | ((word - kOnes * 0x20) & ~word);
-    if ((marks & kHighs) != 0) return p + (std::countr_zero(marks & kHighs) >> 3);
-  }
-}
-#endif
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -839,131 +804,56 @@ int HexDigit(char c) {
   return -1;
 }
 
-// Walks a document of text members. Every step that meets something other than what such a
-// document holds gives up, leaving the document to the general reader.
-class TextScanner {
- public:
-  explicit TextScanner(const ParseBuffer& text) : p_(text.text().data()), end_(p_ + text.text().size()) {}
-
-  void SkipBlanks() {
-    while (IsSpace(*p_)) ++p_;
-  }
-  bool Take(char c) {
-    SkipBlanks();
-    if (*p_ != c) return false;
-    ++p_;
-    return true;
-  }
-  bool Peek(char c) {
-    SkipBlanks();
-    return *p_ == c;
-  }
-  bool AtEnd() {
-    SkipBlanks();
-    return p_ == end_;
-  }
-  // "null"; whatever follows it must be a comma or a brace, which the caller takes next.
-  bool TakeNull() {
-    if (std::memcmp(p_, "null", 4) != 0) return false;
-    p_ += 4;
-    return true;
-  }
-  // The text at p_ (its opening quote): in place when it holds no escape, else unescaped into
-  // scratch. Escapes of UTF-16 surrogates are left to the general reader.
-  bool TakeText(std::string_view& out, std::string& scratch) {
-    if (*p_ != '"') return false;
-    const char* start = ++p_;
-    const char* stop = EndOfPlainRun(p_);
-    // Past the end lie the wrapper's ']' and then zeroes, which stop the run.
-    if (stop >= end_) return false;
-    p_ = stop + 1;
-    if (*stop == '"') {
-      out = std::string_view(start, static_cast<std::size_t>(stop - start));
-      return true;
-    }
-    scratch.assign(start, static_cast<std::size_t>(stop - start));
-    for (;;) {
-      if (*stop != '\\') return false;
-      if (!TakeEscape(scratch)) return false;
-      start = p_;
-      stop = EndOfPlainRun(p_);
-      if (stop >= end_) return false;
-      scratch.append(start, static_cast<std::size_t>(stop - start));
-      p_ = stop + 1;
-      if (*stop == '"') {
-        out = scratch;
-        return true;
-      }
-    }
-  }
-
- private:
-  // The escape after a backslash at p_ - 1, appended to out.
-  bool TakeEscape(std::string& out) {
-    switch (*p_++) {
-      case '"': out.push_back('"'); return true;
-      case '\\': out.push_back('\\'); return true;
-      case '/': out.push_back('/'); return true;
-      case 'b': out.push_back('\b'); return true;
-      case 'f': out.push_back('\f'); return true;
-      case 'n': out.push_back('\n'); return true;
-      case 'r': out.push_back('\r'); return true;
-      case 't': out.push_back('\t'); return true;
-      case 'u': break;
-      default: return false;
-    }
-    std::uint32_t code = 0;
-    for (int i = 0; i < 4; ++i) {
-      const int digit = HexDigit(p_[i]);
-      if (digit < 0) return false;
-      code = code << 4 | static_cast<std::uint32_t>(digit);
-    }
-    if (code >= 0xD800 && code <= 0xDFFF) return false;
-    p_ += 4;
-    if (code < 0x80) {
-      out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | code >> 6));
-      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xE0 | code >> 12));
-      out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-    return true;
-  }
-
-  const char* p_;
-  const char* end_;
-};
-
 }  // namespace
 
-bool ReadTextMembers(const ParseBuffer& text, void* context, bool (*member)(void*, std::string_view),
-                     void (*entry)(void*, std::string_view, std::string_view, bool)) {
-  if (!text.padded() || !simdjson::validate_utf8(text.text().data(), text.text().size())) return false;
-  TextScanner scan(text);
-  std::string keyScratch, textScratch;
-  std::string_view name, key, body;
-  if (!scan.Take('{')) return false;
-  if (!scan.Peek('}')) {
-    do {
-      scan.SkipBlanks();
-      if (!scan.TakeText(name, keyScratch)) return false;
-      const bool keep = member(context, name);
-      if (!scan.Take(':') || !scan.Take('{')) return false;
-      if (scan.Peek('}')) continue;
-      do {
-        scan.SkipBlanks();
-        if (!scan.TakeText(key, keyScratch) || !scan.Take(':')) return false;
-        scan.SkipBlanks();
-        const bool isNull = scan.TakeNull();
-        if (!isNull && !scan.TakeText(body, textScratch)) return false;
-        if (keep) entry(context, key, isNull ? std::string_view() : body, isNull);
-      } while (scan.Take(','));
-    } while (scan.Take('}') && scan.Take(','));
+bool TextScanner::TakeEscapedText(const char* start, const char* stop, std::string_view& out, std::string& scratch) {
+  scratch.assign(start, static_cast<std::size_t>(stop - start));
+  for (;;) {
+    if (*stop != '\\' || !TakeEscape(scratch)) return false;
+    start = p_;
+    stop = EndOfPlainRun(p_);
+    if (stop >= end_) return false;
+    scratch.append(start, static_cast<std::size_t>(stop - start));
+    p_ = stop + 1;
+    if (*stop == '"') {
+      out = scratch;
+      return true;
+    }
   }
-  return scan.Take('}') && scan.AtEnd();
+}
+
+bool TextScanner::TakeEscape(std::string& out) {
+  switch (*p_++) {
+    case '"': out.push_back('"'); return true;
+    case '\\': out.push_back('\\'); return true;
+    case '/': out.push_back('/'); return true;
+    case 'b': out.push_back('\b'); return true;
+    case 'f': out.push_back('\f'); return true;
+    case 'n': out.push_back('\n'); return true;
+    case 'r': out.push_back('\r'); return true;
+    case 't': out.push_back('\t'); return true;
+    case 'u': break;
+    default: return false;
+  }
+  std::uint32_t code = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int digit = HexDigit(p_[i]);
+    if (digit < 0) return false;
+    code = code << 4 | static_cast<std::uint32_t>(digit);
+  }
+  if (code >= 0xD800 && code <= 0xDFFF) return false;
+  p_ += 4;
+  if (code < 0x80) {
+    out.push_back(static_cast<char>(code));
+  } else if (code < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | code >> 6));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | code >> 12));
+    out.push_back(static_cast<char>(0x80 | (code >> 6 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  }
+  return true;
 }
 
 namespace {

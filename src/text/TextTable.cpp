@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "engine/json/TextMembers.h"
+
 namespace Vantor {
 namespace {
 
@@ -83,10 +85,6 @@ struct TextTable::Reading {
     reading.inData = name == kDataKey;
     reading.sawData = reading.sawData || reading.inData;
     return reading.inData;
-  }
-
-  static void Add(void* context, std::string_view key, std::string_view text, bool isNull) {
-    static_cast<Reading*>(context)->table.AddRecord(key, text, isNull);
   }
 
   // Every entry must be a text or null, in "data" or not.
@@ -253,7 +251,9 @@ json::Result<void> TextTable::Append(const Text& text) {
   bool ok = false;
   json::Error error;
   if constexpr (std::is_same_v<Text, json::ParseBuffer>) {
-    ok = json::detail::ReadTextMembers(text, &reading, &Reading::Member, &Reading::Add);
+    ok = json::ReadTextMembers(
+        text, [&](std::string_view name) { return Reading::Member(&reading, name); },
+        [&](std::string_view key, std::string_view body, bool isNull) { AddRecord(key, body, isNull); });
   }
   if (!ok) {
     // The general reader decides what the scanner did not read.

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/json/Json.h"
+#include "engine/json/TextMembers.h"
 
 namespace json = engine::json;
 
@@ -20,13 +20,13 @@ std::optional<Entries> Scan(const std::string& text) {
   auto bytes = buffer.Resize(text.size());
   std::copy(text.begin(), text.end(), bytes.begin());
   Entries entries;
-  auto member = [](void*, std::string_view name) { return name == "data"; };
-  auto entry = [](void* context, std::string_view key, std::string_view body, bool isNull) {
+  auto member = [](std::string_view name) { return name == "data"; };
+  auto entry = [&](std::string_view key, std::string_view body, bool isNull) {
     std::optional<std::string> kept;
     if (!isNull) kept = std::string(body);
-    static_cast<Entries*>(context)->push_back({std::string(key), kept});
+    entries.push_back({std::string(key), kept});
   };
-  if (!json::detail::ReadTextMembers(buffer, &entries, member, entry)) return std::nullopt;
+  if (!json::ReadTextMembers(buffer, member, entry)) return std::nullopt;
   return entries;
 }
 
