@@ -58,8 +58,8 @@ std::string InflateByLibzip(zip_t* archive, std::size_t index, std::span<std::ui
   return failure;
 }
 
-// What the central directory says of an entry beyond its name and size.
-struct Stored {
+// How an entry lies in the archive, as its central directory record says.
+struct Stream {
   std::uint16_t method = ZIP_CM_STORE;
   std::uint64_t compressed = 0;
   std::uint32_t crc = 0;
@@ -92,20 +92,20 @@ std::string ReadRaw(zip_t* archive, std::size_t index, std::span<std::uint8_t> i
 // stream, several times faster than libzip's reading through zlib; stored ones are read in place.
 // Both are checked against their CRC-32 here, as libzip would. Any other method is left to libzip,
 // which checks it itself.
-std::string Inflate(zip_t* archive, std::size_t index, const Stored& stored, std::vector<std::uint8_t>& raw,
+std::string Inflate(zip_t* archive, std::size_t index, const Stream& stream, std::vector<std::uint8_t>& raw,
                     libdeflate_decompressor* decompressor, std::span<std::uint8_t> out) {
-  if (stored.method == ZIP_CM_STORE) {
-    if (stored.compressed != out.size()) {
-      return stored.compressed > out.size() ? "more data than its stated size" : "less data than its stated size";
+  if (stream.method == ZIP_CM_STORE) {
+    if (stream.compressed != out.size()) {
+      return stream.compressed > out.size() ? "more data than its stated size" : "less data than its stated size";
     }
     if (std::string failure = ReadRaw(archive, index, out); !failure.empty()) return failure;
-  } else if (stored.method == ZIP_CM_DEFLATE) {
-    if (raw.size() < stored.compressed) raw.resize(static_cast<std::size_t>(stored.compressed));
-    const std::span<std::uint8_t> stream(raw.data(), static_cast<std::size_t>(stored.compressed));
-    if (std::string failure = ReadRaw(archive, index, stream); !failure.empty()) return failure;
+  } else if (stream.method == ZIP_CM_DEFLATE) {
+    if (raw.size() < stream.compressed) raw.resize(static_cast<std::size_t>(stream.compressed));
+    const std::span<std::uint8_t> deflated(raw.data(), static_cast<std::size_t>(stream.compressed));
+    if (std::string failure = ReadRaw(archive, index, deflated); !failure.empty()) return failure;
     std::uint8_t none;
     std::size_t inflated = 0;
-    switch (libdeflate_deflate_decompress(decompressor, stream.data(), stream.size(), out.empty() ? &none : out.data(),
+    switch (libdeflate_deflate_decompress(decompressor, deflated.data(), deflated.size(), out.empty() ? &none : out.data(),
                                           out.size(), &inflated)) {
       case LIBDEFLATE_SUCCESS: break;
       case LIBDEFLATE_INSUFFICIENT_SPACE: return "more data than its stated size";
@@ -115,7 +115,7 @@ std::string Inflate(zip_t* archive, std::size_t index, const Stored& stored, std
   } else {
     return InflateByLibzip(archive, index, out);
   }
-  if (libdeflate_crc32(0, out.data(), out.size()) != stored.crc) return "CRC error";
+  if (libdeflate_crc32(0, out.data(), out.size()) != stream.crc) return "CRC error";
   return {};
 }
 
@@ -125,7 +125,7 @@ struct ZipReader::Impl {
   std::vector<std::uint8_t> bytes;  // libzip reads from these in place
   zip_t* archive = nullptr;
   std::vector<Entry> entries;
-  std::vector<Stored> stored;  // one for each entry
+  std::vector<Stream> streams;  // one for each entry
   std::vector<std::uint8_t> raw;  // the raw stream being inflated, kept for the next one
   libdeflate_decompressor* decompressor = nullptr;
 
@@ -176,7 +176,7 @@ Result<ZipReader> ZipReader::Open(std::vector<std::uint8_t> bytes, ZipLimits lim
       return Fail("zip archive states more than " + std::to_string(limits.archive) + " bytes in all");
     }
     impl->entries.push_back({stat.name, stat.size});
-    impl->stored.push_back({stat.comp_method, stat.comp_size, stat.crc});
+    impl->streams.push_back({stat.comp_method, stat.comp_size, stat.crc});
   }
   impl->decompressor = libdeflate_alloc_decompressor();
   if (!impl->decompressor) return Fail("out of memory");
@@ -199,11 +199,11 @@ Result<void> ZipReader::ReadInto(std::size_t index, std::span<std::uint8_t> out)
     return Fail("zip entry " + entry.name + " holds " + std::to_string(entry.size) + " bytes, not " +
                 std::to_string(out.size()));
   }
-  const Stored& stored = impl_->stored[index];
+  const Stream& stream = impl_->streams[index];
   // A compressed size past the archive's end is never read, nor room made for it.
-  std::string failure = stored.compressed > impl_->bytes.size()
+  std::string failure = stream.compressed > impl_->bytes.size()
                             ? "the archive ends inside it"
-                            : Inflate(impl_->archive, index, stored, impl_->raw, impl_->decompressor, out);
+                            : Inflate(impl_->archive, index, stream, impl_->raw, impl_->decompressor, out);
   if (!failure.empty()) return Fail("cannot read zip entry " + entry.name + ": " + failure);
   return {};
 }
