@@ -13,16 +13,14 @@
 #include <zip.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/SyntheticArchive.h"
 #include "data/LocalSaveData.h"
 #include "data/MasterData.h"
 #include "engine/core/App.h"
@@ -31,11 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Vantor::LocalSaveData;
-
-[[noreturn]] void Abort(const std::string& why) {
-  std::fprintf(stderr, "bench_masterdata: %s\n", why.c_str());
-  std::exit(1);
-}
+using bench::Abort;
+using bench::RawEntry;
 
 void Load() {
   auto result = Vantor::MasterData::Instance().LoadFromLocalIfExists();
@@ -61,30 +56,17 @@ void Parse(simdjson::dom::parser& parser, const std::uint8_t* text, std::size_t 
   benchmark::DoNotOptimize(document);
 }
 
-struct RawEntry {
-  std::vector<std::uint8_t> deflated;  // the raw stream, or the bytes of a stored entry
-  std::size_t size = 0;
-  bool stored = false;
-};
-
-// The synthetic archive: its bytes, each entry's raw stream, and the same saved as the save file
-// the load reads, in a persistent folder of its own.
+// The synthetic archive, saved as the save file the load reads in a persistent folder of its own.
 class Archive {
  public:
   Archive() {
-    const fs::path path = fs::path(VANTOR_BINARY_DIR) / "fixtures" / "masterdata_bench.zip";
-    std::ifstream in(path, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (bytes_.empty()) Abort("no archive at " + path.string() + " (built by the masterdata_bench_archive target)");
-    ReadRawEntries();
-
     std::string folder = (fs::temp_directory_path() / "vantor-bench-XXXXXX").string();
     if (!mkdtemp(folder.data())) Abort("cannot make a temporary folder");
     folder_ = folder;
     engine::AppConfig config;
     config.persistentDataPath = folder_;
     app_ = std::make_unique<engine::App>(config);
-    if (!LocalSaveData::Save(bytes_, LocalSaveData::Key::DataTableZipFile)) Abort("cannot save the archive");
+    if (!LocalSaveData::Save(zip_.bytes(), LocalSaveData::Key::DataTableZipFile)) Abort("cannot save the archive");
     peakKiB_ = PeakOfALoadKiB();
   }
   ~Archive() {
@@ -93,13 +75,13 @@ class Archive {
     fs::remove_all(folder_, error);
   }
 
-  std::int64_t jsonBytes() const { return jsonBytes_; }
+  std::int64_t jsonBytes() const { return zip_.inflated(); }
   double peakMb() const { return static_cast<double>(peakKiB_) * 1024 / 1e6; }
-  double jsonMb() const { return static_cast<double>(jsonBytes_) / 1e6; }
+  double jsonMb() const { return static_cast<double>(zip_.inflated()) / 1e6; }
 
   // libzip reading every entry from the archive in memory, then simdjson's DOM parse of each.
   void CommonStack(simdjson::dom::parser& parser, Padded& buffer) const {
-    zip_t* archive = OpenZip();
+    zip_t* archive = zip_.Open();
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
       zip_stat_t stat;
@@ -118,12 +100,12 @@ class Archive {
 
   // Each raw stream inflated by libdeflate, then parsed: the least the libraries can do.
   void Floor(libdeflate_decompressor* decompressor, simdjson::dom::parser& parser, Padded& buffer) const {
-    for (const RawEntry& entry : entries_) {
+    for (const RawEntry& entry : zip_.entries()) {
       std::uint8_t* text = buffer.Reserve(entry.size);
       if (entry.stored) {
-        std::memcpy(text, entry.deflated.data(), entry.size);
-      } else if (libdeflate_deflate_decompress(decompressor, entry.deflated.data(), entry.deflated.size(), text,
-                                               entry.size, nullptr) != LIBDEFLATE_SUCCESS) {
+        std::memcpy(text, entry.bytes.data(), entry.size);
+      } else if (libdeflate_deflate_decompress(decompressor, entry.bytes.data(), entry.bytes.size(), text, entry.size,
+                                               nullptr) != LIBDEFLATE_SUCCESS) {
         Abort("libdeflate cannot inflate an entry");
       }
       Parse(parser, text, entry.size);
@@ -131,35 +113,6 @@ class Archive {
   }
 
  private:
-  zip_t* OpenZip() const {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, &error);
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-    if (!archive) Abort("libzip cannot open the archive");
-    return archive;
-  }
-
-  void ReadRawEntries() {
-    zip_t* archive = OpenZip();
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-      zip_stat_t stat;
-      if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0) Abort("cannot list the archive");
-      RawEntry& entry = entries_.emplace_back();
-      entry.deflated.resize(stat.comp_size);
-      entry.size = stat.size;
-      entry.stored = stat.comp_method == ZIP_CM_STORE;
-      zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), ZIP_FL_COMPRESSED);
-      if (!file || zip_fread(file, entry.deflated.data(), stat.comp_size) != static_cast<zip_int64_t>(stat.comp_size)) {
-        Abort("cannot read a raw stream");
-      }
-      zip_fclose(file);
-      jsonBytes_ += static_cast<std::int64_t>(stat.size);
-    }
-    zip_discard(archive);
-  }
-
   static long StatusKiB(const char* field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -193,9 +146,7 @@ class Archive {
     return peak;
   }
 
-  std::vector<std::uint8_t> bytes_;
-  std::vector<RawEntry> entries_;
-  std::int64_t jsonBytes_ = 0;
+  bench::SyntheticArchive zip_;
   std::string folder_;
   std::unique_ptr<engine::App> app_;
   long peakKiB_ = 0;

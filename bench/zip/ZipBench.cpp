@@ -7,73 +7,24 @@
 #include <zip.h>
 #include <zlib.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
+#include <memory>
 #include <vector>
+
+#include "bench/SyntheticArchive.h"
 
 namespace {
 
-[[noreturn]] void Abort(const std::string& why) {
-  std::fprintf(stderr, "bench_zip: %s\n", why.c_str());
-  std::exit(1);
-}
+using bench::Abort;
+using bench::RawEntry;
 
-struct RawEntry {
-  std::vector<std::uint8_t> deflated;
-  std::size_t size = 0;
-  std::uint32_t crc = 0;
-};
-
-// The archive's bytes and each deflated entry's raw stream, read once.
-struct Archive {
-  std::vector<std::uint8_t> bytes;
-  std::vector<RawEntry> entries;
-  std::size_t largest = 0;
-  std::int64_t inflated = 0;
-
-  Archive() {
-    const auto path = std::filesystem::path(VANTOR_BINARY_DIR) / "fixtures" / "masterdata_bench.zip";
-    std::ifstream in(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (bytes.empty()) Abort("no archive at " + path.string() + " (built by the masterdata_bench_archive target)");
-    zip_t* archive = Open();
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-      zip_stat_t stat;
-      if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0) Abort("cannot list the archive");
-      if (stat.comp_method != ZIP_CM_DEFLATE) continue;
-      RawEntry entry;
-      entry.deflated.resize(stat.comp_size);
-      entry.size = stat.size;
-      entry.crc = stat.crc;
-      zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), ZIP_FL_COMPRESSED);
-      if (!file || zip_fread(file, entry.deflated.data(), stat.comp_size) != static_cast<zip_int64_t>(stat.comp_size)) {
-        Abort("cannot read a raw stream");
-      }
-      zip_fclose(file);
-      largest = std::max(largest, entry.size);
-      inflated += static_cast<std::int64_t>(entry.size);
-      entries.push_back(std::move(entry));
+const bench::SyntheticArchive& Data() {
+  static const bench::SyntheticArchive archive = [] {
+    bench::SyntheticArchive read;
+    for (const RawEntry& entry : read.entries()) {
+      if (entry.stored) Abort("the decoders are measured on deflated entries only");
     }
-    zip_discard(archive);
-  }
-
-  zip_t* Open() {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-    if (!archive) Abort("cannot open the archive");
-    return archive;
-  }
-};
-
-Archive& Data() {
-  static Archive archive;
+    return read;
+  }();
   return archive;
 }
 
@@ -83,19 +34,19 @@ void Check(const RawEntry& entry, std::size_t size, std::uint32_t crc) {
 
 template <class Inflate>
 void Run(benchmark::State& state, Inflate inflate) {
-  Archive& data = Data();
-  std::vector<std::uint8_t> out(data.largest);
+  const bench::SyntheticArchive& data = Data();
+  std::vector<std::uint8_t> out(data.largest());
   for (auto _ : state) {
-    for (const RawEntry& entry : data.entries) inflate(entry, out.data());
+    for (const RawEntry& entry : data.entries()) inflate(entry, out.data());
     benchmark::DoNotOptimize(out.data());
   }
-  state.SetBytesProcessed(state.iterations() * data.inflated);
+  state.SetBytesProcessed(state.iterations() * data.inflated());
 }
 
 // What the zip layer did before: libzip's reader, which inflates with zlib and checks the CRC.
 void BM_LibzipRead(benchmark::State& state) {
-  Archive& data = Data();
-  std::vector<std::uint8_t> out(data.largest);
+  const bench::SyntheticArchive& data = Data();
+  std::vector<std::uint8_t> out(data.largest());
   for (auto _ : state) {
     zip_t* archive = data.Open();
     const zip_int64_t count = zip_get_num_entries(archive, 0);
@@ -107,7 +58,7 @@ void BM_LibzipRead(benchmark::State& state) {
     zip_discard(archive);
     benchmark::DoNotOptimize(out.data());
   }
-  state.SetBytesProcessed(state.iterations() * data.inflated);
+  state.SetBytesProcessed(state.iterations() * data.inflated());
 }
 
 void BM_Zlib(benchmark::State& state) {
@@ -115,8 +66,8 @@ void BM_Zlib(benchmark::State& state) {
   if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) Abort("zlib cannot start");
   Run(state, [&](const RawEntry& entry, std::uint8_t* out) {
     inflateReset(&stream);
-    stream.next_in = const_cast<Bytef*>(entry.deflated.data());
-    stream.avail_in = static_cast<uInt>(entry.deflated.size());
+    stream.next_in = const_cast<Bytef*>(entry.bytes.data());
+    stream.avail_in = static_cast<uInt>(entry.bytes.size());
     stream.next_out = out;
     stream.avail_out = static_cast<uInt>(entry.size);
     if (inflate(&stream, Z_FINISH) != Z_STREAM_END) Abort("zlib cannot inflate an entry");
@@ -129,7 +80,7 @@ void BM_Libdeflate(benchmark::State& state) {
   libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
   Run(state, [&](const RawEntry& entry, std::uint8_t* out) {
     std::size_t size = 0;
-    if (libdeflate_deflate_decompress(decompressor, entry.deflated.data(), entry.deflated.size(), out, entry.size,
+    if (libdeflate_deflate_decompress(decompressor, entry.bytes.data(), entry.bytes.size(), out, entry.size,
                                       &size) != LIBDEFLATE_SUCCESS) {
       Abort("libdeflate cannot inflate an entry");
     }
@@ -144,8 +95,8 @@ void BM_Isal(benchmark::State& state) {
   Run(state, [&](const RawEntry& entry, std::uint8_t* out) {
     isal_inflate_init(inflater.get());
     inflater->crc_flag = ISAL_GZIP_NO_HDR;
-    inflater->next_in = const_cast<std::uint8_t*>(entry.deflated.data());
-    inflater->avail_in = static_cast<std::uint32_t>(entry.deflated.size());
+    inflater->next_in = const_cast<std::uint8_t*>(entry.bytes.data());
+    inflater->avail_in = static_cast<std::uint32_t>(entry.bytes.size());
     inflater->next_out = out;
     inflater->avail_out = static_cast<std::uint32_t>(entry.size);
     if (isal_inflate_stateless(inflater.get()) != ISAL_DECOMP_OK) Abort("ISA-L cannot inflate an entry");
@@ -156,21 +107,21 @@ void BM_Isal(benchmark::State& state) {
 // The checksums alone, over the inflated entries.
 template <class Crc>
 void RunCrc(benchmark::State& state, Crc crc) {
-  Archive& data = Data();
+  const bench::SyntheticArchive& data = Data();
   std::vector<std::vector<std::uint8_t>> inflated;
   libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
-  for (const RawEntry& entry : data.entries) {
+  for (const RawEntry& entry : data.entries()) {
     auto& out = inflated.emplace_back(entry.size);
-    libdeflate_deflate_decompress(decompressor, entry.deflated.data(), entry.deflated.size(), out.data(), out.size(),
+    libdeflate_deflate_decompress(decompressor, entry.bytes.data(), entry.bytes.size(), out.data(), out.size(),
                                   nullptr);
   }
   libdeflate_free_decompressor(decompressor);
   for (auto _ : state) {
     for (std::size_t i = 0; i < inflated.size(); ++i) {
-      if (crc(inflated[i]) != data.entries[i].crc) Abort("a checksum differs");
+      if (crc(inflated[i]) != data.entries()[i].crc) Abort("a checksum differs");
     }
   }
-  state.SetBytesProcessed(state.iterations() * data.inflated);
+  state.SetBytesProcessed(state.iterations() * data.inflated());
 }
 
 void BM_Crc32Zlib(benchmark::State& state) {
