@@ -175,16 +175,31 @@ std::string Model::ParseApiError(const ApiRequest& request) {
 }
 
 std::string Model::ReplaceApiErrorParameter(const std::optional<ApiErrorParameter>& parameter, std::string source) {
-  if (!parameter) return source;
-  for (const auto& [key, value] : *parameter) {
-    if (value.IsInteger()) {
-      source = LocalizedString::Replace(source, key, static_cast<int32_t>(static_cast<uint32_t>(value.AsUInt64())));
-    } else if (value.IsString()) {
+  if (!parameter || parameter->empty()) return source;
+  // One pass over the text: what a value put in is never searched again, so that a value naming
+  // other keys can neither multiply the text nor open its no-parse span to the next value.
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t open; (open = source.find("${", from)) != std::string::npos;) {
+    const std::size_t close = source.find('}', open + 2);
+    if (close == std::string::npos) break;
+    const engine::json::Value* value = parameter->Find(std::string_view(source).substr(open + 2, close - open - 2));
+    std::optional<std::string> filled;
+    if (value && value->IsInteger()) {
+      filled = std::to_string(static_cast<int32_t>(static_cast<uint32_t>(value->AsUInt64())));
+    } else if (value && value->IsString()) {
       // Server text goes into a rich-text label: shown as written, never read as markup.
-      source = LocalizedString::Replace(source, key, engine::NoParse(value.AsString()));
+      filled = engine::NoParse(value->AsString());
     }
+    if (!filled) {
+      out.append(source, from, open + 2 - from);
+      from = open + 2;
+      continue;
+    }
+    out.append(source, from, open - from).append(*filled);
+    from = close + 1;
   }
-  return source;
+  return out.append(source, from);
 }
 
 }  // namespace Vantor
