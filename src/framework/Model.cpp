@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/Settings.h"
+#include "engine/core/App.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Graphic.h"
@@ -42,6 +43,19 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
   return value;
 }
 
+// A hold for the exchange: once it has ended, the call's indicator falls at this frame's
+// animation step unless the call has ended first (a call that goes on at once has).
+std::shared_ptr<void> LowerAfterExchange(std::weak_ptr<ConnectingScope> connecting) {
+  return std::shared_ptr<void>(nullptr, [connecting = std::move(connecting)](void*) {
+    if (!engine::App::Exists() || connecting.expired()) return;
+    auto hook = std::make_shared<engine::App::HookId>();
+    *hook = engine::App::Current().AddFrameHook(engine::FrameStage::Animate, [connecting, hook] {
+      if (auto scope = connecting.lock()) scope->Dispose();
+      engine::App::Current().RemoveFrameHook(*hook);
+    });
+  });
+}
+
 std::string MaintenanceBody(int32_t endUnixTime) {
   const DateTime end = DateUtil::DateFromUnixTimeWithLocalTime(endUnixTime);
   std::string body = LocalizedString::Get("api_maintenance_body");
@@ -76,7 +90,9 @@ engine::Task<bool> Model::SendApiWithResult(ApiType apiType, OnSuccess onSuccess
   return SendApiInternal(apiType, nullptr, std::move(onSuccess), std::move(onFail));
 }
 
-engine::Task<bool> Model::Exchange(std::unique_ptr<ApiRequest> request, OnSuccess onSuccess, OnFail onFail) {
+engine::Task<bool> Model::Exchange(std::unique_ptr<ApiRequest> request, std::weak_ptr<ConnectingScope> connecting,
+                                   OnSuccess onSuccess, OnFail onFail) {
+  request->HoldUntilDone(LowerAfterExchange(std::move(connecting)));
   co_await request->Send();
   switch (request->StatusCode()) {
     case 200:
