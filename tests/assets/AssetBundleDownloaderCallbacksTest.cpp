@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "app/Settings.h"
 #include "assets/AssetBundleDownloader.h"
+#include "assets/BundleTestSupport.h"
 #include "assets/UserAssetBundleData.h"
 #include "data/PlayerStateSupport.h"
 #include "engine/testing/HttpTestServer.h"
@@ -22,9 +22,7 @@ class DownloaderCallbacks : public testing::PlayerStateFixture {
  protected:
   void SetUp() override {
     PlayerStateFixture::SetUp();
-    Settings settings = Settings::Current();
-    settings.production.asset = server.BaseUrl() + "/";
-    scoped.emplace(std::move(settings));
+    scoped.emplace(testing::WithAssetBase(server.BaseUrl()));
     downloader = std::make_unique<AssetBundleDownloader>();
   }
   void TearDown() override {
