@@ -28,9 +28,7 @@ class Downloader : public testing::PlayerStateFixture {
  protected:
   void SetUp() override {
     PlayerStateFixture::SetUp();
-    Settings settings = Settings::Current();
-    settings.production.asset = server.BaseUrl() + "/";
-    scoped.emplace(std::move(settings));
+    scoped.emplace(testing::WithAssetBase(server.BaseUrl()));
   }
   void TearDown() override {
     downloader.reset();
