@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "battle/BattleModel.h"
 #include "characters/CharaDetailModel.h"
 #include "engine/core/Scene.h"
 #include "exploration/ExplorationModel.h"
@@ -13,6 +14,10 @@
 #include "scenario/ScenarioModel.h"
 #include "shop/AgeInputModel.h"
 #include "shop/IapShopModel.h"
+#include "stages/BattleTopModel.h"
+#include "stages/EventStageSelectModel.h"
+#include "stages/ExchangeEventStageSelectModel.h"
+#include "stages/StageSelectModel.h"
 #include "stages/StaminaRecoverModel.h"
 #include "storage/StorageModel.h"
 #include "title/SplashScene.h"
@@ -38,6 +43,11 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::StaminaRecover, BuildStaminaRecoverScene);
   engine::SceneRegistry::Register(SceneName::Storage, BuildStorageScene);
   engine::SceneRegistry::Register(SceneName::TutorialGuide, BuildTutorialGuideScene);
+  engine::SceneRegistry::Register(SceneName::BattleTop, BuildBattleTopScene);
+  engine::SceneRegistry::Register(SceneName::StageSelect, BuildStageSelectScene);
+  engine::SceneRegistry::Register(SceneName::EventStageSelect, BuildEventStageSelectScene);
+  engine::SceneRegistry::Register(SceneName::ExchangeEventStageSelect, BuildExchangeEventStageSelectScene);
+  engine::SceneRegistry::Register(SceneName::Battle, BuildBattleScene);
 }
 
 const std::string& FirstSceneName() { return SplashSceneName; }

@@ -1,5 +1,6 @@
 #include "battle/BattleEnvironment.h"
 
+#include "audio/AudioManager.h"
 #include "data/UserData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -30,6 +31,30 @@ int32_t SeededBattleRandom::Range(int32_t min, int32_t max) {
 }
 
 bool GlobalCanvasInputBlocker::IsBlocking() const { return GlobalCanvas::IsBlocking(); }
+
+void AudioManagerBattleSoundSink::PlayCharacterVoiceByCardId(int32_t cardId, VoiceType voiceType) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayCharacterVoiceByCardId(cardId, voiceType);
+}
+
+void AudioManagerBattleSoundSink::PlayBattlePlayerAttackSe() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayBattlePlayerAttackSe();
+}
+
+void AudioManagerBattleSoundSink::PlayBattleReceiveDamageSe() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayBattleReceiveDamageSe();
+}
+
+void AudioManagerBattleSoundSink::PlayBattleUseItemSe() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayBattleUseItemSe();
+}
+
+void AudioManagerBattleSoundSink::PlayVictoryBgm() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayVictoryBgm();
+}
+
+void AudioManagerBattleSoundSink::ChangeBgmById(int32_t id) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->ChangeBgmById(id);
+}
 
 const CardParameterData* UserDataBattlePlayerState::GetCardParameter(int32_t cardId) const {
   return UserData::Instance().CharacterCardData.GetCardParameter(cardId);

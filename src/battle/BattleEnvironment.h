@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "audio/VoiceType.h"
 #include "cards/CardParameterData.h"
 #include "data/BattleStageSettingData.h"
 
@@ -41,23 +42,17 @@ class IBattleInputBlocker {
   virtual bool IsBlocking() const = 0;
 };
 
-// The numbers of the character voice names the battle plays.
-enum class BattleVoiceType : int32_t {
-  BattleSpawn = 4,
-  BattleAttack = 5,
-  BattleSupport = 6,
-  BattleKnockBack = 10,
-  BattleDown = 11,
-  BattleRaiseTension = 12,
-};
-
-// Sounds, fire and forget.
+// Music, sounds and voices, fire and forget.
 class IBattleSoundSink {
  public:
   virtual ~IBattleSoundSink() = default;
-  virtual void PlayCharacterVoiceByCardId(int32_t cardId, BattleVoiceType voiceType) = 0;
+  virtual void PlayCharacterVoiceByCardId(int32_t cardId, VoiceType voiceType) = 0;
   virtual void PlayBattlePlayerAttackSe() = 0;
   virtual void PlayBattleReceiveDamageSe() = 0;
+  virtual void PlayBattleUseItemSe() = 0;
+  virtual void PlayVictoryBgm() = 0;
+  // Music id n, 1-based; the music already playing is not restarted.
+  virtual void ChangeBgmById(int32_t id) = 0;
 };
 
 // What the battle reads of the player's state.
@@ -133,6 +128,17 @@ class SeededBattleRandom final : public IBattleRandom {
 class GlobalCanvasInputBlocker final : public IBattleInputBlocker {
  public:
   bool IsBlocking() const override;
+};
+
+// The audio manager; silent while there is none.
+class AudioManagerBattleSoundSink final : public IBattleSoundSink {
+ public:
+  void PlayCharacterVoiceByCardId(int32_t cardId, VoiceType voiceType) override;
+  void PlayBattlePlayerAttackSe() override;
+  void PlayBattleReceiveDamageSe() override;
+  void PlayBattleUseItemSe() override;
+  void PlayVictoryBgm() override;
+  void ChangeBgmById(int32_t id) override;
 };
 
 // The one player state (the tutorial's dummy cards while the tutorial runs).

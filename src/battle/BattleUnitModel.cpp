@@ -25,7 +25,7 @@ void BattleUnitModel::SpawnPlayerUnit(const std::shared_ptr<BattleCardData>& car
   cardData->HasAlreadySpawnedOnce = true;
   if (OnSpawnPlayerUnit) OnSpawnPlayerUnit(unit);
   parent_.UnitConditionModel().OnSpawnPlayerUnit(*unit);
-  PlayVoice(*unit, BattleVoiceType::BattleSpawn);
+  PlayVoice(*unit, VoiceType::BattleSpawn);
 }
 
 void BattleUnitModel::SpawnEnemyUnit(const std::shared_ptr<BattleUnitEnemyData>& enemyData) {
@@ -54,7 +54,7 @@ void BattleUnitModel::OnDefeatUnit(BattleUnitBaseData& unit) {
     auto& player = static_cast<BattleUnitPlayerData&>(unit);
     parent_.Environment().StageSide.OnDefeatedPlayerUnit();
     parent_.CardModel().OnDefeatUnit(*player.CardData);
-    PlayVoice(player, BattleVoiceType::BattleDown);
+    PlayVoice(player, VoiceType::BattleDown);
   }
   RemoveUnit(unit);
 }
@@ -77,7 +77,7 @@ void BattleUnitModel::BeginKnockBack(BattleUnitBaseData& unit, bool forceKnockba
   if (!forceKnockbackWithWave && unit.IsKnockBacking()) return;
   FinishFreeze(unit);
   unit.BeginKnockBack(durationMs, speed);
-  PlayVoice(unit, BattleVoiceType::BattleKnockBack);
+  PlayVoice(unit, VoiceType::BattleKnockBack);
 }
 
 void BattleUnitModel::BeginKnockBackWithRange(BattleTargetUnitRangeType rangeType, BattleUnitType unitType,
@@ -110,7 +110,7 @@ void BattleUnitModel::OnFinishActionAnim(int32_t unitId) {
 void BattleUnitModel::RaisePlayerUnitTension(BattleCardData& cardData, BattleUnitPlayerData& existingUnit) {
   cardData.RaiseTension();
   parent_.UnitConditionModel().OnRaisedPlayerUnitTension(existingUnit);
-  PlayVoice(existingUnit, BattleVoiceType::BattleRaiseTension);
+  PlayVoice(existingUnit, VoiceType::BattleRaiseTension);
 }
 
 int32_t BattleUnitModel::StageEffectValue(const BattleUnitBaseData& unit, StageEffectType effectType) const {
@@ -308,7 +308,7 @@ void BattleUnitModel::RunSpecialUnit(BattleUnitPlayerSpecialData& special, float
   if (special.RemainActiveTime <= 0) RemoveUnit(special);
 }
 
-void BattleUnitModel::PlayVoice(const BattleUnitBaseData& unit, BattleVoiceType voiceType) const {
+void BattleUnitModel::PlayVoice(const BattleUnitBaseData& unit, VoiceType voiceType) const {
   if (unit.Kind() != BattleUnitKind::Player) return;
   const auto& player = static_cast<const BattleUnitPlayerData&>(unit);
   parent_.Environment().Sound.PlayCharacterVoiceByCardId(player.CardData->CardId, voiceType);

@@ -14,7 +14,7 @@ namespace Vantor {
 
 class BattleCardData;
 class BattleSimulation;
-enum class BattleVoiceType : int32_t;
+enum class VoiceType;
 
 using BattleUnitList = std::vector<std::shared_ptr<BattleUnitBaseData>>;
 
@@ -141,7 +141,7 @@ class BattleUnitModel {
   // the percentage; then value x 0.01 x (100 + percent), never below 0.
   float ScaledParameter(const BattleUnitBaseData& unit, int32_t base, int32_t percent,
                         StageEffectType stageEffectType) const;
-  void PlayVoice(const BattleUnitBaseData& unit, BattleVoiceType voiceType) const;
+  void PlayVoice(const BattleUnitBaseData& unit, VoiceType voiceType) const;
 
   BattleSimulation& parent_;
   BattleUnitTable unitDic_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -45,6 +46,13 @@ bool IsAdditionalEffectWhenAttackBuff(const BattleUnitConditionData& condition);
 
 bool HasBuff(std::span<const std::shared_ptr<BattleUnitConditionData>> conditionList);
 bool HasDebuff(std::span<const std::shared_ptr<BattleUnitConditionData>> conditionList);
+
+// A stage record's cleared-challenge flag: bit n - 1 is challenge n. Whether a challenge exists
+// is one rule everywhere (its reward item id is above 0), so a stage whose challenge 2 is missing
+// but 3 is there is all cleared with bits 0 and 2.
+bool IsClearedChallenge(int32_t challengeNumber, int32_t clearedBitFlag);
+bool IsClearedAllChallenge(int32_t stageId, int32_t clearedBitFlag);
+int32_t CalcChallengeCount(int32_t stageId);
 
 }  // namespace BattleUtil
 }  // namespace Vantor

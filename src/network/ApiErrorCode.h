@@ -11,6 +11,9 @@ enum class ApiErrorCode : int32_t {
   AssetVersionUpdateRequired = 2006,
   ServerResourceUpdateRequired = 2007,
   EventNotHeld = 4002,
+  // The battle of the token has already ended on the server (a finish or give-up whose answer
+  // was lost came through): resending cannot succeed.
+  BattleAlreadyFinished = 4003,
 };
 
 }  // namespace Vantor

@@ -161,7 +161,7 @@ TEST_F(BattleCardFuelTest, ADefeatedUnitsCardCoolsForItsCooldownInScaledTime) {
     auto unit = h.SpawnSlot(0, -1000);
     h.units().OnDefeatUnit(*unit);
     EXPECT_EQ(h.stage.defeatedPlayerUnits, 1);
-    EXPECT_EQ(h.sound.voices.back(), (std::pair<int32_t, BattleVoiceType>{CardA, BattleVoiceType::BattleDown}));
+    EXPECT_EQ(h.sound.voices.back(), (std::pair<int32_t, VoiceType>{CardA, VoiceType::BattleDown}));
     EXPECT_FALSE(h.units().GetUnitData(0));
     const int frames = deltaTime == 0.25f ? 6 : 3;  // 1.5 s of battle time: 6 real frames at speed 1, 3 at speed 2
     for (int i = 0; i < frames; ++i) h.cards().UpdateCardCooldown();

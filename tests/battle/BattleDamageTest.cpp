@@ -199,8 +199,8 @@ TEST_F(BattleDamageTest, AnAttackThatReachesNothingIsNoHit) {
   EXPECT_EQ(unit->AttackHitCountSinceSpawn, 0);
   EXPECT_EQ(h.fuel().CurrentFuel(), 0);
   EXPECT_TRUE(h.random.log.empty());
-  EXPECT_EQ(h.sound.voices, (std::vector<std::pair<int32_t, BattleVoiceType>>{
-                                {Attacker, BattleVoiceType::BattleSpawn}, {Attacker, BattleVoiceType::BattleAttack}}));
+  EXPECT_EQ(h.sound.voices, (std::vector<std::pair<int32_t, VoiceType>>{
+                                {Attacker, VoiceType::BattleSpawn}, {Attacker, VoiceType::BattleAttack}}));
 }
 
 TEST_F(BattleDamageTest, FixedDamageOfZeroDoesNothingAndOfFiftyFellsAThirtyHpUnit) {
@@ -354,8 +354,8 @@ TEST_F(BattleDamageTest, ASupportersBadRowFailsTheWholeSupportBeforeAnyRowApplie
   EXPECT_EQ(enemy->Hp(), 960);
   EXPECT_EQ(h.conditions().CurrentConditionList().size(), conditionsBefore + 1);
   EXPECT_EQ(supported, 1);
-  EXPECT_EQ(h.sound.voices, (std::vector<std::pair<int32_t, BattleVoiceType>>{
-                                {Supporter, BattleVoiceType::BattleSupport}}));
+  EXPECT_EQ(h.sound.voices, (std::vector<std::pair<int32_t, VoiceType>>{
+                                {Supporter, VoiceType::BattleSupport}}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "cards/CardParameterData.h"
 #include "data/MasterDataTestTables.h"
 #include "data/RequireRecord.h"
+#include "items/ItemSettingData.h"
 #include "engine/core/Exceptions.h"
 
 namespace Vantor::testing {
@@ -81,6 +82,16 @@ struct BattleTables {
   std::vector<BattleEnemySkillEffectSettingData> enemySkills;
   std::vector<BattlePlayerSupporterEffectSettingData> playerSupporters;
   std::vector<BattleEnemySupporterEffectSettingData> enemySupporters;
+  // The stage's side and the player's tools, for whole battles.
+  std::vector<BattleStageSettingData> stages;
+  std::vector<BattleWaveSettingData> waves;
+  std::vector<BattleStageEffectSettingData> stageEffects;
+  std::vector<BastionLevelSettingData> bastionLevels;
+  std::vector<StorageLevelSettingData> storageLevels;
+  std::vector<ItemSettingData> items;
+  std::vector<BattleItemEffectSettingData> itemEffects;
+  std::vector<BattleLeaderSkillEffectSettingData> leaderSkills;
+  std::vector<BattleEventSettingData> battleEvents;
 
   void Install() const {
     TestTables()
@@ -95,6 +106,15 @@ struct BattleTables {
         .With(enemySkills)
         .With(playerSupporters)
         .With(enemySupporters)
+        .With(stages)
+        .With(waves)
+        .With(stageEffects)
+        .With(bastionLevels)
+        .With(storageLevels)
+        .With(items)
+        .With(itemEffects)
+        .With(leaderSkills)
+        .With(battleEvents)
         .Install();
   }
 };
@@ -130,15 +150,21 @@ class TestInputBlocker final : public IBattleInputBlocker {
 
 class RecordingSound final : public IBattleSoundSink {
  public:
-  std::vector<std::pair<int32_t, BattleVoiceType>> voices;
+  std::vector<std::pair<int32_t, VoiceType>> voices;
   int attackSe = 0;
   int damageSe = 0;
+  int useItemSe = 0;
+  int victoryBgm = 0;
+  std::vector<int32_t> bgmIds;
 
-  void PlayCharacterVoiceByCardId(int32_t cardId, BattleVoiceType voiceType) override {
+  void PlayCharacterVoiceByCardId(int32_t cardId, VoiceType voiceType) override {
     voices.emplace_back(cardId, voiceType);
   }
   void PlayBattlePlayerAttackSe() override { ++attackSe; }
   void PlayBattleReceiveDamageSe() override { ++damageSe; }
+  void PlayBattleUseItemSe() override { ++useItemSe; }
+  void PlayVictoryBgm() override { ++victoryBgm; }
+  void ChangeBgmById(int32_t id) override { bgmIds.push_back(id); }
 };
 
 class TestPlayerState final : public IBattlePlayerState {

@@ -1,0 +1,46 @@
+#include "battle/HeadlessBattleView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/BattleModel.h"
+#include "engine/async/Scheduler.h"
+#include "engine/core/Time.h"
+#include "util/SpineAnimationBaseName.h"
+#include "util/SpineEventName.h"
+
+namespace Vantor {
+
+HeadlessBattleView::HeadlessBattleView()
+    : driver_([](int32_t) { return HeadlessBattleView::UnitSkeleton(); }) {}
+
+std::shared_ptr<const engine::SkeletonData> HeadlessBattleView::UnitSkeleton() {
+  static const std::shared_ptr<const engine::SkeletonData> skeleton = [] {
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->SetName("headless_unit");
+    for (const char* suffix : {"_l", "_r"}) {
+      for (std::string_view base :
+           {SpineAnimationBaseName::Wait, SpineAnimationBaseName::Move, SpineAnimationBaseName::KnockBack}) {
+        data->AddAnimation(std::string(base) + suffix, 1.0f);
+      }
+      data->AddAnimation(std::string(SpineAnimationBaseName::Action) + suffix, ActionSeconds,
+                         {{.name = std::string(SpineEventName::Action), .time = ActionEventSeconds}});
+    }
+    return data;
+  }();
+  return skeleton;
+}
+
+void HeadlessBattleView::Bind(BattleModel& battle) {
+  ConnectActionDriver(battle.UnitModel(), driver_);
+  battle.LeaderSkillModel().CutIn = this;
+}
+
+void HeadlessBattleView::LateUpdate() { driver_.Advance(engine::Time::DeltaTime()); }
+
+engine::Task<> HeadlessBattleView::PlayLeaderSkillCutIn(int32_t, int32_t, float playSpeed) {
+  co_await engine::Delay(CutInSeconds / std::max(playSpeed, 0.001f), engine::TimeKind::Unscaled,
+                         engine::Ref<HeadlessBattleView>(this));
+}
+
+}  // namespace Vantor
