@@ -1,22 +1,61 @@
 #include "app/Boot.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <stdexcept>
+#include <string_view>
 
+#include "app/AppDelegate.h"
 #include "app/Scenes.h"
 #include "app/Settings.h"
 #include "engine/core/App.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Scene.h"
+#include "platform/FirebaseManager.h"
 
 namespace Vantor {
+namespace {
+
+engine::Task<> LoadFirstScene() {
+  co_await engine::SceneManager::LoadSceneAsync(FirstSceneName(), engine::LoadSceneMode::Single);
+  // Resumed where the load finished, at the end of its frame: before the scene's first start step.
+  AppDelegate::OnInitializeAfterSceneLoad();
+}
+
+}  // namespace
+
+engine::SystemLanguage SystemLanguageFromLocale(const std::function<const char*(const char*)>& getenv) {
+  std::string_view locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const char* value = getenv(name); value && *value) {
+      locale = value;
+      break;
+    }
+  }
+  if (locale.starts_with("ja")) return engine::SystemLanguage::Japanese;
+  if (locale.empty() || locale.starts_with("en") || locale == "C" || locale.starts_with("C.") || locale == "POSIX")
+    return engine::SystemLanguage::English;
+  return engine::SystemLanguage::Other;
+}
+
+void Launch() {
+  RegisterScenes();
+  engine::SetExceptionSink([](const std::string& what, const std::string& where) {
+    FirebaseManager::SendUnfatalException(std::runtime_error(where + ": " + what));
+  });
+  AppDelegate::OnInitializeBeforeSceneLoad();
+  LoadFirstScene().Forget();
+}
 
 int Boot(const BootOptions& options) {
   Settings::Current().ReportRefusedOverrides(std::cerr);
   engine::AppConfig config;
   config.headless = options.headless;
   config.paced = options.paced;
+  config.persistentDataPath = options.dataDir;
+  config.systemLanguage = SystemLanguageFromLocale([](const char* name) { return std::getenv(name); });
   engine::App app(config);
-  RegisterScenes();
-  engine::SceneManager::LoadSceneAsync(FirstSceneName(), engine::LoadSceneMode::Single).Forget();
+  Launch();
   return app.Run(options.frames);
 }
 

@@ -1,14 +1,32 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+namespace engine {
+enum class SystemLanguage;
+}
+
 namespace Vantor {
 
 struct BootOptions {
   bool headless = false;
   int frames = -1;  // stop after this many frames; -1 runs until quit
   bool paced = true;  // false: frames back to back, for tools and measurements
+  std::string dataDir;  // the persistent folder; empty: the default one
 };
 
-// Starts the engine, registers the scenes and runs frames.
+// The device language as the locale names it: the first non-empty of LC_ALL, LC_MESSAGES and
+// LANG; Japanese for "ja...", English for "en...", "C", "POSIX" or no locale, Other otherwise.
+engine::SystemLanguage SystemLanguageFromLocale(const std::function<const char*(const char*)>& getenv);
+
+// What the platform does at launch, in a running engine: registers the scenes, sends the
+// exceptions that reach the engine's boundary to the crash reports, runs the hook before the
+// first scene loads, loads that scene and runs the hook after it, before any of its objects
+// starts.
+void Launch();
+
+// Starts the engine, launches the application and runs frames.
 int Boot(const BootOptions& options);
 
 }  // namespace Vantor

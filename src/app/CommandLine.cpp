@@ -4,7 +4,7 @@
 
 namespace Vantor {
 
-const char* const kUsage = "usage: vantor [--headless] [--unpaced] [--frames N]\n";
+const char* const kUsage = "usage: vantor [--headless] [--unpaced] [--frames N] [--data-dir DIR]\n";
 
 namespace {
 
@@ -30,6 +30,8 @@ std::optional<BootOptions> ParseCommandLine(const std::vector<std::string>& args
       auto frames = ParseFrames(args[++i]);
       if (!frames) return std::nullopt;
       options.frames = *frames;
+    } else if (arg == "--data-dir" && i + 1 < args.size() && !args[i + 1].empty()) {
+      options.dataDir = args[++i];
     } else {
       return std::nullopt;
     }

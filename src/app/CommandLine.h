@@ -12,7 +12,8 @@ namespace Vantor {
 extern const char* const kUsage;
 
 // The options of the program's arguments (without the program name), or nothing when they are
-// refused: an unknown argument, --frames without a whole number from 0 to the int range.
+// refused: an unknown argument, --frames without a whole number from 0 to the int range,
+// --data-dir without a folder.
 std::optional<BootOptions> ParseCommandLine(const std::vector<std::string>& args);
 
 }  // namespace Vantor

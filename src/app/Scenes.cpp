@@ -3,7 +3,6 @@
 #include "battle/BattleScene.h"
 #include "battle/BattleSkipAnimationModel.h"
 #include "characters/CharaDetailModel.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "exploration/ExplorationModel.h"
 #include "framework/SceneName.h"
@@ -22,19 +21,15 @@
 #include "stages/StageSelectModel.h"
 #include "stages/StaminaRecoverModel.h"
 #include "storage/StorageModel.h"
+#include "title/SplashScene.h"
+#include "title/TitleScene.h"
 #include "tutorial/TutorialGuideModel.h"
 
 namespace Vantor {
 
-namespace {
-const std::string kBootScene = "Boot";
-
-// Stands in for the splash screen until it is built: an empty root.
-void BuildBootScene(engine::Scene& scene) { engine::GameObject::CreateIn(scene, "Boot"); }
-}  // namespace
-
 void RegisterScenes() {
-  engine::SceneRegistry::Register(kBootScene, BuildBootScene);
+  engine::SceneRegistry::Register(SplashSceneName, BuildSplashScene);
+  engine::SceneRegistry::Register(SceneName::Title, BuildTitleScene);
   engine::SceneRegistry::Register(SceneName::CharaDetail, BuildCharaDetailScene);
   engine::SceneRegistry::Register(SceneName::Exploration, BuildExplorationScene);
   engine::SceneRegistry::Register(SceneName::GachaAnimation, BuildGachaAnimationScene);
@@ -57,6 +52,6 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::BattleSkipAnimation, BuildBattleSkipAnimationScene);
 }
 
-const std::string& FirstSceneName() { return kBootScene; }
+const std::string& FirstSceneName() { return SplashSceneName; }
 
 }  // namespace Vantor

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "cards/CardSpriteHolders.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ToggleableObject.h"
@@ -13,7 +12,7 @@ namespace Vantor {
 void CardRarityIconUi::SetRarity(int32_t rarity) {
   engine::Image* icon = _rarityIcon.Get();
   if (!icon) return;
-  icon->sprite = SpriteFromOne(_iconSpriteArray, rarity);
+  icon->sprite = WidgetParts::SpriteFromOne(_iconSpriteArray, rarity);
   icon->SetNativeSize();
 }
 

@@ -37,12 +37,6 @@ class CardTypeSpriteHolder : public engine::Component {
   engine::SpritePtr GetIconSprite(int32_t cardType) const;
 };
 
-// The entry for a value counted from 1; no sprite outside the list.
-template <std::size_t N>
-engine::SpritePtr SpriteFromOne(const std::array<engine::SpritePtr, N>& sprites, int32_t value) {
-  return value >= 1 && static_cast<std::size_t>(value) <= N ? sprites[static_cast<std::size_t>(value) - 1] : nullptr;
-}
-
 // The two holders that a scene's card icons share.
 struct CardSpriteHolders {
   engine::Ref<CardFrameSpriteHolder> frames;

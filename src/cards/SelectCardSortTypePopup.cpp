@@ -23,22 +23,12 @@ constexpr Choice kChoices[] = {
 }  // namespace
 
 void SelectCardSortTypePopup::Init(CardSortType beforeType, DecideCallback onDecideSortType) {
-  engine::Ref<Popup> self(this);
-  PopupBase::Init(
-      PopupType::OkAndCancel, {},
-      [self, onDecideSortType = std::move(onDecideSortType)] {
-        if (self && onDecideSortType) onDecideSortType(self->_selectedSortType);
-      },
-      {}, std::nullopt, std::nullopt, std::nullopt, false, {});
-  ChangeSelectedCartType(beforeType);
-  SortTypeChoices::BindButtons<Popup, CardSortType>(*this, kChoices, [self](CardSortType sortType) {
-    if (self) self->ChangeSelectedCartType(sortType);
-  });
+  SortTypeChoices::Init<Popup, CardSortType>(*this, kChoices, beforeType, std::move(onDecideSortType),
+                                             &Popup::ChangeSelectedCartType);
 }
 
 void SelectCardSortTypePopup::ChangeSelectedCartType(CardSortType sortType) {
-  _selectedSortType = sortType;
-  SortTypeChoices::TurnOn<Popup, CardSortType>(*this, kChoices, sortType);
+  SortTypeChoices::Choose<Popup, CardSortType>(*this, kChoices, sortType);
 }
 
 engine::GameObject& BuildSelectCardSortTypePopup(engine::GameObject& parent) {

@@ -20,7 +20,15 @@ struct Frame {
 Frame SelectFrame(ItemType itemType, int32_t id);
 
 // Which picture a kind of thing shows.
-enum class Picture { GemIcon, GachaTicketIcon, TrophyIcon, StoryUnlockedIcon, FacilityUnlockedIcon, CardIcon, ItemIcon };
+enum class Picture {
+  GemIcon,
+  GachaTicketIcon,
+  TrophyIcon,
+  StoryUnlockedIcon,
+  FacilityUnlockedIcon,
+  CardIcon,
+  ItemIcon,
+};
 Picture SelectPicture(ItemType itemType);
 
 // The gacha whose ticket the item is: the first in table order; none when no gacha names it.

@@ -18,11 +18,6 @@ namespace {
 using WidgetParts::SetShown;
 using WidgetParts::SetText;
 
-engine::SpritePtr FromOne(const std::vector<engine::SpritePtr>& sprites, int32_t rarity) {
-  return rarity >= 1 && static_cast<std::size_t>(rarity) <= sprites.size() ? sprites[static_cast<std::size_t>(rarity) - 1]
-                                                                           : nullptr;
-}
-
 engine::SpritePtr CachedIcon(engine::SpritePtr (PersistentCacheManager::*get)(int32_t), int32_t id) {
   PersistentCacheManager* cache = PersistentCacheManager::Instance();
   return cache ? (cache->*get)(id) : nullptr;
@@ -67,10 +62,10 @@ void ItemIconUi::ShowFrame(const ItemIconUiData& data) {
       frame->sprite = _gemFrameSprite;
       break;
     case ItemIconSelection::FrameKind::ItemRarity:
-      frame->sprite = FromOne(_itemRarityFrameSpriteArray, choice.rarity);
+      frame->sprite = WidgetParts::SpriteFromOne(_itemRarityFrameSpriteArray, choice.rarity);
       break;
     case ItemIconSelection::FrameKind::CardRarity:
-      frame->sprite = FromOne(_cardRarityFrameSpriteArray, choice.rarity);
+      frame->sprite = WidgetParts::SpriteFromOne(_cardRarityFrameSpriteArray, choice.rarity);
       break;
     case ItemIconSelection::FrameKind::Other:
       frame->sprite = _otherFrameSprite;

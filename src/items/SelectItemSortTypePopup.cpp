@@ -17,22 +17,12 @@ constexpr Choice kChoices[] = {
 }  // namespace
 
 void SelectItemSortTypePopup::Init(ItemSortType beforeType, DecideCallback onDecideSortType) {
-  engine::Ref<SelectItemSortTypePopup> self(this);
-  PopupBase::Init(
-      PopupType::OkAndCancel, {},
-      [self, onDecideSortType = std::move(onDecideSortType)] {
-        if (self && onDecideSortType) onDecideSortType(self->_selectedSortType);
-      },
-      {}, std::nullopt, std::nullopt, std::nullopt, false, {});
-  ChangeSelectedSortType(beforeType);
-  SortTypeChoices::BindButtons<SelectItemSortTypePopup, ItemSortType>(*this, kChoices, [self](ItemSortType sortType) {
-    if (self) self->ChangeSelectedSortType(sortType);
-  });
+  SortTypeChoices::Init<SelectItemSortTypePopup, ItemSortType>(*this, kChoices, beforeType, std::move(onDecideSortType),
+                                                               &SelectItemSortTypePopup::ChangeSelectedSortType);
 }
 
 void SelectItemSortTypePopup::ChangeSelectedSortType(ItemSortType sortType) {
-  _selectedSortType = sortType;
-  SortTypeChoices::TurnOn<SelectItemSortTypePopup, ItemSortType>(*this, kChoices, sortType);
+  SortTypeChoices::Choose<SelectItemSortTypePopup, ItemSortType>(*this, kChoices, sortType);
 }
 
 engine::GameObject& BuildSelectItemSortTypePopup(engine::GameObject& parent) {

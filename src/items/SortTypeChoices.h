@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "framework/BlockMultiTouchButton.h"
+#include "framework/PopupBase.h"
 #include "framework/ToggleableObject.h"
 #include "items/WidgetParts.h"
 
@@ -39,6 +41,31 @@ void BindButtons(const Popup& popup, std::span<const Choice<Popup, SortType>> ch
           [select, sortType = choice.sortType](engine::PointerEventData&) { select(sortType); });
     }
   }
+}
+
+// Remembers the choice and turns on exactly its toggle.
+template <class Popup, class SortType>
+void Choose(Popup& popup, std::span<const Choice<Popup, SortType>> choices, SortType sortType) {
+  popup._selectedSortType = sortType;
+  TurnOn(popup, choices, sortType);
+}
+
+// An OK-and-cancel popup whose OK reports the choice to onDecide (Cancel reports nothing), with
+// beforeType chosen and each button choosing through the popup's own choose.
+template <class Popup, class SortType>
+void Init(Popup& popup, std::span<const Choice<Popup, SortType>> choices, SortType beforeType,
+          std::function<void(SortType)> onDecide, void (Popup::*choose)(SortType)) {
+  engine::Ref<Popup> self(popup);
+  popup.PopupBase::Init(
+      PopupType::OkAndCancel, {},
+      [self, onDecide = std::move(onDecide)] {
+        if (self && onDecide) onDecide(self->_selectedSortType);
+      },
+      {}, std::nullopt, std::nullopt, std::nullopt, false, {});
+  (popup.*choose)(beforeType);
+  BindButtons<Popup, SortType>(popup, choices, [self, choose](SortType sortType) {
+    if (Popup* p = self.Get()) (p->*choose)(sortType);
+  });
 }
 
 // The template's choices, two to a row from the top of the window: a button with its label and

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -21,6 +23,12 @@ inline engine::SpritePtr BuiltinSprite(std::string name, engine::Vector2 size) {
   sprite->size = size;
   sprite->texture = "BuiltinTextures";
   return sprite;
+}
+
+// The entry of a list by a value counted from 1 (a rarity, a unit type); no sprite outside it.
+inline engine::SpritePtr SpriteFromOne(std::span<const engine::SpritePtr> sprites, int32_t value) {
+  return value >= 1 && static_cast<std::size_t>(value) <= sprites.size() ? sprites[static_cast<std::size_t>(value) - 1]
+                                                                       : nullptr;
 }
 
 inline engine::GameObject& Child(const std::string& name, engine::GameObject& parent, engine::Vector2 size = {},

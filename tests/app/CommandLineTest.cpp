@@ -14,6 +14,7 @@ TEST(CommandLineTest, ReadsTheOptions) {
     bool headless;
     bool paced;
     int frames;
+    std::string dataDir = "";
   };
   const Case cases[] = {
       {{}, false, true, -1},
@@ -24,6 +25,8 @@ TEST(CommandLineTest, ReadsTheOptions) {
       {{"--frames", "2147483647"}, false, true, 2147483647},
       {{"--headless", "--frames", "5", "--unpaced"}, true, false, 5},
       {{"--frames", "5", "--frames", "7"}, false, true, 7},
+      {{"--data-dir", "/tmp/a b"}, false, true, -1, "/tmp/a b"},
+      {{"--headless", "--data-dir", "save", "--frames", "3"}, true, true, 3, "save"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -32,6 +35,7 @@ TEST(CommandLineTest, ReadsTheOptions) {
     EXPECT_EQ(options->headless, c.headless);
     EXPECT_EQ(options->paced, c.paced);
     EXPECT_EQ(options->frames, c.frames);
+    EXPECT_EQ(options->dataDir, c.dataDir);
   }
 }
 
@@ -47,6 +51,8 @@ TEST(CommandLineTest, RefusesWhatItCannotRead) {
       {"--frames"},
       {"--fast"},
       {"--headless", "extra"},
+      {"--data-dir"},
+      {"--data-dir", ""},
   };
   for (const auto& args : refused) {
     EXPECT_FALSE(ParseCommandLine(args).has_value()) << ::testing::PrintToString(args);

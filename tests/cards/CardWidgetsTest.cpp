@@ -270,6 +270,10 @@ TEST_F(CardRowsTest, SkillRowsShowUnlockedSkillsAndTheRankThatUnlocksTheOthers) 
   EXPECT_EQ(first._descText->text, "[allies(guards)] atk down 0% vs long range / freeze 0%")
       << "missing values are 0";
   EXPECT_EQ(second._lockedText->text, "Unlocked at rank 3");
+
+  CardSkillInfo& row = *skills._skillInfoList[2];
+  EXPECT_THROW(row.UpdateView(11, 3, 6, false), std::out_of_range)
+      << "a skill level past the five levels of a limit list is refused, never read past its end";
 }
 
 TEST_F(CardRowsTest, ASkillThatNoRankUnlocksOrThatHasNoEffectsIsNotShown) {

@@ -5,37 +5,19 @@
 #include <optional>
 #include <vector>
 
-#include "data/UserData.h"
-#include "framework/BlockMultiTouchButton.h"
-#include "framework/GlobalCanvas.h"
-#include "framework/TestScreens.h"
 #include "framework/ToggleableObject.h"
-#include "text/LocalizedString.h"
+#include "items/PopupScreenFixture.h"
 
 namespace Vantor::testing {
 namespace {
 
-class SelectCardSortTypePopupTest : public FrameworkFixture {
+class SelectCardSortTypePopupTest : public PopupScreenFixture {
  protected:
-  void SetUp() override {
-    FrameworkFixture::SetUp();
-    ASSERT_TRUE(LocalizedString::Instance().Reset().ok());
-    UserData::Instance().TutorialData.IsTutorialCompleted = true;
-    RegisterScreen("CharacterList");
-    Loader().TransitionScene("CharacterList");
-    Settle();
-  }
-
   SelectCardSortTypePopup& Open(CardSortType before) {
     auto& popup = GlobalCanvas::AddPopupToForefrontInScene<SelectCardSortTypePopup>(BuildSelectCardSortTypePopup);
     popup.Init(before, [this](CardSortType chosen) { decided.push_back(chosen); });
-    EXPECT_TRUE(StepUntil([] { return !GlobalCanvas::IsBlocking(); }, 120));
+    SettlePopup();
     return popup;
-  }
-  static void Press(const engine::Ref<BlockMultiTouchButton>& button) {
-    ASSERT_TRUE(button);
-    engine::PointerEventData data;
-    button->OnPointerClickCallback(data);
   }
   static std::vector<CardSortType> LitToggles(const SelectCardSortTypePopup& popup) {
     const std::pair<CardSortType, const engine::Ref<ToggleableObject>*> toggles[] = {

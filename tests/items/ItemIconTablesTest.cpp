@@ -32,10 +32,11 @@ GachaEventSettingData Gacha(int32_t id, int32_t ticketId) {
 
 void InstallIconTables() {
   testing::TestTables()
-      .With<ItemSettingData>({Item(21, ItemType::Gem, 1), Item(22, ItemType::Gem, 3), Item(3001, ItemType::CraftMaterial, 3),
-                              Item(4001, ItemType::BattleItem, 2), Item(3301, ItemType::BuildupItem, 1),
-                              Item(3401, ItemType::SkillUpItem, 4), Item(5001, ItemType::KeyItem, 2),
-                              Item(7001, ItemType::EventItem, 1), Item(110001, ItemType::GachaTicket, 2)})
+      .With<ItemSettingData>({Item(21, ItemType::Gem, 1), Item(22, ItemType::Gem, 3),
+                              Item(3001, ItemType::CraftMaterial, 3), Item(4001, ItemType::BattleItem, 2),
+                              Item(3301, ItemType::BuildupItem, 1), Item(3401, ItemType::SkillUpItem, 4),
+                              Item(5001, ItemType::KeyItem, 2), Item(7001, ItemType::EventItem, 1),
+                              Item(110001, ItemType::GachaTicket, 2)})
       .With<TrophySettingData>({{.id = 1, .type = 1, .general_rarity = 2}, {.id = 2, .type = 2, .general_rarity = 1}})
       .With<CharacterCardSettingData>({testing::TestCard(11, 3, 1, 500, 100, 50)})
       .With<GachaEventSettingData>({Gacha(5, 0), Gacha(8, 110001), Gacha(3, 110001), Gacha(9, 110002)})

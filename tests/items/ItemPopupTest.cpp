@@ -8,37 +8,24 @@
 
 #include "cards/CardTestTables.h"
 #include "data/MasterDataTestTables.h"
-#include "data/UserData.h"
 #include "engine/ui/Graphic.h"
-#include "framework/BlockMultiTouchButton.h"
-#include "framework/GlobalCanvas.h"
-#include "framework/TestScreens.h"
 #include "items/ItemIconUi.h"
+#include "items/PopupScreenFixture.h"
 #include "items/ItemSettingData.h"
 #include "text/TestTexts.h"
 
 namespace Vantor::testing {
 namespace {
 
-class ItemPopupTest : public FrameworkFixture {
+class ItemPopupTest : public PopupScreenFixture {
  protected:
   void SetUp() override {
-    FrameworkFixture::SetUp();
+    PopupScreenFixture::SetUp();
     texts_.emplace(TestTexts::Texts{{"card_name_11", "Aria"}, {"es_ok", "OK"}, {"es_cancel", "Cancel"}});
-    UserData::Instance().TutorialData.IsTutorialCompleted = true;
     TestTables()
         .With<ItemSettingData>({{.id = 3001, .rarity = 2, .type = static_cast<int32_t>(ItemType::CraftMaterial)}})
         .With<CharacterCardSettingData>({TestCard(11, 3, 1, 500, 100, 50)})
         .Install();
-    RegisterScreen("Gift");
-    Loader().TransitionScene("Gift");
-    Settle();
-  }
-  void SettlePopup() { ASSERT_TRUE(StepUntil([] { return !GlobalCanvas::IsBlocking(); }, 120)); }
-  static void Press(const engine::Ref<BlockMultiTouchButton>& button) {
-    ASSERT_TRUE(button);
-    engine::PointerEventData data;
-    button->OnPointerClickCallback(data);
   }
 
   std::optional<TestTexts> texts_;

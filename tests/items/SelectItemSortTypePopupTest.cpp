@@ -4,36 +4,19 @@
 
 #include <vector>
 
-#include "data/UserData.h"
-#include "framework/BlockMultiTouchButton.h"
-#include "framework/GlobalCanvas.h"
-#include "framework/TestScreens.h"
 #include "framework/ToggleableObject.h"
-#include "text/LocalizedString.h"
+#include "items/PopupScreenFixture.h"
 
 namespace Vantor::testing {
 namespace {
 
-class SelectItemSortTypePopupTest : public FrameworkFixture {
+class SelectItemSortTypePopupTest : public PopupScreenFixture {
  protected:
-  void SetUp() override {
-    FrameworkFixture::SetUp();
-    ASSERT_TRUE(LocalizedString::Instance().Reset().ok());
-    UserData::Instance().TutorialData.IsTutorialCompleted = true;
-    RegisterScreen("DeckItemEdit");
-    Loader().TransitionScene("DeckItemEdit");
-    Settle();
-  }
   SelectItemSortTypePopup& Open(ItemSortType before) {
     auto& popup = GlobalCanvas::AddPopupToForefrontInScene<SelectItemSortTypePopup>(BuildSelectItemSortTypePopup);
     popup.Init(before, [this](ItemSortType chosen) { decided.push_back(chosen); });
-    EXPECT_TRUE(StepUntil([] { return !GlobalCanvas::IsBlocking(); }, 120));
+    SettlePopup();
     return popup;
-  }
-  static void Press(const engine::Ref<BlockMultiTouchButton>& button) {
-    ASSERT_TRUE(button);
-    engine::PointerEventData data;
-    button->OnPointerClickCallback(data);
   }
   // Id, rarity, count: whether each toggle is on.
   static std::vector<bool> Lit(const SelectItemSortTypePopup& popup) {

@@ -1,0 +1,71 @@
+#include "app/AppDelegate.h"
+
+#include "app/EssentialObjects.h"
+#include "app/StartUpNotice.h"
+#include "assets/UserAssetBundleData.h"
+#include "data/MasterData.h"
+#include "data/UserData.h"
+#include "engine/core/App.h"
+#include "platform/Platform.h"
+#include "text/LocalizedString.h"
+
+#ifndef NDEBUG
+#include "cards/CardTypes.h"
+#include "data/LocalSaveData.h"
+#include "platform/LocalNotificationUtil.h"
+#include "util/EnumExtension.h"
+#endif
+
+namespace Vantor {
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+
+// A new version of the application may read its data differently: a registered player fetches
+// the master data and the bundle list again. Without an account the version is simply stored.
+void ApplyApplicationVersion(UserData& user) {
+  const std::string& version = engine::App::Version();
+  if (user.IsValidUser()) {
+    if (user.SavedApplicationVersion == version) return;
+    (void)user.ResetMasterDataUpdatedTime();
+    UserAssetBundleData& assets = UserAssetBundleData::Instance();
+    assets.ResetAssetUpdatedAt();
+    (void)assets.Save();
+  }
+  user.SavedApplicationVersion = version;
+  (void)user.Save();
+}
+
+}  // namespace
+
+// The JSON rules need no installing: they are the JSON layer's own (CustomContractResolver).
+// A failed save is reported by the save itself and changes nothing here.
+void AppDelegate::OnInitializeBeforeSceneLoad() {
+  engine::App::SetTargetFrameRate(kTargetFrameRate);
+  engine::App::SetVSync(false);
+
+  UserData& user = UserData::Instance();
+  StartUpNotice::Instance().CollectFromStartUp();
+  ApplyApplicationVersion(user);
+  (void)user.ApplyCurrentLanguage();
+
+  const MasterDataLoadResult loaded = MasterData::Instance().LoadFromLocalIfExists();
+  // The archive stays as it is; a zero time stamp has the title flow fetch one that loads.
+  if (loaded.status == MasterDataLoadResult::Status::Failed) (void)user.ResetMasterDataUpdatedTime();
+  // Only a broken installation lacks the essential texts; the failure popups then show keys.
+  if (!MasterData::HasData()) (void)LocalizedString::Instance().Reset();
+
+  Platform::ClearDisplayedNotification();
+}
+
+void AppDelegate::OnInitializeAfterSceneLoad() { EssentialObjects::Load().InstantiateEssentialObjects(); }
+
+#ifndef NDEBUG
+void AppDelegate::ValidateEnumsUniqueness() {
+  EnumExtension::ValidateValueUniqueness<LocalSaveDataFileName::Key>();
+  EnumExtension::ValidateValueUniqueness<LocalNotificationCategory>();
+  EnumExtension::ValidateValueUniqueness<CardSortType>();
+}
+#endif
+
+}  // namespace Vantor

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace Vantor {
+
+void BuildTitleScene(engine::Scene& scene);
+
+}  // namespace Vantor
