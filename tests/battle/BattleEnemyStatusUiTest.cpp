@@ -194,6 +194,10 @@ TEST_F(BattleEnemyStatusUiTest, ConditionsOfTheShownEnemyReachItsIconsOnly) {
   EXPECT_EQ(shownIcons(), 0);
   panel->OnChangeCondition({other, shown}, BattleUnitConditionList{buff});
   EXPECT_EQ(shownIcons(), 1);
+  const BattleUnitConditionList six(6, buff);
+  panel->OnChangeCondition({shown}, six);
+  EXPECT_EQ(shownIcons(), static_cast<int>(panel->_conditionUi->_iconUiList.size())) << "as many as there are icons";
+  EXPECT_EQ(panel->_conditionUi->_iconUiList.size(), 5u);
   panel->Init();
   EXPECT_EQ(shownIcons(), 0);
 }
