@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/AssetBundleSpriteAtlasManager.h"
+#include "battle/BattleFieldBuilder.h"
 #include "battle/BattleGaugeSpriteHolder.h"
 #include "battle/BattleHudBuilder.h"
 #include "battle/BattleUnitConditionUi.h"
@@ -15,7 +16,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "items/WidgetParts.h"
 
@@ -182,14 +182,7 @@ BattleEnemyStatusUi& BuildBattleEnemyStatusUi(engine::GameObject& parent, const 
   panel._typeSpriteHolder = typeSprites;
   engine::GameObject& gauge = Child("HpGauge", root, GaugeSize, {60, 20});
   panel._hpGaugeBase = gauge.transform();
-  engine::GameObject& mask = Child("Mask", gauge, GaugeSize);
-  mask.transform().anchorMin = mask.transform().anchorMax = mask.transform().pivot = {0, 0.5f};
-  mask.AddComponent<engine::RectMask2D>();
-  engine::Image& fill = ChildImage("Fill", mask, GaugeSize);
-  fill.transform().anchorMin = fill.transform().anchorMax = fill.transform().pivot = {0, 0.5f};
-  fill.color = engine::Color::FromBytes(230, 40, 40);
-  fill.raycastTarget = false;
-  panel._hpGaugeMask = mask.transform();
+  panel._hpGaugeMask = BuildHpGaugeMask(gauge);
   engine::Image& frame = ChildImage("Frame", gauge, {GaugeSize.x + 8, GaugeSize.y + 8});
   frame.raycastTarget = false;
   panel._hpFrameImage = frame;

@@ -109,6 +109,18 @@ engine::SpriteAtlasPtr BastionSpriteAtlas() {
 
 }  // namespace
 
+engine::RectTransform& BuildHpGaugeMask(engine::GameObject& gauge) {
+  const engine::Vector2 size = gauge.transform().sizeDelta;
+  auto& mask = Child("Mask", gauge, size);
+  mask.transform().anchorMin = mask.transform().anchorMax = mask.transform().pivot = {0, 0.5f};
+  mask.AddComponent<engine::RectMask2D>();
+  auto& fill = ChildImage("Fill", mask, size);
+  fill.transform().anchorMin = fill.transform().anchorMax = fill.transform().pivot = {0, 0.5f};
+  fill.color = engine::Color::FromBytes(230, 40, 40);
+  fill.raycastTarget = false;
+  return mask.transform();
+}
+
 std::shared_ptr<const engine::SkeletonData> BattleEffectSkeleton() {
   static const std::shared_ptr<const engine::SkeletonData> data = [] {
     auto effects = std::make_shared<engine::SkeletonData>();
@@ -145,13 +157,7 @@ engine::Prefab BattleNormalUnitPrefab(engine::Ref<BattleGaugeSpriteHolder> gauge
     unit._enemyStatusRoot = status;
     auto& gaugeBase = Child("GaugeBase", status, {100, 12});
     unit._enemyHpGaugeBase = gaugeBase.transform();
-    auto& mask = Child("Mask", gaugeBase, {100, 12});
-    mask.transform().anchorMin = mask.transform().anchorMax = mask.transform().pivot = {0, 0.5f};
-    mask.AddComponent<engine::RectMask2D>();
-    auto& fill = ChildImage("Fill", mask, {100, 12});
-    fill.transform().anchorMin = fill.transform().anchorMax = fill.transform().pivot = {0, 0.5f};
-    fill.color = engine::Color::FromBytes(230, 40, 40);
-    unit._enemyHpGaugeMask = mask.transform();
+    unit._enemyHpGaugeMask = BuildHpGaugeMask(gaugeBase);
     unit._enemyHpFrameImage = ChildImage("Frame", gaugeBase, {104, 16});
     unit._gaugeSpriteHolder = gaugeSprites;
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 }
 
 namespace Vantor {
@@ -17,6 +18,9 @@ class BattleGaugeSpriteHolder;
 
 // The built-in skeleton of the unit, bastion and condition effects.
 std::shared_ptr<const engine::SkeletonData> BattleEffectSkeleton();
+
+// An HP gauge's mask, filled from the left: its width is the HP shown.
+engine::RectTransform& BuildHpGaugeMask(engine::GameObject& gauge);
 
 // The unit views as the battle scene holds them.
 engine::Prefab BattleNormalUnitPrefab(engine::Ref<BattleGaugeSpriteHolder> gaugeSprites);

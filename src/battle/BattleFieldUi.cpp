@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
 #include "framework/ScrollZoomInputUI.h"
+#include "items/WidgetParts.h"
 #include "util/Format.h"
 #include "util/SpineExtension.h"
 
@@ -25,10 +26,7 @@ namespace Vantor {
 namespace {
 
 constexpr int LineCount = 3;
-
-void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
-  if (engine::Image* i = image.Get()) i->gameObject().SetActive(shown);
-}
+using WidgetParts::SetShown;
 
 // The atlas's sprite of that pattern and id, at its size; a missing one leaves the image empty.
 void SetBastionSprite(const engine::SpriteAtlasPtr& atlas, const engine::Ref<engine::Image>& image,

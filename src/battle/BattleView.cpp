@@ -24,23 +24,13 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "framework/AnimationUtil.h"
+#include "items/WidgetParts.h"
 #include "ranking/RankingEventBattleScoreResultPopup.h"
 #include "util/SpineExtension.h"
 
 namespace Vantor {
 
-namespace {
-
-template <class T>
-void SetShown(const engine::Ref<T>& part, bool shown) {
-  if (T* p = part.Get()) p->gameObject().SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& part, bool shown) {
-  if (engine::GameObject* p = part.Get()) p->SetActive(shown);
-}
-
-}  // namespace
+using WidgetParts::SetShown;
 
 void BattleView::Init() {
   if (BattleEnemyStatusUi* enemyStatus = EnemyStatusUi.Get()) enemyStatus->Init();
