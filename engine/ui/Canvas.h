@@ -15,6 +15,8 @@ class Canvas : public Component {
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   int sortingOrder = 0;
   bool overrideSorting = false;
+  // Canvas pixels per unit of content measured in its own units (skeleton bounds).
+  float referencePixelsPerUnit = 1;
 
   bool isRootCanvas() const;
   Canvas* rootCanvas() const;

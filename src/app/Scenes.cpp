@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
-#include "battle/BattleModel.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleSkipAnimationModel.h"
 #include "characters/CharaDetailModel.h"
 #include "engine/core/Scene.h"
 #include "exploration/ExplorationModel.h"
@@ -48,6 +49,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::EventStageSelect, BuildEventStageSelectScene);
   engine::SceneRegistry::Register(SceneName::ExchangeEventStageSelect, BuildExchangeEventStageSelectScene);
   engine::SceneRegistry::Register(SceneName::Battle, BuildBattleScene);
+  engine::SceneRegistry::Register(SceneName::BattleSkipAnimation, BuildBattleSkipAnimationScene);
 }
 
 const std::string& FirstSceneName() { return SplashSceneName; }

@@ -32,6 +32,10 @@ std::string_view BaseAnimationName(BattleUnitStatus status) {
 
 }  // namespace
 
+std::string UnitAnimationName(const BattleUnitBaseData& unit) {
+  return std::string(BaseAnimationName(unit.UnitStatus)) + (unit.Kind() == BattleUnitKind::Enemy ? "_r" : "_l");
+}
+
 void ConnectActionDriver(BattleUnitModel& unitModel, IBattleActionDriver& driver) {
   unitModel.OnSpawnPlayerUnit = [&driver](const auto& unit) { driver.OnSpawnNormalUnit(*unit); };
   unitModel.OnSpawnEnemyUnit = [&driver](const auto& unit) { driver.OnSpawnNormalUnit(*unit); };
@@ -55,7 +59,6 @@ void HeadlessBattleActionDriver::SetActionCallbacks(UnitIdCallback onExecuteActi
 void HeadlessBattleActionDriver::OnSpawnNormalUnit(const BattleUnitBaseData& unit) {
   auto animation = std::make_shared<UnitAnimation>();
   animation->unitId = unit.UnitId;
-  animation->isEnemy = unit.Kind() == BattleUnitKind::Enemy;
   if (auto data = skeletonSource_ ? skeletonSource_(unit.SpineId) : nullptr) {
     animation->state = std::make_unique<engine::AnimationState>(std::move(data));
   }
@@ -70,7 +73,7 @@ void HeadlessBattleActionDriver::OnRemoveUnit(const BattleUnitBaseData& unit) {
 void HeadlessBattleActionDriver::OnUpdateUnitData(const BattleUnitBaseData& unit) {
   auto animation = Find(unit.UnitId);
   if (!animation || !animation->state) return;
-  const std::string name = std::string(BaseAnimationName(unit.UnitStatus)) + (animation->isEnemy ? "_r" : "_l");
+  const std::string name = UnitAnimationName(unit);
   auto current = animation->state->GetCurrent(TrackIndex);
   // A running animation is never restarted by the same status.
   if (current && current->animation().name == name) return;

@@ -35,6 +35,10 @@ class IBattleActionDriver {
   virtual void OnFinishFreezeUnit(const BattleUnitBaseData& unit) = 0;
 };
 
+// The animation a unit's status plays: "move", "action", "wait", else "knock_back", with "_r" for an
+// enemy and "_l" for every other unit.
+std::string UnitAnimationName(const BattleUnitBaseData& unit);
+
 // Binds the unit model's spawn, removal, update and freeze notices to the driver, and the
 // driver's two reports to ActionByUnit and OnFinishActionAnim.
 void ConnectActionDriver(BattleUnitModel& unitModel, IBattleActionDriver& driver);
@@ -64,7 +68,6 @@ class HeadlessBattleActionDriver final : public IBattleActionDriver {
  private:
   struct UnitAnimation {
     int32_t unitId = 0;
-    bool isEnemy = false;
     std::unique_ptr<engine::AnimationState> state;  // null without skeleton data
   };
   std::shared_ptr<UnitAnimation> Find(int32_t unitId) const;

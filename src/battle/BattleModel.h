@@ -125,7 +125,4 @@ class BattleModel : public Model, private IBattleStageSide {
   std::optional<BlockerScope> tutorialStartBlocker_;
 };
 
-// The battle over the headless view until the battle's own views exist.
-void BuildBattleScene(engine::Scene& scene);
-
 }  // namespace Vantor

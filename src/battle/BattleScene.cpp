@@ -1,47 +1,135 @@
+#include "battle/BattleScene.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "battle/BattleCardButtonUi.h"
+#include "battle/BattleContinuePopup.h"
+#include "battle/BattleEnemyStatusUi.h"
+#include "battle/BattleFieldBuilder.h"
+#include "battle/BattleFieldUi.h"
+#include "battle/BattleHudBuilder.h"
+#include "battle/BattleHudCutIn.h"
+#include "battle/BattleHudItemUi.h"
+#include "battle/BattleHudOptionUi.h"
+#include "battle/BattleHudUi.h"
 #include "battle/BattleModel.h"
-#include "battle/HeadlessBattleView.h"
-#include "data/UserData.h"
-#include "engine/async/Scheduler.h"
-#include "framework/SceneLoader.h"
-#include "framework/MinimalScene.h"
+#include "battle/BattlePresenter.h"
+#include "battle/BattleRetryUi.h"
+#include "battle/BattleRewardListUi.h"
+#include "battle/BattleView.h"
+#include "battle/BattleWinUi.h"
+#include "cards/CardSpriteHolders.h"
+#include "engine/core/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/SceneName.h"
+#include "framework/ScreenCanvas.h"
+#include "items/WidgetParts.h"
+#include "ranking/RankingEventBattleScoreResultPopup.h"
 
 namespace Vantor {
 
 namespace {
 
-// Starts the battle as the battle's presenter does, over the headless view. The start banner has
-// no length here: in the tutorial it ends as soon as the scene has come in.
-class HeadlessBattlePresenter : public Presenter<BattleModel, MinimalView> {
- public:
-  void SubscribeModel() override {}
-  void SubscribeView() override {}
-  void Init() override {
-    BattleModel& battle = *GetModel();
-    GetComponent<HeadlessBattleView>()->Bind(battle);
-    battle.CardModel().NotifyInitialCardData();
-    battle.StateModel().ApplyBattleSpeed();
-    battle.WaveModel().Init();
-    if (!UserData::Instance().TutorialData.IsTutorialCompleted) engine::StartRoutine(*this, EndStartBanner());
-  }
+using WidgetParts::BuiltinSprite;
+using WidgetParts::Child;
 
- private:
-  engine::Task<> EndStartBanner() {
-    co_await engine::WaitUntil([] { return !SceneLoader::Instance().IsTransitioning(); });
-    GetModel()->OnFinishStartAnimationInTutorial();
-  }
-};
+engine::GameObject& Stretched(const std::string& name, engine::GameObject& parent) {
+  engine::GameObject& object = Child(name, parent);
+  object.transform().Stretch();
+  return object;
+}
+
+// A banner whose animator has one state of that name, a clip that grows the banner in and holds it.
+engine::Animator& Banner(const std::string& name, engine::GameObject& parent, std::string_view stateName,
+                         float seconds) {
+  engine::GameObject& object = Stretched(name, parent);
+  engine::Image& picture = WidgetParts::ChildImage("Picture", object, {1080, 320});
+  picture.sprite = BuiltinSprite("battle_banner_" + name, {1080, 320});
+  picture.raycastTarget = false;
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->name = std::string(stateName);
+  clip->length = seconds;
+  clip->sample = [](engine::GameObject& target, float time) {
+    const float scale = std::min(1.0f, time * 4);
+    target.transform().localScale = {scale, scale, 1};
+  };
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->name = name;
+  controller->states = {{.name = std::string(stateName), .motion = clip, .speed = 1}};
+  engine::Animator& animator = object.AddComponent<engine::Animator>();
+  animator.runtimeAnimatorController = controller;
+  return animator;
+}
+
+std::shared_ptr<const engine::SkeletonData> GainFuelSkeleton() {
+  static const std::shared_ptr<const engine::SkeletonData> data = [] {
+    auto effect = std::make_shared<engine::SkeletonData>();
+    effect->SetName("battle_gain_fuel");
+    effect->SetBounds({-120, -120, 240, 240});
+    effect->AddAnimation("gain_fuel", 0.8f);
+    return effect;
+  }();
+  return data;
+}
 
 }  // namespace
 
 void BuildBattleScene(engine::Scene& scene) {
   engine::GameObject& canvas = engine::GameObject::CreateIn(scene, "Canvas");
   AddScreenCanvas(canvas);
+  const BattleHudSpriteHolders holders = BuildBattleHudSpriteHolders(canvas);
+  const CardSpriteHolders cardHolders = BuildCardSpriteHolders(canvas);
+
   engine::GameObject& root = engine::GameObject::CreateIn(scene, SceneName::Battle);
   root.AddComponent<BattleModel>();
-  root.AddComponent<MinimalView>();
-  root.AddComponent<HeadlessBattleView>();
-  root.AddComponent<HeadlessBattlePresenter>();
+  auto& view = root.AddComponent<BattleView>();
+  root.AddComponent<BattlePresenter>();
+
+  view.FieldUi = BuildBattleFieldUi(canvas, holders.gauges);
+
+  engine::GameObject& mainUi = Stretched("MainUi", canvas);
+  view._mainUi = mainUi;
+  view.EnemyStatusUi = BuildBattleEnemyStatusUi(mainUi, holders, cardHolders.types);
+  view.CardUi = BuildBattleCharacterCardUi(mainUi, holders, cardHolders);
+  view.FuelUi = BuildBattleFuelUi(mainUi);
+  view.ItemUi = BuildBattleItemUi(mainUi);
+  view.LeaderSkillUi = BuildBattleLeaderSkillUi(mainUi);
+  view.OptionUi = BuildBattleOptionUi(mainUi);
+  view.TutorialUi = BuildBattleTutorialUi(mainUi);
+
+  view._leaderSkillCutIn = BuildBattleLeaderSkillCutIn(canvas);
+  view._strongEnemyCutIn = BuildBattleStrongEnemyCutIn(canvas);
+  auto& gainFuel = Child("GainFuelEffect", canvas, {240, 240}, {-340, -560}).AddComponent<engine::SkeletonGraphic>();
+  gainFuel.skeletonDataAsset = GainFuelSkeleton();
+  gainFuel.raycastTarget = false;
+  view._gainFuelEffect = gainFuel;
+
+  view._startAnimator = Banner("StartBanner", canvas, BattleView::AnimationName::BattleStart, 1.5f);
+  view._loseAnimator = Banner("LoseBanner", canvas, BattleView::AnimationName::BattleLose, 1.5f);
+
+  BattleWinUi& win = BuildBattleWinUi(canvas, cardHolders);
+  win.gameObject().SetActive(false);
+  view.WinUi = win;
+  view._winAnimator = Banner("WinBanner", canvas, BattleView::AnimationName::BattleWin, 2);
+  view.RewardUi = BuildBattleWinRewardUi(canvas);
+  view.RetryConfirmUi = BuildBattleRetryConfirmUi(canvas).GetComponent<BattleRetryConfirmUi>();
+
+  engine::Image& overlay = Stretched("WinFadeOverlay", canvas).AddComponent<engine::Image>();
+  overlay.color = {0, 0, 0, 0};
+  overlay.raycastTarget = false;
+  view._winFadeOverlay = overlay;
+  engine::GameObject& cover = Stretched("TutorialTransitionCover", canvas);
+  cover.AddComponent<engine::Image>().color = engine::Color::FromBytes(0, 0, 0);
+  cover.SetActive(false);
+  view._tutorialTransitionCover = cover;
+
+  view._continueConfirmPopupTemplate = BuildBattleContinueConfirmPopup;
+  view._rankingEventBattleScoreResultPopupTemplate = BuildRankingEventBattleScoreResultPopup;
 }
 
 }  // namespace Vantor

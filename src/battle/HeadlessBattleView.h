@@ -8,6 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/skeleton/SkeletonData.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace Vantor {
 
 class BattleModel;
@@ -37,5 +41,9 @@ class HeadlessBattleView : public engine::Component, public IBattleLeaderSkillCu
  private:
   HeadlessBattleActionDriver driver_;
 };
+
+// The "Battle" scene over this view instead of the battle's own views: the headless runner's, and
+// the battle root's tests'. Register it under the battle's scene name in their place.
+void BuildHeadlessBattleScene(engine::Scene& scene);
 
 }  // namespace Vantor

@@ -167,6 +167,7 @@ class BattleSceneFixture : public ApiScreenFixture {
   void SetUp() override {
     ApiScreenFixture::SetUp();
     RegisterScenes();
+    engine::SceneRegistry::Register(SceneName::Battle, BuildHeadlessBattleScene);
     // The test texts take the resource folder: the manager gets clips of its own.
     AudioManager& audio = CreateAudioManager();
     const auto clip = [](const std::string& name) { return std::make_shared<engine::AudioClip>(name, 4000, 1000); };

@@ -92,6 +92,7 @@ struct BattleTables {
   std::vector<BattleItemEffectSettingData> itemEffects;
   std::vector<BattleLeaderSkillEffectSettingData> leaderSkills;
   std::vector<BattleEventSettingData> battleEvents;
+  std::vector<BattleBackgroundSettingData> backgrounds;
 
   void Install() const {
     TestTables()
@@ -115,6 +116,7 @@ struct BattleTables {
         .With(itemEffects)
         .With(leaderSkills)
         .With(battleEvents)
+        .With(backgrounds)
         .Install();
   }
 };

@@ -12,6 +12,7 @@
 
 #include "app/Scenes.h"
 #include "battle/BattleModel.h"
+#include "battle/HeadlessBattleView.h"
 #include "data/LocalSaveData.h"
 #include "data/MasterData.h"
 #include "data/RequireRecord.h"
@@ -62,7 +63,43 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The sample game's master data and its player, who owns every card of it.
+void Apply(BattleModel& battle, const Input& input) {
+  switch (input.kind) {
+    case Input::Kind::Card:
+      battle.CardModel().OnClickCardButton(input.slot);
+      return;
+    case Input::Kind::Item:
+      battle.ItemModel().OnClickItemButton(input.slot);
+      return;
+    case Input::Kind::LeaderSkill:
+      battle.LeaderSkillModel().OnClickLeaderSkillButton();
+      return;
+    case Input::Kind::FuelLevelUp:
+      battle.FuelModel().OnClickFuelLevelUpButton();
+      return;
+    case Input::Kind::Pause:
+      battle.StateModel().OnClickPauseButton();
+      return;
+    case Input::Kind::Resume:
+      battle.StateModel().ResumeBattle();
+      return;
+    case Input::Kind::Speed:
+      battle.StateModel().ChangeSpeed();
+      return;
+    case Input::Kind::Auto:
+      battle.AutoModel().ToggleAutoMode();
+      return;
+  }
+}
+
+std::string Hex(uint64_t value) {
+  std::ostringstream text;
+  text << std::hex << std::setw(16) << std::setfill('0') << value;
+  return text.str();
+}
+
+}  // namespace
+
 engine::Result<void, std::string> SetUpGame(const Options& options) {
   const auto archive = ReadFile(VANTOR_SAMPLE_MASTERDATA);
   if (!archive) return engine::Fail(std::string("cannot read ") + VANTOR_SAMPLE_MASTERDATA);
@@ -100,43 +137,6 @@ engine::Result<void, std::string> SetUpGame(const Options& options) {
   }
   return {};
 }
-
-void Apply(BattleModel& battle, const Input& input) {
-  switch (input.kind) {
-    case Input::Kind::Card:
-      battle.CardModel().OnClickCardButton(input.slot);
-      return;
-    case Input::Kind::Item:
-      battle.ItemModel().OnClickItemButton(input.slot);
-      return;
-    case Input::Kind::LeaderSkill:
-      battle.LeaderSkillModel().OnClickLeaderSkillButton();
-      return;
-    case Input::Kind::FuelLevelUp:
-      battle.FuelModel().OnClickFuelLevelUpButton();
-      return;
-    case Input::Kind::Pause:
-      battle.StateModel().OnClickPauseButton();
-      return;
-    case Input::Kind::Resume:
-      battle.StateModel().ResumeBattle();
-      return;
-    case Input::Kind::Speed:
-      battle.StateModel().ChangeSpeed();
-      return;
-    case Input::Kind::Auto:
-      battle.AutoModel().ToggleAutoMode();
-      return;
-  }
-}
-
-std::string Hex(uint64_t value) {
-  std::ostringstream text;
-  text << std::hex << std::setw(16) << std::setfill('0') << value;
-  return text.str();
-}
-
-}  // namespace
 
 std::string Usage() {
   return "usage: battle-run --stage <id> --seed <n> [--deck <six ids>] [--items <three ids>] [--inputs <file>] "
@@ -264,6 +264,7 @@ SampleGame::SampleGame(const Options& options) : folder_(std::make_unique<Folder
   app_ = std::make_unique<engine::App>(config);
   engine::Random::InitState(options.seed);
   RegisterScenes();
+  engine::SceneRegistry::Register(SceneName::Battle, BuildHeadlessBattleScene);
   if (auto setUp = SetUpGame(options); !setUp) error_ = setUp.error();
 }
 

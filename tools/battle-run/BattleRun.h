@@ -63,6 +63,10 @@ std::string Usage();
 // leader skill, conditions and counters.
 uint64_t StateHash(BattleModel& battle);
 
+// In the engine that runs: the sample game's master data and its player, who owns every card of
+// it, with the options' speed and auto setting; the stage, cards and items must exist.
+engine::Result<void, std::string> SetUpGame(const Options& options);
+
 // A headless engine of its own (none may run already) with the sample game's master data and
 // player, who owns every card of it; up for as long as the object lives, at a fixed step.
 class SampleGame {

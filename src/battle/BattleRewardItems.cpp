@@ -1,0 +1,41 @@
+#include "battle/BattleRewardItems.h"
+
+#include <algorithm>
+
+#include "items/RewardTypeUtil.h"
+
+namespace Vantor {
+
+ItemIconUiData ConvertToItemIconUiData(const Network::ApiResponseSchema::Definition::ReceivedReward& reward) {
+  return ItemIconUiData(RewardTypeUtil::ConvertToItemType(static_cast<RewardType>(reward.reward_type), reward.id),
+                        reward.id, reward.count, static_cast<RewardOriginType>(reward.origin), false, false,
+                        std::nullopt);
+}
+
+namespace BattleUtil {
+
+namespace {
+
+int OriginRank(RewardOriginType origin) {
+  switch (origin) {
+    case RewardOriginType::STAGE_FIXED_REWARD: return 1;
+    case RewardOriginType::STAGE_CHALLENGE1_REWARD: return 2;
+    case RewardOriginType::STAGE_CHALLENGE2_REWARD: return 3;
+    case RewardOriginType::STAGE_CHALLENGE3_REWARD: return 4;
+    case RewardOriginType::RANKING_EVENT_TOTAL_SCORE_REWARD: return 5;
+    case RewardOriginType::STAGE_EXCHANGE_EVENT_BONUS: return 6;
+    default: return 7;
+  }
+}
+
+}  // namespace
+
+std::vector<ItemIconUiData> SortRewardItemList(std::vector<ItemIconUiData> list) {
+  std::stable_sort(list.begin(), list.end(), [](const ItemIconUiData& a, const ItemIconUiData& b) {
+    return OriginRank(a.RewardOriginType()) < OriginRank(b.RewardOriginType());
+  });
+  return list;
+}
+
+}  // namespace BattleUtil
+}  // namespace Vantor
