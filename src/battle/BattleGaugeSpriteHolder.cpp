@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "cards/CardSpriteHolders.h"
+#include "items/WidgetParts.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Vantor {
 
 engine::SpritePtr BattleGaugeSpriteHolder::GetEnemyShortSprite(BattleUnitType unitType) const {
-  return SpriteFromOne(_enemyShortSpriteArray, static_cast<int32_t>(unitType));
+  return WidgetParts::SpriteFromOne(_enemyShortSpriteArray, static_cast<int32_t>(unitType));
 }
 
 engine::SpritePtr BattleGaugeSpriteHolder::GetEnemyLongSprite(BattleUnitType unitType) const {
-  return SpriteFromOne(_enemyLongSpriteArray, static_cast<int32_t>(unitType));
+  return WidgetParts::SpriteFromOne(_enemyLongSpriteArray, static_cast<int32_t>(unitType));
 }
 
 engine::SpritePtr BattleGaugeSpriteHolder::GetPausePopupSprite(BattleUnitType unitType) const {
-  return SpriteFromOne(_pausePopupSpriteArray, static_cast<int32_t>(unitType));
+  return WidgetParts::SpriteFromOne(_pausePopupSpriteArray, static_cast<int32_t>(unitType));
 }
 
 void SetHpGaugeMaskWidth(engine::RectTransform& mask, const engine::RectTransform& base, int32_t hp, int32_t hpMax) {
