@@ -38,6 +38,11 @@ function(vantor_add_test_folders root)
     add_executable(${name} ${srcs})
     target_link_libraries(${name} PRIVATE vantor_game vantor_engine_testing GTest::gmock GTest::gtest_main vantor_options)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    # g++ 12 reports false overlaps and bounds inside libstdc++'s string and vector code once
+    # optimised (literal + temporary string, insert of a range); the tests are full of both.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-array-bounds -Wno-stringop-overread>)
+    endif()
     target_compile_definitions(${name} PRIVATE
       VANTOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       VANTOR_BINARY_DIR="${CMAKE_BINARY_DIR}")

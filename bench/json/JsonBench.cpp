@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "text/TextTable.h"
 
 namespace json = engine::json;
 
@@ -118,6 +119,22 @@ void Read(benchmark::State& state, const std::string& text) {
 
 void BM_JsonReadTextTable(benchmark::State& state) { Read<TextTable>(state, TextTableText()); }
 BENCHMARK(BM_JsonReadTextTable)->Unit(benchmark::kMillisecond);
+
+// The game's own text table, merged from the same text in a parse buffer as the archive's texts are.
+void BM_TextTableMerge(benchmark::State& state) {
+  const std::string& text = TextTableText();
+  json::ParseBuffer buffer;
+  auto bytes = buffer.Resize(text.size());
+  std::copy(text.begin(), text.end(), bytes.begin());
+  for (auto _ : state) {
+    Vantor::TextTable table;
+    table.Reserve(text.size());
+    if (!table.Merge(buffer)) state.SkipWithError("merge failed");
+    benchmark::DoNotOptimize(table.size());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_TextTableMerge)->Unit(benchmark::kMillisecond);
 
 void BM_JsonReadTable(benchmark::State& state) { Read<CardTable>(state, TableText()); }
 BENCHMARK(BM_JsonReadTable)->Unit(benchmark::kMillisecond);

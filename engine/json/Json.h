@@ -186,6 +186,9 @@ bool ReadDocument(std::string_view text, void* out, bool (*read)(void* out, Valu
 bool ReadDocument(const ParseBuffer& text, void* out, bool (*read)(void* out, ValueReader& value),
                   Error& error);
 
+// Whether the text is valid UTF-8.
+bool IsValidUtf8(std::string_view text);
+
 void WriteRecord(Writer& w, const void* record, const RecordInfo& info);
 void WriteJsonValue(Writer& w, const Value& value);
 

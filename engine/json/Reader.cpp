@@ -329,16 +329,55 @@ bool ReadValueAt(ValueReader& r, Value& out, int depth) {
   return Fail(r, "invalid JSON");
 }
 
-// The key of a field, unescaped only when it holds an escape.
-inline bool FieldKey(od::field& f, std::string_view& key) {
-  const char* raw = f.key().raw();
-  const char* end = raw;
-  while (*end != '"' && *end != '\\') ++end;
-  if (*end == '"') {
-    key = std::string_view(raw, static_cast<std::size_t>(end - raw));
-    return true;
+// Whether the n bytes at p hold a backslash, eight at a time. Every text read here lies in a
+// padded buffer, so the loads may run past its end.
+inline bool HasBackslash(const char* p, std::size_t n) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  for (std::size_t i = 0; i < n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    word ^= kOnes * '\\';
+    // A byte of word is zero where the text holds a backslash; only the bytes inside it count.
+    std::uint64_t zero = (word - kOnes) & ~word & (kOnes << 7);
+    if (n - i < 8) zero &= (std::uint64_t{1} << (8 * (n - i))) - 1;
+    if (zero != 0) return true;
   }
-  return f.unescaped_key().get(key) == simdjson::SUCCESS;
+  return false;
+}
+
+// The key of a field, unescaped only when it holds an escape. Its closing quote is the first
+// character before the colon that precedes the value; only blanks lie between these tokens.
+inline simdjson::error_code FieldKey(od::field& f, std::string_view& key) {
+  const char* raw = f.key().raw();
+  const char* end = f.value().raw_json_token().data();
+  do --end;
+  while (IsSpace(*end));
+  do --end;
+  while (IsSpace(*end));
+  const auto length = static_cast<std::size_t>(end - raw);
+  if (!HasBackslash(raw, length)) {
+    key = std::string_view(raw, length);
+    return simdjson::SUCCESS;
+  }
+  return f.unescaped_key().get(key);
+}
+
+// A text without escapes, taken from the input itself instead of copied out unescaped: indexing
+// the document has checked its UTF-8 and that it holds no control characters, so it reads as the
+// copy would. False, with the value untouched, for anything else. The closing quote is the last
+// character of the token before the blanks that may follow it.
+inline bool PlainText(ValueReader& r, std::string_view& out) {
+  const std::string_view t = r.value.raw_json_token();
+  if (t.empty() || t[0] != '"') return false;
+  std::size_t end = t.size();
+  while (end > 1 && IsSpace(t[end - 1])) --end;
+  if (end < 2) return false;
+  const std::string_view body = t.substr(1, end - 2);
+  if (HasBackslash(body.data(), body.size())) return false;
+  od::raw_json_string raw;
+  if (r.value.get_raw_json_string().get(raw) != simdjson::SUCCESS) return false;
+  out = body;
+  return true;
 }
 
 bool CheckSkippedToken(ValueReader& r, std::string_view t, int depth);
@@ -391,7 +430,7 @@ bool CheckSkippedToken(ValueReader& r, std::string_view t, int depth) {
         if (auto e = field.error()) return SyntaxFailure(r, e);
         od::field& f = field.value_unsafe();
         std::string_view key;
-        if (!FieldKey(f, key)) return Fail(r, "invalid string");
+        if (FieldKey(f, key) != simdjson::SUCCESS) return Fail(r, "invalid string");
         ValueReader child{f.value(), r.state};
         if (!CheckSkipped(child, depth + 1)) {
           r.state->path.push_back({std::string(key), 0, false});
@@ -516,6 +555,7 @@ bool ReadDouble(ValueReader& r, double& out) {
 }
 
 bool ReadStringView(ValueReader& r, std::string_view& out) {
+  if (PlainText(r, out)) return true;
   auto e = r.value.get_string().get(out);
   if (e == simdjson::SUCCESS) return true;
   // A string with a broken escape is no type mismatch.
@@ -564,7 +604,7 @@ bool ReadObject(ValueReader& r, void* context, bool (*member)(void*, std::string
     if (auto e = field.error()) return SyntaxFailure(r, e);
     od::field& f = field.value_unsafe();
     std::string_view key;
-    if (auto e = f.unescaped_key().get(key)) return SyntaxFailure(r, e);
+    if (auto e = FieldKey(f, key)) return SyntaxFailure(r, e);
     ValueReader child{f.value(), r.state};
     if (!member(context, key, child)) {
       r.state->path.push_back({std::string(key), 0, false});
@@ -608,14 +648,7 @@ bool ReadField(ValueReader& child, char* base, const RecordInfo& info, std::size
     case FieldKind::Int64: return ReadSigned(child, *static_cast<std::int64_t*>(target), INT64_MIN, INT64_MAX);
     case FieldKind::Bool: return ReadBool(child, *static_cast<bool*>(target));
     case FieldKind::Double: return ReadDouble(child, *static_cast<double*>(target));
-    case FieldKind::String: {
-      std::string_view s;
-      if (child.value.get_string().get(s) == simdjson::SUCCESS) {
-        static_cast<std::string*>(target)->assign(s);
-        return true;
-      }
-      return ReadString(child, *static_cast<std::string*>(target));
-    }
+    case FieldKind::String: return ReadString(child, *static_cast<std::string*>(target));
     case FieldKind::Other: break;
   }
   return field.read(target, child);
@@ -640,7 +673,7 @@ bool ReadRecord(ValueReader& r, void* record, const RecordInfo& info) {
       index = next;
     } else {
       std::string_view key;
-      if (!FieldKey(f, key)) return Fail(r, "invalid string");
+      if (FieldKey(f, key) != simdjson::SUCCESS) return Fail(r, "invalid string");
       int found = info.Find(key);
       if (found < 0) {
         ValueReader skipped{f.value(), r.state};
@@ -758,6 +791,8 @@ bool ReadDocument(const ParseBuffer& text, void* out, bool (*read)(void*, ValueR
 }
 
 static_assert(ParseBuffer::kPadding >= simdjson::SIMDJSON_PADDING);
+
+bool IsValidUtf8(std::string_view text) { return simdjson::validate_utf8(text.data(), text.size()); }
 
 namespace {
 

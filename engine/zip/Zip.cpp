@@ -1,5 +1,6 @@
 #include "engine/zip/Zip.h"
 
+#include <libdeflate.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -31,7 +32,7 @@ std::uint64_t MaxInflated(std::uint16_t method, std::uint64_t compressed) {
 
 // Inflates the entry into out, which holds its stated size, and reads one byte more to catch an
 // entry that holds more than it states.
-std::string Inflate(zip_t* archive, std::size_t index, std::span<std::uint8_t> out) {
+std::string InflateByLibzip(zip_t* archive, std::size_t index, std::span<std::uint8_t> out) {
   zip_file_t* file = zip_fopen_index(archive, index, 0);
   if (!file) return zip_strerror(archive);
   std::size_t filled = 0;
@@ -57,15 +58,80 @@ std::string Inflate(zip_t* archive, std::size_t index, std::span<std::uint8_t> o
   return failure;
 }
 
+// How an entry lies in the archive, as its central directory record says.
+struct Stream {
+  std::uint16_t method = ZIP_CM_STORE;
+  std::uint64_t compressed = 0;
+  std::uint32_t crc = 0;
+};
+
+// Reads the entry's bytes as they lie in the archive: exactly its compressed size, no more.
+std::string ReadRaw(zip_t* archive, std::size_t index, std::span<std::uint8_t> into) {
+  zip_file_t* file = zip_fopen_index(archive, index, ZIP_FL_COMPRESSED);
+  if (!file) return zip_strerror(archive);
+  std::string failure;
+  std::size_t filled = 0;
+  while (filled < into.size()) {
+    zip_int64_t got = zip_fread(file, into.data() + filled, into.size() - filled);
+    if (got < 0) {
+      failure = zip_file_strerror(file);
+      break;
+    }
+    if (got == 0) {
+      failure = "the archive ends inside it";
+      break;
+    }
+    filled += static_cast<std::size_t>(got);
+  }
+  zip_fclose(file);
+  return failure;
+}
+
+// Fills out, which holds the entry's stated size, with the entry inflated, and fails an entry that
+// holds more or less than that. Deflated entries are inflated whole by libdeflate from their raw
+// stream, several times faster than libzip's reading through zlib; stored ones are read in place.
+// Both are checked against their CRC-32 here, as libzip would. Any other method is left to libzip,
+// which checks it itself.
+std::string Inflate(zip_t* archive, std::size_t index, const Stream& stream, std::vector<std::uint8_t>& raw,
+                    libdeflate_decompressor* decompressor, std::span<std::uint8_t> out) {
+  if (stream.method == ZIP_CM_STORE) {
+    if (stream.compressed != out.size()) {
+      return stream.compressed > out.size() ? "more data than its stated size" : "less data than its stated size";
+    }
+    if (std::string failure = ReadRaw(archive, index, out); !failure.empty()) return failure;
+  } else if (stream.method == ZIP_CM_DEFLATE) {
+    if (raw.size() < stream.compressed) raw.resize(static_cast<std::size_t>(stream.compressed));
+    const std::span<std::uint8_t> deflated(raw.data(), static_cast<std::size_t>(stream.compressed));
+    if (std::string failure = ReadRaw(archive, index, deflated); !failure.empty()) return failure;
+    std::uint8_t none;
+    std::size_t inflated = 0;
+    switch (libdeflate_deflate_decompress(decompressor, deflated.data(), deflated.size(), out.empty() ? &none : out.data(),
+                                          out.size(), &inflated)) {
+      case LIBDEFLATE_SUCCESS: break;
+      case LIBDEFLATE_INSUFFICIENT_SPACE: return "more data than its stated size";
+      default: return "corrupt deflate stream";
+    }
+    if (inflated != out.size()) return "less data than its stated size";
+  } else {
+    return InflateByLibzip(archive, index, out);
+  }
+  if (libdeflate_crc32(0, out.data(), out.size()) != stream.crc) return "CRC error";
+  return {};
+}
+
 }  // namespace
 
 struct ZipReader::Impl {
   std::vector<std::uint8_t> bytes;  // libzip reads from these in place
   zip_t* archive = nullptr;
   std::vector<Entry> entries;
+  std::vector<Stream> streams;  // one for each entry
+  std::vector<std::uint8_t> raw;  // the raw stream being inflated, kept for the next one
+  libdeflate_decompressor* decompressor = nullptr;
 
   ~Impl() {
     if (archive) zip_discard(archive);
+    if (decompressor) libdeflate_free_decompressor(decompressor);
   }
 };
 
@@ -89,7 +155,8 @@ Result<ZipReader> ZipReader::Open(std::vector<std::uint8_t> bytes, ZipLimits lim
   }
   zip_error_fini(&error);
   zip_int64_t count = zip_get_num_entries(impl->archive, 0);
-  constexpr zip_uint64_t kNeeded = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD;
+  constexpr zip_uint64_t kNeeded =
+      ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
   std::uint64_t total = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
@@ -109,7 +176,10 @@ Result<ZipReader> ZipReader::Open(std::vector<std::uint8_t> bytes, ZipLimits lim
       return Fail("zip archive states more than " + std::to_string(limits.archive) + " bytes in all");
     }
     impl->entries.push_back({stat.name, stat.size});
+    impl->streams.push_back({stat.comp_method, stat.comp_size, stat.crc});
   }
+  impl->decompressor = libdeflate_alloc_decompressor();
+  if (!impl->decompressor) return Fail("out of memory");
   return ZipReader(std::move(impl));
 }
 
@@ -129,9 +199,12 @@ Result<void> ZipReader::ReadInto(std::size_t index, std::span<std::uint8_t> out)
     return Fail("zip entry " + entry.name + " holds " + std::to_string(entry.size) + " bytes, not " +
                 std::to_string(out.size()));
   }
-  if (std::string failure = Inflate(impl_->archive, index, out); !failure.empty()) {
-    return Fail("cannot read zip entry " + entry.name + ": " + failure);
-  }
+  const Stream& stream = impl_->streams[index];
+  // A compressed size past the archive's end is never read, nor room made for it.
+  std::string failure = stream.compressed > impl_->bytes.size()
+                            ? "the archive ends inside it"
+                            : Inflate(impl_->archive, index, stream, impl_->raw, impl_->decompressor, out);
+  if (!failure.empty()) return Fail("cannot read zip entry " + entry.name + ": " + failure);
   return {};
 }
 

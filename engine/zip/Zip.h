@@ -24,7 +24,8 @@ struct ZipLimits {
   std::uint64_t archive = std::uint64_t{256} << 20;
 };
 
-// A zip archive read from memory; entries in the order of its central directory.
+// A zip archive read from memory; entries in the order of its central directory. Reads share one
+// inflater and its buffer, so they take turns.
 class ZipReader {
  public:
   static Result<ZipReader> Open(std::vector<std::uint8_t> bytes, ZipLimits limits = {});

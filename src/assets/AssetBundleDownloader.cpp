@@ -21,6 +21,7 @@ void AssetBundleDownloader::DownloadRequiredAssetBundle(std::vector<DownloadAsse
   _hasError = false;
   _downloadedBytes = 0;
   _bytesSinceSave = 0;
+  _isRunning = true;
   _run = Run(fetchedUpdatedAt, std::move(onCompleted), std::move(onError));
 }
 
@@ -28,6 +29,7 @@ engine::Task<> AssetBundleDownloader::Run(int64_t fetchedUpdatedAt, Callback onC
   std::vector<engine::Task<>> workers;
   for (int i = 0; i < ConcurrentConnectingCountMax; ++i) workers.push_back(Work());
   co_await engine::WhenAll(std::move(workers));
+  _isRunning = false;
   if (_hasError) {
     if (onError) onError();
     co_return;

@@ -42,11 +42,12 @@ class AssetBundleDownloader {
   // stores a non-zero fetchedUpdatedAt and saves the record before onCompleted.
   //
   // The run belongs to the downloader: destroying it ends the run with neither callback and
-  // aborts the transfers in flight. A call while a run is under way is ignored. An empty list
-  // calls onCompleted before this returns, so that callback must not destroy the downloader.
+  // aborts the transfers in flight. A call while a run is under way is ignored; the run has ended
+  // once its callback is called, so the callback may ask for the next run. An empty list calls
+  // onCompleted before this returns, so that callback must not destroy the downloader.
   void DownloadRequiredAssetBundle(std::vector<DownloadAssetBundleInfo> requiredList, int64_t fetchedUpdatedAt,
                                    Callback onCompleted, Callback onError, UpdateCallback onUpdate);
-  bool IsRunning() const { return _run.IsValid() && !_run.IsCompleted(); }
+  bool IsRunning() const { return _isRunning && _run.IsValid() && !_run.IsCompleted(); }
 
  private:
   engine::Task<> Run(int64_t fetchedUpdatedAt, Callback onCompleted, Callback onError);
@@ -61,6 +62,8 @@ class AssetBundleDownloader {
   bool _hasError = false;
   uint64_t _downloadedBytes = 0;
   uint64_t _bytesSinceSave = 0;
+  // Cleared before the run's callback is called.
+  bool _isRunning = false;
   engine::Task<> _run;
 };
 

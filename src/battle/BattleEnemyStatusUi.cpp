@@ -170,7 +170,7 @@ BattleEnemyStatusUi& BuildBattleEnemyStatusUi(engine::GameObject& parent, const 
   using WidgetParts::Child;
   using WidgetParts::ChildImage;
   constexpr engine::Vector2 GaugeSize{400, 24};
-  engine::GameObject& root = Child("EnemyStatusUi", parent, {620, 140}, {0, 820});
+  engine::GameObject& root = Child("EnemyStatusUi", parent, {620, 140}, {-200, 700});
   auto& panel = root.AddComponent<BattleEnemyStatusUi>();
   panel._rootCanvasGroup = root.AddComponent<engine::CanvasGroup>();
   engine::Image& face = ChildImage("Icon", root, {120, 120}, {-240, 0});

@@ -9,7 +9,6 @@
 #include "battle/BattleGaugeSpriteHolder.h"
 #include "battle/BattleNormalUnit.h"
 #include "battle/BattleSpecialUnit.h"
-#include "engine/assets/BuiltinResources.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
@@ -111,7 +110,21 @@ engine::SpriteAtlasPtr BastionSpriteAtlas() {
 }  // namespace
 
 std::shared_ptr<const engine::SkeletonData> BattleEffectSkeleton() {
-  static const auto data = engine::BuiltinResources::LoadSkeletonData("Scenes/Battle/battle_effect_SkeletonData");
+  static const std::shared_ptr<const engine::SkeletonData> data = [] {
+    auto effects = std::make_shared<engine::SkeletonData>();
+    effects->SetName("battle_effect");
+    effects->SetBounds({-80, 0, 160, 160});
+    for (const char* name : {"hit", "critical_hit", "fixed_damage", "knock_back"}) effects->AddAnimation(name, 0.4f);
+    for (const char* name : {"heal", "support", "freeze"}) effects->AddAnimation(name, 0.5f);
+    for (const char* kind : {"attack", "defense", "move_speed", "action_interval"}) {
+      effects->AddAnimation(std::string("buff_") + kind, 0.6f);
+      effects->AddAnimation(std::string("debuff_") + kind, 0.6f);
+    }
+    for (const char* kind : {"critical", "freeze", "knock_back", "heal", "resource"}) {
+      effects->AddAnimation(std::string("buff_") + kind + "_by_attack", 0.6f);
+    }
+    return effects;
+  }();
   return data;
 }
 

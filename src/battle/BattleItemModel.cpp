@@ -53,17 +53,11 @@ void BattleItemModel::UseItem(int32_t itemIndex) {
   if (itemIndex < 0 || static_cast<std::size_t>(itemIndex) >= battleItemList_.size()) return;
   auto& item = battleItemList_[static_cast<std::size_t>(itemIndex)];
   if (!item || item->RemainCount <= 0 || item->RemainCooldownSec > 0) return;
-  const auto rows = SettingDataUtil::GetBattleItemEffectSettingDataList(item->ItemId);
-  BattleSimulation::ThrowIfAnyDirectEffectInvalid(rows);
-  for (const auto& row : rows) {
-    if (row.effect_category == static_cast<int32_t>(BattleEffectCategory::Direct)) {
-      parent_.ApplyDirectEffect(static_cast<BattleDirectEffectType>(row.effect_type),
-                                static_cast<BattleTargetUnitRangeType>(row.affected_unit_range),
-                                static_cast<BattleUnitType>(row.affected_unit_type), row.effect_value);
-    } else {
-      parent_.UnitConditionModel().AddCondition(BattleUnitConditionData::CreateByBattleItem(row, item->ItemId));
-    }
-  }
+  const int32_t itemId = item->ItemId;
+  parent_.Simulation().ApplyEffectRows(SettingDataUtil::GetBattleItemEffectSettingDataList(itemId),
+                                       [itemId](const BattleItemEffectSettingData& row) {
+                                         return BattleUnitConditionData::CreateByBattleItem(row, itemId);
+                                       });
   parent_.Environment().Sound.PlayBattleUseItemSe();
   item->Consume();
   RaiseUpdateItem();

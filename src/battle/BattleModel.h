@@ -85,6 +85,7 @@ class BattleModel : public Model, private IBattleStageSide {
   BattleAutoModel& AutoModel() { return autoModel_; }
   BattleStageEffectModel& StageEffectModel() { return stageEffectModel_; }
 
+  BattleSimulation& Simulation() { return simulation_; }
   const BattleEnvironment& Environment() const { return simulation_.Environment(); }
   engine::Ref<BattleModel> SelfRef() { return engine::Ref<BattleModel>(this); }
   // Where the requests go; the scene's call frame unless a stand-in is set (null: the frame).

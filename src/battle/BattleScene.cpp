@@ -21,7 +21,6 @@
 #include "battle/BattleView.h"
 #include "battle/BattleWinUi.h"
 #include "cards/CardSpriteHolders.h"
-#include "engine/assets/BuiltinResources.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Animator.h"
@@ -67,6 +66,17 @@ engine::Animator& Banner(const std::string& name, engine::GameObject& parent, st
   return animator;
 }
 
+std::shared_ptr<const engine::SkeletonData> GainFuelSkeleton() {
+  static const std::shared_ptr<const engine::SkeletonData> data = [] {
+    auto effect = std::make_shared<engine::SkeletonData>();
+    effect->SetName("battle_gain_fuel");
+    effect->SetBounds({-120, -120, 240, 240});
+    effect->AddAnimation("gain_fuel", 0.8f);
+    return effect;
+  }();
+  return data;
+}
+
 }  // namespace
 
 void BuildBattleScene(engine::Scene& scene) {
@@ -95,7 +105,7 @@ void BuildBattleScene(engine::Scene& scene) {
   view._leaderSkillCutIn = BuildBattleLeaderSkillCutIn(canvas);
   view._strongEnemyCutIn = BuildBattleStrongEnemyCutIn(canvas);
   auto& gainFuel = Child("GainFuelEffect", canvas, {240, 240}, {-340, -560}).AddComponent<engine::SkeletonGraphic>();
-  gainFuel.skeletonDataAsset = engine::BuiltinResources::LoadSkeletonData("Scenes/Battle/battle_gain_fuel_SkeletonData");
+  gainFuel.skeletonDataAsset = GainFuelSkeleton();
   gainFuel.raycastTarget = false;
   view._gainFuelEffect = gainFuel;
 

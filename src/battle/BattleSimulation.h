@@ -41,6 +41,22 @@ class BattleSimulation {
   void ApplyDirectEffect(BattleDirectEffectType effectType, BattleTargetUnitRangeType affectedUnitRangeType,
                          BattleUnitType affectedUnitType, int32_t effectValue);
 
+  // The one-value effect rows of a supporter or an item: direct rows apply at once, every other
+  // row becomes a condition. A row that would fail fails the whole list before any row applies.
+  template <class Rows, class MakeCondition>
+  void ApplyEffectRows(const Rows& rows, MakeCondition makeCondition) {
+    ThrowIfAnyDirectEffectInvalid(rows);
+    for (const auto& row : rows) {
+      if (row.effect_category == static_cast<int32_t>(BattleEffectCategory::Direct)) {
+        ApplyDirectEffect(static_cast<BattleDirectEffectType>(row.effect_type),
+                          static_cast<BattleTargetUnitRangeType>(row.affected_unit_range),
+                          static_cast<BattleUnitType>(row.affected_unit_type), row.effect_value);
+      } else {
+        unitConditionModel_.AddCondition(makeCondition(row));
+      }
+    }
+  }
+
   // Throws what ApplyDirectEffect would for any direct row of the list, before anything is
   // applied: an operation that applies several rows then fails whole instead of half.
   template <class Rows>

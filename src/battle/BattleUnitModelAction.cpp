@@ -51,35 +51,15 @@ void BattleUnitModel::SupportByUnit(BattleUnitBaseData& supporter) {
   if (OnSupportByUnit) OnSupportByUnit(supporter);
 }
 
-namespace {
-
-// Direct rows apply at once, every other row becomes the supporter's condition. A row that would
-// fail fails the whole support before any row is applied.
-template <class Rows, class MakeCondition>
-void ApplySupporterRows(BattleSimulation& battle, const Rows& rows, MakeCondition makeCondition) {
-  BattleSimulation::ThrowIfAnyDirectEffectInvalid(rows);
-  for (const auto& row : rows) {
-    if (row.effect_category == static_cast<int32_t>(BattleEffectCategory::Direct)) {
-      battle.ApplyDirectEffect(static_cast<BattleDirectEffectType>(row.effect_type),
-                               static_cast<BattleTargetUnitRangeType>(row.affected_unit_range),
-                               static_cast<BattleUnitType>(row.affected_unit_type), row.effect_value);
-    } else {
-      battle.UnitConditionModel().AddCondition(makeCondition(row));
-    }
-  }
-}
-
-}  // namespace
-
 void BattleUnitModel::SupportByPlayerUnit(BattleUnitPlayerData& playerUnit) {
-  ApplySupporterRows(parent_, SettingDataUtil::GetPlayerSupporterEffectList(playerUnit.CardData->CardId),
-                     [&](const auto& row) { return playerUnit.CreateUnitConditionDataByPlayerSupporter(row); });
+  parent_.ApplyEffectRows(SettingDataUtil::GetPlayerSupporterEffectList(playerUnit.CardData->CardId),
+                          [&](const auto& row) { return playerUnit.CreateUnitConditionDataByPlayerSupporter(row); });
   PlayVoice(playerUnit, VoiceType::BattleSupport);
 }
 
 void BattleUnitModel::SupportByEnemyUnit(BattleUnitEnemyData& enemyUnit) {
-  ApplySupporterRows(parent_, SettingDataUtil::GetEnemySupporterEffectList(enemyUnit.EnemySettingId),
-                     [&](const auto& row) { return enemyUnit.CreateUnitConditionDataByEnemySupporter(row); });
+  parent_.ApplyEffectRows(SettingDataUtil::GetEnemySupporterEffectList(enemyUnit.EnemySettingId),
+                          [&](const auto& row) { return enemyUnit.CreateUnitConditionDataByEnemySupporter(row); });
 }
 
 bool BattleUnitModel::IsEnabledToSupport(const BattleUnitBaseData& supporter) const {

@@ -3,11 +3,26 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "network/ApiResponseSchema.h"
 
 namespace Vantor {
+
+// Why a push was refused.
+enum class CraftNoticeType : int32_t {
+  None = 0,
+  RequiredItemNotEnough = 1,
+  NoEmptyFrameExists = 2,
+};
+
+// A facility at one moment: the recipe crafting then, if any, and those finished before it.
+struct CraftingInfo {
+  std::optional<int32_t> CurrentCraftingRecipeId;
+  std::optional<int64_t> CurrentCraftingRecipeFinishAt;
+  std::vector<int32_t> CompletedRecipeIds;
+};
 
 // One box of a craft facility.
 struct CraftFrameData {
@@ -45,7 +60,27 @@ class UserCraftFacilityData {
 
   // Appends empty frames for the lowest unused numbers until there are UnlockedFrameCount frames.
   void AddEmptyFrame();
+  // Pushes a recipe into the first empty frame whose number no pick animation still holds,
+  // taking its materials from the player's items. It crafts once everything queued before it
+  // has finished, and not before now. A refusal changes nothing and answers no frame.
+  std::pair<CraftNoticeType, std::optional<CraftFrameData>> EnqueueRecipe(
+      int32_t craftRecipeId, int64_t currentTime, std::span<const CraftFrameData> pickedAnimatingFrameList);
+  // Takes the frame's product into the player's items and an empty frame of the same number to
+  // the end of the queue. No frame of that number, or an empty one: nothing. Whether the frame
+  // has finished is the caller's test.
+  std::optional<CraftFrameData> RemoveFinishedRecipeAndAddItem(int32_t frameNumber);
+  CraftingInfo CalcCraftingInfo(int64_t currentTime) const;
+  CraftingInfo GetCraftingInfo(int32_t currentTime) const { return CalcCraftingInfo(currentTime); }
+  bool IsCrafting(int32_t currentTime) const {
+    return GetCraftingInfo(currentTime).CurrentCraftingRecipeId.has_value();
+  }
   const CraftFrameData* GetProductByFrameNumber(int32_t frameNumber) const;
+  // The finish time of the frame at that position of the queue.
+  int64_t GetFinishedAtByOrder(int index) const {
+    return _craftFrameList.at(static_cast<std::size_t>(index)).FinishedAt;
+  }
+  // No level step past the current one in the master data.
+  bool IsLevelMax() const;
 
   int32_t FacilityId;
   int32_t FacilityLevel = 1;

@@ -71,9 +71,9 @@ void UserBattleEventData::UpdateAllFromServer(int64_t judgedTime, const Network:
     if (!event.SettingData) RequireRecord<BattleEventSettingData>(event.EventId);
   }
   std::stable_sort(available.begin(), available.end(), [](const BattleEventData& a, const BattleEventData& b) {
-    if (a.SettingData->display_order != b.SettingData->display_order) {
-      return a.SettingData->display_order < b.SettingData->display_order;
-    }
+    const int32_t orderA = a.SettingData.value().display_order;
+    const int32_t orderB = b.SettingData.value().display_order;
+    if (orderA != orderB) return orderA < orderB;
     return a.EventId > b.EventId;
   });
 

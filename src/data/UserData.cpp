@@ -112,4 +112,16 @@ engine::Result<void> UserData::Delete() {
   return deleted;
 }
 
+#ifndef NDEBUG
+engine::Result<void> UserData::DeleteForDebug() {
+  auto state = std::make_unique<UserData>();
+  auto deleted = LocalSaveData::Delete(SaveKey);
+  auto saved = state->Save();
+  Saved::Install(std::move(state));
+  engine::App::Quit();
+  if (!deleted) return deleted;
+  return saved;
+}
+#endif
+
 }  // namespace Vantor

@@ -121,6 +121,12 @@ class UserData {
   static engine::Result<void> MigrateData(std::string openId, std::string password);
   // Deletes the saved state; the instance becomes a fresh default state, not saved yet.
   static engine::Result<void> Delete();
+#ifndef NDEBUG
+  // Debug builds only, for hand testing: a fresh default state saved in place of the old one,
+  // then the application quits.
+  static engine::Result<void> DeleteForDebug();
+  void Dump() const {}
+#endif
 
   VANTOR_JSON(UserData, (SavedApplicationVersion, "saved_application_version"), (OpenId, "open_id"),
               (Password, "password"), (ActiveDeckId, "active_deck_id"),

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/json/OrderedMap.h"
+
 #include "tutorial/TutorialProgress.h"
 
 namespace Vantor {
@@ -13,6 +15,8 @@ class UserTutorialData {
   TutorialProgress Progress = TutorialProgress::Begin;
 
   void UpdateFromServer(bool isTutorialCompleted) { IsTutorialCompleted = isTutorialCompleted; }
+  // A new empty item map; the tutorial's item counts are those of TutorialConstant.
+  engine::OrderedMap<int32_t, int32_t> GetDummyUserItemCountDic() const { return {}; }
 };
 
 }  // namespace Vantor

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/Settings.h"
+#include "engine/core/App.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Graphic.h"
@@ -42,6 +43,19 @@ std::optional<int32_t> ParseInt32(std::string_view text) {
   return value;
 }
 
+// A hold for the exchange: once it has ended, the call's indicator falls at this frame's
+// animation step unless the call has ended first (a call that goes on at once has).
+std::shared_ptr<void> LowerAfterExchange(std::weak_ptr<ConnectingScope> connecting) {
+  return std::shared_ptr<void>(nullptr, [connecting = std::move(connecting)](void*) {
+    if (!engine::App::Exists() || connecting.expired()) return;
+    auto hook = std::make_shared<engine::App::HookId>();
+    *hook = engine::App::Current().AddFrameHook(engine::FrameStage::Animate, [connecting, hook] {
+      if (auto scope = connecting.lock()) scope->Dispose();
+      engine::App::Current().RemoveFrameHook(*hook);
+    });
+  });
+}
+
 std::string MaintenanceBody(int32_t endUnixTime) {
   const DateTime end = DateUtil::DateFromUnixTimeWithLocalTime(endUnixTime);
   std::string body = LocalizedString::Get("api_maintenance_body");
@@ -76,7 +90,9 @@ engine::Task<bool> Model::SendApiWithResult(ApiType apiType, OnSuccess onSuccess
   return SendApiInternal(apiType, nullptr, std::move(onSuccess), std::move(onFail));
 }
 
-engine::Task<bool> Model::Exchange(std::unique_ptr<ApiRequest> request, OnSuccess onSuccess, OnFail onFail) {
+engine::Task<bool> Model::Exchange(std::unique_ptr<ApiRequest> request, std::weak_ptr<ConnectingScope> connecting,
+                                   OnSuccess onSuccess, OnFail onFail) {
+  request->HoldUntilDone(LowerAfterExchange(std::move(connecting)));
   co_await request->Send();
   switch (request->StatusCode()) {
     case 200:
@@ -175,16 +191,31 @@ std::string Model::ParseApiError(const ApiRequest& request) {
 }
 
 std::string Model::ReplaceApiErrorParameter(const std::optional<ApiErrorParameter>& parameter, std::string source) {
-  if (!parameter) return source;
-  for (const auto& [key, value] : *parameter) {
-    if (value.IsInteger()) {
-      source = LocalizedString::Replace(source, key, static_cast<int32_t>(static_cast<uint32_t>(value.AsUInt64())));
-    } else if (value.IsString()) {
+  if (!parameter || parameter->empty()) return source;
+  // One pass over the text: what a value put in is never searched again, so that a value naming
+  // other keys can neither multiply the text nor open its no-parse span to the next value.
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t open; (open = source.find("${", from)) != std::string::npos;) {
+    const std::size_t close = source.find('}', open + 2);
+    if (close == std::string::npos) break;
+    const engine::json::Value* value = parameter->Find(std::string_view(source).substr(open + 2, close - open - 2));
+    std::optional<std::string> filled;
+    if (value && value->IsInteger()) {
+      filled = std::to_string(static_cast<int32_t>(static_cast<uint32_t>(value->AsUInt64())));
+    } else if (value && value->IsString()) {
       // Server text goes into a rich-text label: shown as written, never read as markup.
-      source = LocalizedString::Replace(source, key, engine::NoParse(value.AsString()));
+      filled = engine::NoParse(value->AsString());
     }
+    if (!filled) {
+      out.append(source, from, open + 2 - from);
+      from = open + 2;
+      continue;
+    }
+    out.append(source, from, open - from).append(*filled);
+    from = close + 1;
   }
-  return source;
+  return out.append(source, from);
 }
 
 }  // namespace Vantor

@@ -83,9 +83,9 @@ class Model : public RestrictedModel {
   // as soon as a failure popup has been placed (or, on 503, the maintenance check started).
   template <class T>
   static engine::Task<bool> SendApiInternal(ApiType apiType, T requestBody, OnSuccess onSuccess, OnFail onFail) {
-    ConnectingScope connecting;
+    auto connecting = std::make_shared<ConnectingScope>();
     std::unique_ptr<ApiRequest> request = ApiRequest::Create(apiType, requestBody);
-    co_return co_await Exchange(std::move(request), std::move(onSuccess), std::move(onFail));
+    co_return co_await Exchange(std::move(request), connecting, std::move(onSuccess), std::move(onFail));
   }
 
   // Run on status 503: fetches the end of the maintenance and tells the player, or shows the
@@ -125,8 +125,11 @@ class Model : public RestrictedModel {
 
  private:
   static OnFail IgnoreError(OnFailWithoutError onFail);
-  // Steps 3 to 7 of the frame, for a request already built.
-  static engine::Task<bool> Exchange(std::unique_ptr<ApiRequest> request, OnSuccess onSuccess, OnFail onFail);
+  // Steps 3 to 7 of the frame, for a request already built. The indicator also falls at the
+  // animation step of the frame in which the exchange ended, should the frame not have gone on
+  // by then: a paused routine may go on much later, or never.
+  static engine::Task<bool> Exchange(std::unique_ptr<ApiRequest> request, std::weak_ptr<ConnectingScope> connecting,
+                                     OnSuccess onSuccess, OnFail onFail);
   static void OpenFailurePopup(const ApiRequest& request, const OnFail& onFail);
   static engine::Task<> CheckMaintenanceAsync(OnFail onConfirmFail);
   // Back to the title screen, past the craft screen's guard: a server that sends the player to

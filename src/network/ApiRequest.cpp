@@ -81,6 +81,10 @@ engine::Task<> ApiRequest::Send() {
   co_await http_->Send();
 }
 
+void ApiRequest::HoldUntilDone(std::shared_ptr<void> hold) {
+  if (http_) http_->HoldUntilDone(std::move(hold));
+}
+
 int ApiRequest::StatusCode() const { return http_ ? http_->StatusCode() : 0; }
 bool ApiRequest::IsNetworkError() const { return http_ && http_->IsNetworkError(); }
 bool ApiRequest::IsHttpError() const { return http_ && http_->IsHttpError(); }

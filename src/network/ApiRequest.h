@@ -45,6 +45,8 @@ class ApiRequest {
   // ended, whichever way (an answer, a failure, the time-out, Dispose): not until the awaiting
   // task resumes, which a paused routine may do much later, or a destroyed one never.
   engine::Task<> Send();
+  // Keeps hold alive until the exchange has ended, as Send's own holds are (at once when it has).
+  void HoldUntilDone(std::shared_ptr<void> hold);
 
   // The HTTP status, 0 without a response or after Dispose.
   int StatusCode() const;

@@ -7,6 +7,10 @@
 #include "engine/json/Json.h"
 #include "network/WireTypes.h"
 
+namespace Vantor {
+class ItemIconUiData;
+}
+
 // The response records: what each call answers, read from its JSON body. Members are declared
 // in the wire's order. A key the body lacks leaves its member at the default (0, false, null);
 // a null where a number or a boolean is declared fails the read.
@@ -177,6 +181,10 @@ struct ReceivedReward {
   int32_t origin = 0;
   int32_t count = 0;
   VANTOR_JSON(ReceivedReward, id, reward_type, origin, count)
+
+  // The reward's icon: its count shown, its origin kept, neither grayed out nor locked. An
+  // item reward's kind comes from the item table.
+  ItemIconUiData ConvertToItemIconUiData() const;
 };
 
 struct UpdatedMission {

@@ -10,6 +10,15 @@
 #include "util/Format.h"
 
 namespace Vantor {
+namespace {
+
+// A merge's failure, told with the source it came from.
+engine::Result<void> Named(engine::json::Result<void> merged, std::string_view source) {
+  if (!merged) return engine::Fail(std::string(source) + ": " + merged.error().Message());
+  return {};
+}
+
+}  // namespace
 
 std::string LocalizedString::Get(std::string_view key) {
   std::optional<std::string_view> text = Instance()._data.Find(key);
@@ -77,11 +86,13 @@ engine::Result<void> LocalizedString::LoadFromZipArchive(const engine::zip::ZipR
   // Sizes come from the archive's directory; a lying one must not make us reserve gigabytes.
   constexpr std::uint64_t kMaxReserve = std::uint64_t{64} << 20;
   _data.Reserve(static_cast<std::size_t>(std::min(declared, kMaxReserve)));
+  // Indexed once, when the batch ends, with what was merged before any entry that failed.
+  TextTable::Batch batch(_data);
   engine::json::ParseBuffer text;
   for (std::size_t i : texts) {
     auto inflated = archive.ReadInto(i, text.Resize(static_cast<std::size_t>(entries[i].size)));
     if (!inflated) return engine::Fail(entries[i].name + ": " + inflated.error());
-    if (auto merged = Merge(text, entries[i].name); !merged) return merged;
+    if (auto merged = Named(batch.Merge(text), entries[i].name); !merged) return merged;
   }
   return {};
 }
@@ -90,13 +101,7 @@ engine::Result<void> LocalizedString::LoadEssentialText(std::string_view suffix)
   std::string path = "Data/text_essentials_" + std::string(suffix) + ".json";
   std::optional<std::string> text = engine::BuiltinResources::ReadText(path);
   if (!text) return engine::Fail("built-in resource " + path + " is missing");
-  return Merge(*text, path);
-}
-
-template <class Text>
-engine::Result<void> LocalizedString::Merge(const Text& json, std::string_view source) {
-  if (auto merged = _data.Merge(json); !merged) return engine::Fail(std::string(source) + ": " + merged.error().Message());
-  return {};
+  return Named(_data.Merge(*text), path);
 }
 
 }  // namespace Vantor

@@ -58,10 +58,6 @@ class LocalizedString : public GenericSingleton<LocalizedString> {
   LocalizedString() = default;
 
   engine::Result<void> LoadEssentialText(std::string_view suffix);
-  // Sets the table's entry of every key of the source's "data", in its order. A source that
-  // does not read changes nothing.
-  template <class Text>
-  engine::Result<void> Merge(const Text& json, std::string_view source);
 
   TextTable _data;
 };

@@ -6,8 +6,10 @@
 
 #include "cards/CardParameterData.h"
 #include "craft/UserCraftData.h"
+#include "decks/DeckListingData.h"
 #include "engine/json/OrderedMap.h"
 #include "network/ApiResponseSchema.h"
+#include "tutorial/TutorialProgress.h"
 
 namespace Vantor {
 
@@ -19,13 +21,30 @@ struct TutorialConstant {
   using ReceivedReward = Network::ApiResponseSchema::Definition::ReceivedReward;
   using GachaEvent = Network::ApiResponseSchema::Definition::GachaEvent;
   using ExplorationStatus = Network::ApiResponseSchema::Definition::ExplorationStatus;
+  using GachaResult = Network::ApiResponseSchema::Definition::GachaResult;
+  using Deck = Network::ApiResponseSchema::Definition::Deck;
 
+  // The opening scene after the name entry.
+  static constexpr int32_t BeginScenarioId = 1;
   // The three story scenes after the first battle.
   static constexpr int32_t AfterFirstBattleScenarioId1 = 2;
   static constexpr int32_t AfterFirstBattleScenarioId2 = 3;
   static constexpr int32_t AfterFirstBattleScenarioId3 = 4;
   // The one gacha of the tutorial.
   static constexpr int32_t DummyGachaId = 99999;
+  // The first battle's stage (the same number as the prologue's chapter, in another table).
+  static constexpr int32_t DummyBattleStageId = 999999999;
+  // The place whose required time times the tutorial's exploration.
+  static constexpr int32_t DummyExplorationPoint = 1;
+  // The gems the tutorial's craft skip shows; nothing is paid.
+  static constexpr int32_t DummyCraftSkipRequiredGemCount = 40;
+  // The recipe the craft steps bind.
+  static constexpr int32_t GuidedCraftRecipeId = 30;
+  // Where the guide's skip leads: below the first point to it, below the second to that one.
+  static constexpr TutorialProgress TutorialSkipPoint1 = TutorialProgress::BeginFirstCraftTutorial;
+  static constexpr TutorialProgress TutorialSkipPoint2 = TutorialProgress::ConfirmedExplorationReward;
+  // Clearing this stage unlocks the battle-hint explanation.
+  static constexpr int32_t ClearedStageIdForAdditionalBattleHint = 1000;
 
   // The player's items while the tutorial runs, by how far it has come.
   static const ItemCountDic& DummyItemDicBeforeExploration();
@@ -41,6 +60,16 @@ struct TutorialConstant {
   static const std::vector<std::optional<CardExpData>>& DummyBattleExp();
   static const std::vector<ReceivedReward>& DummyBattleRewardList();
   static const std::vector<GachaEvent>& DummyGachaEventList();
+  // The dummy draw: card 252001, new to the player.
+  static const std::vector<GachaResult>& DummyGachaResultList();
+  // Deck 1 with the first two cards; then with the third card too; then with battle item 2201.
+  static const std::vector<Deck>& DummyDeckListBeforeSelectMember();
+  static const std::vector<Deck>& DummyDeckListAfterSelectMember();
+  static const std::vector<Deck>& DummyDeckListAfterSelectItem();
+  // The member picker's rows: the two cards in the deck elsewhere, the third addable.
+  static const std::vector<DeckMemberListingCardData>& DummySelectableDeckmemberList();
+  // What the tutorial's exploration brings back.
+  static const std::vector<ReceivedReward>& DummyExplorationReceivedRewardList();
   static ExplorationStatus GetDummyExplorationStatus();
   static const std::vector<ExplorationStatus>& DummyExplorationStatusListBefore();
   // Facility 1 at level 1 with one empty box.

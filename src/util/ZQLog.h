@@ -34,8 +34,8 @@ class ZQLog {
 #else
 
 #define ZQLOG(...) ((void)0)
-#define ZQLOG_PRINT_LINE(message) ((void)0)
-#define ZQLOG_WITH_STACK_TRACE(message) ((void)0)
-#define ZQLOG_ERROR(message) ((void)0)
+#define ZQLOG_PRINT_LINE(message) ((void)sizeof(message))
+#define ZQLOG_WITH_STACK_TRACE(message) ((void)sizeof(message))
+#define ZQLOG_ERROR(message) ((void)sizeof(message))
 
 #endif

@@ -19,6 +19,9 @@ namespace Vantor {
 namespace {
 
 namespace fs = std::filesystem;
+
+// "b7" and the like; built by append because g++ 12 warns falsely on a literal plus a temporary.
+std::string Numbered(const char* prefix, int n) { return std::string(prefix).append(std::to_string(n)); }
 using engine::testing::AnswerGate;
 using engine::testing::ScriptedResponse;
 
@@ -28,9 +31,7 @@ class Downloader : public testing::PlayerStateFixture {
  protected:
   void SetUp() override {
     PlayerStateFixture::SetUp();
-    Settings settings = Settings::Current();
-    settings.production.asset = server.BaseUrl() + "/";
-    scoped.emplace(std::move(settings));
+    scoped.emplace(testing::WithAssetBase(server.BaseUrl()));
   }
   void TearDown() override {
     downloader.reset();
@@ -87,22 +88,22 @@ TEST_F(Downloader, SixteenWorkersTakeBundlesFromTheEndOfTheList) {
   std::vector<DownloadAssetBundleInfo> list;
   std::vector<std::shared_ptr<AnswerGate>> gates;
   for (int i = 0; i < 20; ++i) {
-    gates.push_back(Serve("b" + std::to_string(i), "h", 10, true));
-    list.emplace_back("b" + std::to_string(i) + "-h-1", 10);
+    gates.push_back(Serve(Numbered("b", i), "h", 10, true));
+    list.emplace_back(Numbered("b", i) + "-h-1", 10);
   }
   Start(list);
   ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 16; }));
   const std::vector<std::string> paths = RequestedPaths();
   const std::set<std::string> first(paths.begin(), paths.end());
   std::set<std::string> expected;
-  for (int i = 4; i < 20; ++i) expected.insert(PathOf("b" + std::to_string(i), "h"));
+  for (int i = 4; i < 20; ++i) expected.insert(PathOf(Numbered("b", i), "h"));
   EXPECT_EQ(first, expected) << "positions 19 down to 4";
 
   // Each finished bundle frees a worker, which takes the next from the end.
   for (int taken = 3, done = 19; taken >= 0; --taken, --done) {
     gates[static_cast<std::size_t>(done)]->Open();
     ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == static_cast<std::size_t>(20 - taken); }));
-    EXPECT_EQ(RequestedPaths().back(), PathOf("b" + std::to_string(taken), "h"));
+    EXPECT_EQ(RequestedPaths().back(), PathOf(Numbered("b", taken), "h"));
   }
   for (auto& gate : gates) gate->Open();
   ASSERT_TRUE(StepUntilReal([&] { return Ended(); }));
@@ -117,10 +118,10 @@ TEST_F(Downloader, TheRecordIsSavedEveryThreeMebibytesAndAtTheEnd) {
   auto run = [&](int bundles) {
     std::vector<std::shared_ptr<AnswerGate>> gates;
     std::vector<DownloadAssetBundleInfo> list;
-    const std::string hash = "r" + std::to_string(bundles);
+    const std::string hash = Numbered("r", bundles);
     for (int i = 0; i < bundles; ++i) {
-      gates.push_back(Serve("m" + std::to_string(i), hash, kMiB, true));
-      list.emplace_back("m" + std::to_string(i) + "-" + hash + "-1", kMiB);
+      gates.push_back(Serve(Numbered("m", i), hash, kMiB, true));
+      list.emplace_back(Numbered("m", i) + "-" + hash + "-1", kMiB);
     }
     UserAssetBundleData::Instance().ClearAllDownloadedAssetBundle();
     EXPECT_TRUE(LocalSaveData::Delete(Key::UserAssetBundleData));
@@ -160,7 +161,7 @@ TEST_F(Downloader, OneFailureEndsTheRunOnceTheBundlesInFlightHaveFinished) {
   std::vector<DownloadAssetBundleInfo> list;
   std::vector<std::shared_ptr<AnswerGate>> gates;
   for (int i = 0; i < 18; ++i) {
-    const std::string name = "b" + std::to_string(i);
+    const std::string name = Numbered("b", i);
     if (i == 17) {
       server.Route("GET", PathOf(name, "new"), ScriptedResponse::Text(404, "<html>not here</html>", "text/html"));
     } else {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Settings.h"
 #include "assets/EncryptedAssetBundle.h"
 #include "assets/UserAssetBundleData.h"
 #include "engine/assets/AssetBundleWriter.h"
@@ -48,6 +49,13 @@ inline const SampleBundle& Sample(const std::string& name) {
     if (bundle.name == name) return bundle;
   }
   throw std::runtime_error("no sample bundle " + name);
+}
+
+// The settings in force, with the asset delivery address at a test server's base address.
+inline Settings WithAssetBase(const std::string& baseUrl) {
+  Settings settings = Settings::Current();
+  settings.production.asset = baseUrl + "/";
+  return settings;
 }
 
 // Puts a file where a download would have put it and records it (without saving).

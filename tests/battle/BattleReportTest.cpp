@@ -98,6 +98,23 @@ TEST_F(BattleReportTest, AFinishThatFailsIsResentUntilItIsTakenAndWinsOnce) {
   EXPECT_EQ(wins, 1);
 }
 
+// The server took the finish; an answer that cannot be read changes nothing but still ends in the
+// win, reported, rather than in a resend the server would refuse.
+TEST_F(BattleReportTest, AFinishAnswerThatCannotBeReadStillShowsTheWin) {
+  BattleModel& battle = StartBattle();
+  CountWins(battle);
+  Answer(ApiType::StageFinish, Json(200, R"({"all_items":{"items":"many"}})"));
+  Win(battle);
+  WaitForRequests(ApiType::StageFinish, 1);
+  EXPECT_EQ(wins, 1);
+  EXPECT_TRUE(lastResult->RewardDataList.empty());
+  EXPECT_EQ(UserData::Instance().ItemData.GetCount(Potion), 2);
+  ASSERT_EQ(reportedExceptions().size(), 1u);
+  EXPECT_NE(reportedExceptions()[0].find("StageFinish: "), std::string::npos) << reportedExceptions()[0];
+  Step(30);
+  EXPECT_EQ(RequestsTo(ApiType::StageFinish), 1u);
+}
+
 // The server has already ended this battle (an earlier finish came through, its answer did not):
 // a resend would be refused for ever, so the battle is left instead.
 TEST_F(BattleReportTest, AFinishOrGiveUpAnsweredAlreadyFinishedLeavesTheBattle) {

@@ -6,6 +6,7 @@
 
 #include "battle/BattleSceneSupport.h"
 #include "engine/core/Time.h"
+#include "framework/TapEffecter.h"
 #include "ranking/RankingEventStageSelectModel.h"
 #include "scenario/ScenarioModel.h"
 #include "stages/EventStageSelectModel.h"
@@ -245,13 +246,19 @@ TEST_F(BattleRootTest, LeavingGoesBackToTheListTheBattleCameFrom) {
       {"regular", Stage, std::nullopt, std::nullopt, SceneName::StageSelect},
   };
   Answer(ApiType::RankingEventStages, Json(200, R"({"available_ranking_event":{"event_id":5},"total_score":7})"));
+  engine::GameObject& tapRoot = engine::GameObject::Create("TapEffecter");
+  engine::DontDestroyOnLoad(tapRoot);
+  TapEffecter& taps = tapRoot.AddComponent<TapEffecter>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BattleStart start;
     start.stageId = c.stageId;
     start.eventData = c.eventData;
     start.rankingEventData = c.rankingEventData;
-    StartBattle(start).TransitionToStageSelect();
+    BattleModel& battle = StartBattle(start);
+    EXPECT_FALSE(taps.IsAvailable) << "no tap effects in battle";
+    battle.TransitionToStageSelect();
+    EXPECT_TRUE(taps.IsAvailable);
     WaitForScene(c.scene);
     Model* list = SceneLoader::CurrentSceneModel();
     if (auto* event = dynamic_cast<EventStageSelectModel*>(list)) {

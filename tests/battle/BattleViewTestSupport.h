@@ -45,6 +45,25 @@ inline std::string UnitSkeletonJson(const std::vector<float>& actionEvents, floa
          animations + "]}";
 }
 
+// The file form of skeleton data: its name, bounds and animations with their events.
+inline std::string SkeletonJson(const engine::SkeletonData& data) {
+  const engine::Rect b = data.bounds();
+  std::string animations;
+  for (const auto& animation : data.animations()) {
+    std::string events;
+    for (const auto& event : animation.events) {
+      if (!events.empty()) events += ",";
+      events += R"({"name": ")" + event.name + R"(", "time": )" + std::to_string(event.time) + "}";
+    }
+    if (!animations.empty()) animations += ",";
+    animations += R"({"name": ")" + animation.name + R"(", "duration": )" + std::to_string(animation.duration) +
+                  R"(, "events": [)" + events + "]}";
+  }
+  return R"({"name": ")" + data.name() + R"(", "bounds": {"x": )" + std::to_string(b.x) + R"(, "y": )" +
+         std::to_string(b.y) + R"(, "width": )" + std::to_string(b.width) + R"(, "height": )" +
+         std::to_string(b.height) + R"(}, "animations": [)" + animations + "]}";
+}
+
 // The unit skeleton of a spine id, installed as a downloaded bundle.
 inline void InstallUnitSkeleton(int32_t spineId, const std::string& json) {
   const std::string name = "spine_sd_" + std::to_string(spineId);

@@ -202,6 +202,18 @@ TEST_F(SavedPlayerState, DeleteRemovesTheFileAndLeavesAnUnsavedDefaultState) {
   EXPECT_FALSE(LocalSaveData::Exist(Key::UserData));
 }
 
+#ifndef NDEBUG
+TEST_F(SavedPlayerState, DeleteForDebugSavesAFreshStateAndQuits) {
+  WriteSave(Key::UserData, R"({"open_id":"p-1","password":"pw","active_deck_id":4})");
+  EXPECT_TRUE(UserData::Instance().IsValidUser());
+  ASSERT_TRUE(UserData::DeleteForDebug());
+  EXPECT_FALSE(UserData::Instance().IsValidUser());
+  EXPECT_EQ(ReadSave(Key::UserData).find("p-1"), std::string::npos);
+  EXPECT_NE(ReadSave(Key::UserData).find(R"("active_deck_id":1)"), std::string::npos);
+  EXPECT_TRUE(app().QuitRequested());
+}
+#endif
+
 // What is in the file, and whether it reaches the reader through the save layer.
 struct UnusableFile {
   const char* name;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "data/MasterDataTestTables.h"
 #include "engine/json/Json.h"
+#include "items/ItemIconUiData.h"
 #include "network/ApiResponseSchema.h"
 
 namespace Vantor::Network {
@@ -289,6 +291,32 @@ TEST(ApiResponseSchema, RecordsBuiltInCodeTakeTheirMembersInOrder) {
   EXPECT_EQ(Write(D::FacilityQueue{1, 1, std::vector<D::CraftProduct>{}, 2}),
             R"({"id":1,"level":1,"product_queue":[],"unlocked_count":2})");
   EXPECT_EQ(Write(D::GachaResult{1001, true}), R"({"card_id":1001,"first_joined":true})");
+}
+
+TEST(ApiResponseSchema, ARewardBecomesTheIconOfWhatItGrants) {
+  Vantor::testing::TestTables()
+      .With<ItemSettingData>({{.id = 3001, .type = static_cast<int32_t>(ItemType::BattleItem)}})
+      .Install();
+  struct Case {
+    D::ReceivedReward reward;
+    ItemType type;
+  };
+  const Case cases[] = {
+      {{3001, static_cast<int32_t>(RewardType::ITEM), static_cast<int32_t>(RewardOriginType::STAGE_FIXED_REWARD), 4},
+       ItemType::BattleItem},
+      {{22, static_cast<int32_t>(RewardType::GEM), static_cast<int32_t>(RewardOriginType::MISSION_REWARD), 50},
+       ItemType::Gem},
+      {{1203, static_cast<int32_t>(RewardType::CHARACTER_CARD), static_cast<int32_t>(RewardOriginType::NONE), 1},
+       ItemType::CharacterCard},
+      {{7, static_cast<int32_t>(RewardType::TROPHY), static_cast<int32_t>(RewardOriginType::DISTRIBUTION), 1},
+       ItemType::Trophy},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.reward.ConvertToItemIconUiData(),
+              ItemIconUiData(c.type, c.reward.id, c.reward.count, static_cast<RewardOriginType>(c.reward.origin), false,
+                             false, std::nullopt))
+        << c.reward.id;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "text/TextTable.h"
 
@@ -45,6 +48,74 @@ TEST(TextTableTest, GrowsPastManyEntries) {
   table.Clear();
   EXPECT_EQ(table.size(), 0u);
   EXPECT_FALSE(table.Contains("k1"));
+}
+
+// A source in a parse buffer, as the archive's texts are merged, reads as the same text does
+// anywhere else: the same entries, the same later ones winning, the same errors.
+TEST(TextTableTest, SourcesInAParseBufferReadAsAnyOther) {
+  const std::string sources[] = {
+      R"({"data":{"a":"one","b":null,"c":""}})",
+      "  {\n  \"data\" : {\r\n\t\"a\" :\t\"one\" ,\n \"n\":\"now\"\n }\n}\n  ",
+      R"({"other":{"x":"y","z":null},"data":{"a":"1"},"more":{},"data":{"a":"2","x":"3"}})",
+      R"({"data":{"q\"k":"\"\\\/\b\f\n\r\t","u":"\u0041\u00e9\u0000!","a":"\ud83d\ude00"}})",
+      R"({"d\u0061ta":{"\u30ad":"\u30ad\u30fc","b":"two","b":"again"}})",
+      R"({"data":{}})",
+      R"({"other":{"a":"changed"}})",
+      R"({"data":{"a":"changed","b":2}})",
+      R"({"data":{"a":"changed",}})",
+      R"({"data":{"a":"changed"}} x)",
+      R"({"data":{"a":"\ud800"}})",
+      "{\"data\":{\"a\":\"\xff\"}}",
+      "",
+  };
+  const std::string keys[] = {"a", "b", "c", "n", "x", "z", "q\"k", "u", "\xe3\x82\xad", "data"};
+  for (const std::string& source : sources) {
+    TextTable plain, buffered;
+    ASSERT_TRUE(plain.Merge(R"({"data":{"a":"base","n":null}})").ok());
+    ASSERT_TRUE(buffered.Merge(R"({"data":{"a":"base","n":null}})").ok());
+    engine::json::ParseBuffer buffer;
+    auto bytes = buffer.Resize(source.size());
+    std::copy(source.begin(), source.end(), bytes.begin());
+    auto fromText = plain.Merge(source);
+    auto fromBuffer = buffered.Merge(buffer);
+    ASSERT_EQ(fromText.ok(), fromBuffer.ok()) << source;
+    if (!fromText.ok()) {
+      EXPECT_EQ(fromText.error().Message(), fromBuffer.error().Message()) << source;
+    }
+    EXPECT_EQ(plain.size(), buffered.size()) << source;
+    for (const std::string& key : keys) {
+      EXPECT_EQ(plain.Contains(key), buffered.Contains(key)) << source << " " << key;
+      EXPECT_EQ(plain.Find(key), buffered.Find(key)) << source << " " << key;
+    }
+  }
+}
+
+// A batch indexes once at its end: its sources are found only then, later ones winning, and a
+// source that fails keeps out nothing but itself.
+TEST(TextTableTest, ABatchIsFoundWhenItEnds) {
+  TextTable table;
+  ASSERT_TRUE(table.Merge(R"({"data":{"a":"essential","e":"kept"}})").ok());
+  auto buffer = [](const std::string& text) {
+    auto parse = std::make_unique<engine::json::ParseBuffer>();
+    auto bytes = parse->Resize(text.size());
+    std::copy(text.begin(), text.end(), bytes.begin());
+    return parse;
+  };
+  {
+    TextTable::Batch batch(table);
+    EXPECT_TRUE(batch.Merge(*buffer(R"({"data":{"a":"first","b":"first"}})")).ok());
+    EXPECT_FALSE(batch.Merge(*buffer(R"({"data":{"c":"broken","d":1}})")).ok());
+    EXPECT_TRUE(batch.Merge(*buffer(R"({"data":{"b":"second","n":null}})")).ok());
+    EXPECT_EQ(table.Find("a"), "essential");
+    EXPECT_FALSE(table.Contains("b"));
+  }
+  EXPECT_EQ(table.Find("a"), "first");
+  EXPECT_EQ(table.Find("b"), "second");
+  EXPECT_EQ(table.Find("e"), "kept");
+  EXPECT_TRUE(table.Contains("n"));
+  EXPECT_FALSE(table.Find("n").has_value());
+  EXPECT_FALSE(table.Contains("c"));
+  EXPECT_EQ(table.size(), 4u);
 }
 
 }  // namespace

@@ -41,13 +41,14 @@ std::optional<T> ParseNumber(std::string_view text) {
 }
 
 // "a,b,c": exactly count ids, 0 for an empty slot.
-engine::Result<std::vector<std::optional<int32_t>>, std::string> ParseSlots(std::string_view text, std::size_t count,
+engine::Result<std::vector<std::optional<int32_t>>, std::string> ParseSlots(const std::string& list, std::size_t count,
                                                                             const char* what) {
   std::vector<std::optional<int32_t>> slots;
+  std::string_view text = list;
   while (true) {
     const std::size_t comma = text.find(',');
     const auto id = ParseNumber<int32_t>(text.substr(0, comma));
-    if (!id || *id < 0) return engine::Fail(std::string(what) + ": not an id list: " + std::string(text));
+    if (!id || *id < 0) return engine::Fail(std::string(what) + ": not an id list: " + list);
     slots.push_back(*id == 0 ? std::nullopt : std::optional<int32_t>(*id));
     if (comma == std::string_view::npos) break;
     text.remove_prefix(comma + 1);
@@ -60,78 +61,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The request a headless battle would send, kept instead of sent.
-class RecordingApiSender final : public IBattleApiSender {
- public:
-  std::optional<std::string> finishBody;
-
-  void SendApi(ApiType apiType, const BattleApiRequestBody& body, Model::OnSuccess, Model::OnFail) override {
-    if (apiType != ApiType::StageFinish && apiType != ApiType::StageFinishForRanking) return;
-    finishBody = std::visit([](const auto& record) { return CustomContractResolver::Serialize(record); }, body);
-  }
-  engine::Task<bool> SendApiWithResult(ApiType, const BattleApiRequestBody&, Model::OnSuccess) override {
-    co_return false;
-  }
-};
-
-// A fresh persistent folder for the run's engine, removed afterwards.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantor-battle-run-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-// The sample game's master data and its player, who owns every card of it.
-engine::Result<void, std::string> SetUpGame(const Options& options) {
-  const auto archive = ReadFile(VANTOR_SAMPLE_MASTERDATA);
-  if (!archive) return engine::Fail(std::string("cannot read ") + VANTOR_SAMPLE_MASTERDATA);
-  if (!LocalSaveData::Save(*archive, LocalSaveData::Key::DataTableZipFile)) return engine::Fail("cannot save the master data");
-  if (const auto loaded = MasterData::Instance().LoadFromLocalIfExists(); !loaded.ok()) {
-    return engine::Fail("the master data does not load: " + loaded.error);
-  }
-  const auto homeText = ReadFile(VANTOR_SAMPLE_PLAYER);
-  if (!homeText) return engine::Fail(std::string("cannot read ") + VANTOR_SAMPLE_PLAYER);
-  auto home = CustomContractResolver::Deserialize<Response::HomeApi>(*homeText);
-  if (!home) return engine::Fail("the sample player does not read: " + home.error().Message());
-  auto& allItems = home->all_items.emplace(home->all_items.value_or(Response::Definition::AllItem{}));
-  auto& statuses = allItems.character_card_statuses.emplace(allItems.character_card_statuses.value_or(
-      std::vector<Response::Definition::CharacterStatus>{}));
-  for (const CharacterCardSettingData& card : MasterData::Instance().CharacterCard()->Array()) {
-    const bool owned = std::any_of(statuses.begin(), statuses.end(), [&](const auto& s) { return s.id == card.id; });
-    if (!owned) statuses.push_back({.id = card.id, .skill = 1, .leader = 1, .rank = 1});
-  }
-  UserData& user = UserData::Instance();
-  user.InitWithHomeApi(*home);
-  user.TutorialData.UpdateFromServer(true);
-  user.BattleSpeed = 1;
-  user.IsAutoModeInBattle = options.autoMode;
-
-  if (!MasterData::Instance().BattleStage()->ByID(options.stageId)) {
-    return engine::Fail("no stage " + std::to_string(options.stageId));
-  }
-  for (const auto& cardId : options.deck) {
-    if (cardId && !MasterData::Instance().CharacterCard()->ByID(*cardId)) {
-      return engine::Fail("no card " + std::to_string(*cardId));
-    }
-  }
-  for (const auto& itemId : options.items) {
-    if (itemId && !MasterData::Instance().Item()->ByID(*itemId)) return engine::Fail("no item " + std::to_string(*itemId));
-  }
-  return {};
 }
 
 void Apply(BattleModel& battle, const Input& input) {
@@ -169,58 +98,45 @@ std::string Hex(uint64_t value) {
   return text.str();
 }
 
-// Runs the battle in an engine that is up.
-int Play(const Options& options, engine::FakeClock& clock, std::ostream& out, std::ostream& errors,
-         const std::vector<std::string>& reports) {
-  RecordingApiSender sender;
-  SceneLoader::Instance().TransitionScene(SceneName::Battle, [&](Model& model) {
-    auto* battle = dynamic_cast<BattleModel*>(&model);
-    if (!battle) return;
-    battle->SetApiSender(&sender);
-    battle->InitBattleInfo(options.stageId, std::nullopt, "battle-run", 1, options.deck, options.items, std::nullopt);
-  });
-  const auto tick = [&] {
-    clock.Advance(FrameSeconds);
-    engine::App::Current().Tick(FrameSeconds);
-  };
-  BattleModel* battle = nullptr;
-  for (int setup = 0; setup < 10 && !(battle && battle->IsInitialized()); ++setup) {
-    tick();
-    battle = dynamic_cast<BattleModel*>(SceneLoader::CurrentSceneModel());
-  }
-  const auto failed = [&] {
-    for (const auto& report : reports) errors << "error: " << report << '\n';
-    return !reports.empty();
-  };
-  if (failed()) return 1;
-  if (!battle || !battle->IsInitialized()) {
-    errors << "error: the battle did not start\n";
-    return 1;
-  }
-  bool lost = false;
-  battle->StateModel().OnLose = [&lost] { lost = true; };
-  auto input = options.inputs.begin();
-  for (int32_t frame = 1; frame <= options.frames; ++frame) {
-    for (; input != options.inputs.end() && input->frame <= frame; ++input) {
-      engine::Guarded("input", [&] { Apply(*battle, *input); });
-    }
-    tick();
-    if (failed()) return 1;
-    out << "frame " << frame << ' ' << Hex(StateHash(*battle)) << '\n';
-    if (sender.finishBody) {
-      out << "finish " << *sender.finishBody << '\n';
-      return 0;
-    }
-    if (lost) {
-      out << "lost\n";
-      return 0;
-    }
-  }
-  out << "unfinished\n";
-  return 0;
-}
-
 }  // namespace
+
+engine::Result<void, std::string> SetUpGame(const Options& options) {
+  const auto archive = ReadFile(VANTOR_SAMPLE_MASTERDATA);
+  if (!archive) return engine::Fail(std::string("cannot read ") + VANTOR_SAMPLE_MASTERDATA);
+  if (!LocalSaveData::Save(*archive, LocalSaveData::Key::DataTableZipFile)) return engine::Fail("cannot save the master data");
+  if (const auto loaded = MasterData::Instance().LoadFromLocalIfExists(); !loaded.ok()) {
+    return engine::Fail("the master data does not load: " + loaded.error);
+  }
+  const auto homeText = ReadFile(VANTOR_SAMPLE_PLAYER);
+  if (!homeText) return engine::Fail(std::string("cannot read ") + VANTOR_SAMPLE_PLAYER);
+  auto home = CustomContractResolver::Deserialize<Response::HomeApi>(*homeText);
+  if (!home) return engine::Fail("the sample player does not read: " + home.error().Message());
+  auto& allItems = home->all_items.emplace(home->all_items.value_or(Response::Definition::AllItem{}));
+  auto& statuses = allItems.character_card_statuses.emplace(allItems.character_card_statuses.value_or(
+      std::vector<Response::Definition::CharacterStatus>{}));
+  for (const CharacterCardSettingData& card : MasterData::Instance().CharacterCard()->Array()) {
+    const bool owned = std::any_of(statuses.begin(), statuses.end(), [&](const auto& s) { return s.id == card.id; });
+    if (!owned) statuses.push_back({.id = card.id, .skill = 1, .leader = 1, .rank = 1});
+  }
+  UserData& user = UserData::Instance();
+  user.InitWithHomeApi(*home);
+  user.TutorialData.UpdateFromServer(true);
+  user.BattleSpeed = 1;
+  user.IsAutoModeInBattle = options.autoMode;
+
+  if (!MasterData::Instance().BattleStage()->ByID(options.stageId)) {
+    return engine::Fail("no stage " + std::to_string(options.stageId));
+  }
+  for (const auto& cardId : options.deck) {
+    if (cardId && !MasterData::Instance().CharacterCard()->ByID(*cardId)) {
+      return engine::Fail("no card " + std::to_string(*cardId));
+    }
+  }
+  for (const auto& itemId : options.items) {
+    if (itemId && !MasterData::Instance().Item()->ByID(*itemId)) return engine::Fail("no item " + std::to_string(*itemId));
+  }
+  return {};
+}
 
 std::string Usage() {
   return "usage: battle-run --stage <id> --seed <n> [--deck <six ids>] [--items <three ids>] [--inputs <file>] "
@@ -314,35 +230,141 @@ engine::Result<std::vector<Input>, std::string> ParseInputs(std::string_view tex
   return inputs;
 }
 
+// A fresh persistent folder for the game's engine, removed afterwards.
+class SampleGame::Folder {
+ public:
+  Folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantor-battle-run-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~Folder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+SampleGame::SampleGame(const Options& options) : folder_(std::make_unique<Folder>()) {
+  if (folder_->path().empty()) {
+    error_ = "cannot make a temporary folder";
+    return;
+  }
+  previousSink_ = engine::SetExceptionSink([reports = reports_](const std::string& what, const std::string& where) {
+    reports->push_back(where + ": " + what);
+  });
+  engine::AppConfig config;
+  config.persistentDataPath = folder_->path();
+  config.clock = &clock_;
+  config.headless = true;
+  app_ = std::make_unique<engine::App>(config);
+  engine::Random::InitState(options.seed);
+  RegisterScenes();
+  engine::SceneRegistry::Register(SceneName::Battle, BuildHeadlessBattleScene);
+  if (auto setUp = SetUpGame(options); !setUp) error_ = setUp.error();
+}
+
+SampleGame::~SampleGame() {
+  if (!app_) return;
+  app_.reset();
+  engine::SceneRegistry::Clear();
+  engine::SetExceptionSink(std::move(previousSink_));
+}
+
+void SampleGame::Tick() {
+  clock_.Advance(FrameSeconds);
+  app_->Tick(FrameSeconds);
+}
+
+// The finish a headless battle would send, kept instead of sent.
+class ScriptedBattle::Sender final : public IBattleApiSender {
+ public:
+  std::optional<std::string> finishBody;
+
+  void SendApi(ApiType apiType, const BattleApiRequestBody& body, Model::OnSuccess, Model::OnFail) override {
+    if (apiType != ApiType::StageFinish && apiType != ApiType::StageFinishForRanking) return;
+    finishBody = std::visit([](const auto& record) { return CustomContractResolver::Serialize(record); }, body);
+  }
+  engine::Task<bool> SendApiWithResult(ApiType, const BattleApiRequestBody&, Model::OnSuccess) override {
+    co_return false;
+  }
+};
+
+ScriptedBattle::ScriptedBattle(SampleGame& game, const Options& options)
+    : game_(game), options_(options), sender_(std::make_unique<Sender>()), nextInput_(options.inputs.begin()) {
+  if (!game.Error().empty()) return;
+  auto opened = std::make_shared<engine::Ref<BattleModel>>();
+  SceneLoader::Instance().TransitionScene(SceneName::Battle, [&options, sender = sender_.get(), opened](Model& model) {
+    auto* battle = dynamic_cast<BattleModel*>(&model);
+    if (!battle) return;
+    battle->SetApiSender(sender);
+    battle->InitBattleInfo(options.stageId, std::nullopt, "battle-run", 1, options.deck, options.items, std::nullopt);
+    *opened = battle->SelfRef();
+  });
+  for (int setup = 0; setup < 10 && !(*opened && (*opened)->IsInitialized()); ++setup) game.Tick();
+  if (!*opened || !(*opened)->IsInitialized()) return;
+  battle_ = *opened;
+  battle_->StateModel().OnLose = [this] { lost_ = true; };
+}
+
+ScriptedBattle::~ScriptedBattle() = default;
+
+BattleModel* ScriptedBattle::Battle() const { return battle_.Get(); }
+
+void ScriptedBattle::Step() {
+  ++frame_;
+  for (; nextInput_ != options_.inputs.end() && nextInput_->frame <= frame_; ++nextInput_) {
+    engine::Guarded("input", [&] {
+      if (battle_) Apply(*battle_, *nextInput_);
+    });
+  }
+  game_.Tick();
+}
+
+ScriptedBattle::Outcome ScriptedBattle::State() const {
+  if (sender_->finishBody) return Outcome::Won;
+  return lost_ ? Outcome::Lost : Outcome::Playing;
+}
+
+const std::optional<std::string>& ScriptedBattle::FinishBody() const { return sender_->finishBody; }
+
 int Run(const Options& options, std::ostream& out, std::ostream& errors) {
-  TemporaryFolder folder;
-  if (folder.path().empty()) {
-    errors << "error: cannot make a temporary folder\n";
+  SampleGame game(options);
+  const auto failed = [&] {
+    for (const auto& report : game.Reports()) errors << "error: " << report << '\n';
+    return !game.Reports().empty();
+  };
+  if (!game.Error().empty()) {
+    errors << "error: " << game.Error() << '\n';
     return 1;
   }
-  std::vector<std::string> reports;
-  engine::ExceptionSink previousSink = engine::SetExceptionSink(
-      [&reports](const std::string& what, const std::string& where) { reports.push_back(where + ": " + what); });
-  engine::FakeClock clock;
-  engine::AppConfig config;
-  config.persistentDataPath = folder.path();
-  config.clock = &clock;
-  config.headless = true;
-  int result = 1;
-  {
-    engine::App app(config);
-    engine::Random::InitState(options.seed);
-    RegisterScenes();
-    engine::SceneRegistry::Register(SceneName::Battle, BuildHeadlessBattleScene);
-    if (auto setUp = SetUpGame(options); !setUp) {
-      errors << "error: " << setUp.error() << '\n';
-    } else {
-      result = Play(options, clock, out, errors, reports);
+  ScriptedBattle battle(game, options);
+  if (failed()) return 1;
+  if (!battle.Battle()) {
+    errors << "error: the battle did not start\n";
+    return 1;
+  }
+  while (battle.Frame() < options.frames) {
+    battle.Step();
+    if (failed()) return 1;
+    out << "frame " << battle.Frame() << ' ' << Hex(StateHash(*battle.Battle())) << '\n';
+    switch (battle.State()) {
+      case ScriptedBattle::Outcome::Won:
+        out << "finish " << *battle.FinishBody() << '\n';
+        return 0;
+      case ScriptedBattle::Outcome::Lost:
+        out << "lost\n";
+        return 0;
+      case ScriptedBattle::Outcome::Playing:
+        break;
     }
   }
-  engine::SceneRegistry::Clear();
-  engine::SetExceptionSink(std::move(previousSink));
-  return result;
+  out << "unfinished\n";
+  return 0;
 }
 
 }  // namespace Vantor::BattleRun

@@ -2,13 +2,22 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "battle/BattleApiSender.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/Object.h"
 #include "engine/core/Result.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+class App;
+}
 
 namespace Vantor {
 class BattleModel;
@@ -53,6 +62,64 @@ std::string Usage();
 // What the frame lines hash: time, state, fuel, bastions, waves, units, cards, items, the
 // leader skill, conditions and counters.
 uint64_t StateHash(BattleModel& battle);
+
+// In the engine that runs: the sample game's master data and its player, who owns every card of
+// it, with the options' speed and auto setting; the stage, cards and items must exist.
+engine::Result<void, std::string> SetUpGame(const Options& options);
+
+// A headless engine of its own (none may run already) with the sample game's master data and
+// player, who owns every card of it; up for as long as the object lives, at a fixed step.
+class SampleGame {
+ public:
+  explicit SampleGame(const Options& options);
+  ~SampleGame();
+  SampleGame(const SampleGame&) = delete;
+  SampleGame& operator=(const SampleGame&) = delete;
+
+  // Why the game could not be set up; empty when it is up.
+  const std::string& Error() const { return error_; }
+  // What reached the engine's exception boundary so far.
+  const std::vector<std::string>& Reports() const { return *reports_; }
+  void Tick();
+
+ private:
+  class Folder;
+  std::unique_ptr<Folder> folder_;
+  std::shared_ptr<std::vector<std::string>> reports_ = std::make_shared<std::vector<std::string>>();
+  engine::ExceptionSink previousSink_;
+  engine::FakeClock clock_;
+  std::unique_ptr<engine::App> app_;
+  std::string error_;
+};
+
+// The battle of the options, opened in a sample game as the deck screen opens one (its first
+// wave begins) and pressed by the options' script.
+class ScriptedBattle {
+ public:
+  enum class Outcome { Playing, Won, Lost };
+
+  ScriptedBattle(SampleGame& game, const Options& options);
+  ~ScriptedBattle();
+
+  // Null when it did not start.
+  BattleModel* Battle() const;
+  // The presses of the next frame, then the frame.
+  void Step();
+  int32_t Frame() const { return frame_; }
+  Outcome State() const;
+  // The finish request the win sent (kept, not sent).
+  const std::optional<std::string>& FinishBody() const;
+
+ private:
+  class Sender;
+  SampleGame& game_;
+  const Options& options_;
+  std::unique_ptr<Sender> sender_;
+  engine::Ref<BattleModel> battle_;
+  std::vector<Input>::const_iterator nextInput_;
+  int32_t frame_ = 0;
+  bool lost_ = false;
+};
 
 // Boots a headless engine of its own (none may run already), plays the battle and writes one
 // line "frame <n> <hash>" a frame, then "finish <request body>", "lost" or "unfinished".

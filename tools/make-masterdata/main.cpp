@@ -2,7 +2,10 @@
 // large synthetic archive of the same shapes for measuring the loader.
 //
 //   make-masterdata build --sources DIR --lang en --out FILE.zip
-//   make-masterdata synth [--sources DIR] --size-mb N --out FILE.zip
+//   make-masterdata synth [--sources DIR] --size-mb N [--text-share F] --out FILE.zip
+//
+// A synthetic archive holds the share F (0.45 unless given) of its JSON bytes in text tables,
+// as a real one does: the language files are the largest part of it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -35,12 +38,13 @@ struct Options {
   std::string lang;
   fs::path out;
   double sizeMb = 0;
+  double textShare = 0.45;
 };
 
 void Usage() {
   std::fputs(
       "usage: make-masterdata build --sources DIR --lang en|ja --out FILE.zip\n"
-      "       make-masterdata synth [--sources DIR] --size-mb N --out FILE.zip\n",
+      "       make-masterdata synth [--sources DIR] --size-mb N [--text-share 0..1] --out FILE.zip\n",
       stderr);
 }
 
@@ -61,6 +65,10 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       char* end = nullptr;
       options.sizeMb = std::strtod(value, &end);
       if (*end != '\0' || !(options.sizeMb > 0)) return std::nullopt;
+    } else if (flag == "--text-share") {
+      char* end = nullptr;
+      options.textShare = std::strtod(value, &end);
+      if (*end != '\0' || !(options.textShare >= 0 && options.textShare < 1)) return std::nullopt;
     } else {
       return std::nullopt;
     }
@@ -122,11 +130,14 @@ std::optional<std::vector<Source>> LoadSources(const fs::path& dir, const std::s
   return sources;
 }
 
+bool IsTextSource(const Source& source) { return source.document.Find("data")->IsObject(); }
+
 // Varies a copied value the way real content varies between rows, so that the synthetic archive
 // compresses like a real one instead of collapsing into back-references.
 class Variation {
  public:
-  explicit Variation(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+  Variation(std::uint64_t seed, const std::vector<std::string>& words)
+      : state_(seed * 0x9E3779B97F4A7C15ull + 1), words_(words) {}
 
   void Apply(Value& value) {
     switch (value.kind()) {
@@ -152,27 +163,67 @@ class Variation {
     }
   }
 
+  // Half the words of a text drawn anew from the sample's texts: a copied text then reads, and
+  // compresses, like another sentence of the same game rather than a near repeat.
+  void Reword(Value& text) {
+    if (!text.IsString() || words_.empty()) return;
+    std::string out;
+    std::size_t from = 0;
+    const std::string& original = text.AsString();
+    while (from <= original.size()) {
+      std::size_t space = original.find(' ', from);
+      if (space == std::string::npos) space = original.size();
+      if (!out.empty()) out += ' ';
+      if (Next() % 2 == 0) {
+        out += words_[Next() % words_.size()];
+      } else {
+        out.append(original, from, space - from);
+      }
+      from = space + 1;
+    }
+    text = Value(std::move(out));
+  }
+
  private:
   std::uint64_t Next() {
     state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
     return state_ >> 33;
   }
   std::uint64_t state_;
+  const std::vector<std::string>& words_;
 };
 
-// Every table's rows copied `copies` times over, varied and with ids of their own, and every text
-// key as many times, so that the archive keeps the sample's mix of record shapes at any size.
-std::vector<Source> Multiply(const std::vector<Source>& sample, std::int64_t copies) {
+// The words of every text of the sample, each once.
+std::vector<std::string> Vocabulary(const std::vector<Source>& sample) {
+  std::vector<std::string> words;
+  for (const Source& source : sample) {
+    if (!IsTextSource(source)) continue;
+    for (const auto& [key, text] : source.document.Find("data")->AsObject()) {
+      if (!text.IsString()) continue;
+      std::istringstream in(text.AsString());
+      for (std::string word; in >> word;) words.push_back(word);
+    }
+  }
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  return words;
+}
+
+// Every table's rows copied `rowCopies` times over, varied and with ids of their own, and every
+// text key `textCopies` times, so that the archive keeps the sample's mix of record shapes at any
+// size and its texts their share of it.
+std::vector<Source> Multiply(const std::vector<Source>& sample, std::int64_t rowCopies, std::int64_t textCopies) {
   std::vector<Source> out;
-  Variation variation(static_cast<std::uint64_t>(copies));
+  const std::vector<std::string> words = Vocabulary(sample);
+  Variation variation(static_cast<std::uint64_t>(rowCopies * 7919 + textCopies), words);
   for (const Source& source : sample) {
     const Value& data = *source.document.Find("data");
     Value::Object document;
-    if (data.IsArray()) {
+    if (!IsTextSource(source)) {
       Value::Array rows;
       const auto& original = data.AsArray();
       // The game reads one general record; the rest would only be noise.
-      const std::int64_t times = source.entryName == "general.json" ? 1 : copies;
+      const std::int64_t times = source.entryName == "general.json" ? 1 : rowCopies;
       std::int64_t nextId = 1'000'000'000;
       for (std::int64_t c = 0; c < times; ++c) {
         for (const Value& row : original) {
@@ -187,10 +238,10 @@ std::vector<Source> Multiply(const std::vector<Source>& sample, std::int64_t cop
       document["data"] = Value(std::move(rows));
     } else {
       Value::Object texts;
-      for (std::int64_t c = 0; c < copies; ++c) {
+      for (std::int64_t c = 0; c < textCopies; ++c) {
         for (const auto& [key, text] : data.AsObject()) {
           Value copy = text;
-          if (c > 0) variation.Apply(copy);
+          if (c > 0) variation.Reword(copy);
           texts[c == 0 ? key : key + "_" + std::to_string(c)] = std::move(copy);
         }
       }
@@ -201,10 +252,39 @@ std::vector<Source> Multiply(const std::vector<Source>& sample, std::int64_t cop
   return out;
 }
 
-std::size_t JsonSize(const std::vector<Source>& sources) {
-  std::size_t size = 0;
-  for (const Source& source : sources) size += engine::json::Write(source.document).size();
-  return size;
+// The JSON bytes of the table sources and of the text sources.
+struct JsonSizes {
+  double tables = 0;
+  double texts = 0;
+  double total() const { return tables + texts; }
+};
+
+JsonSizes JsonSize(const std::vector<Source>& sources) {
+  JsonSizes sizes;
+  for (const Source& source : sources) {
+    (IsTextSource(source) ? sizes.texts : sizes.tables) += static_cast<double>(engine::json::Write(source.document).size());
+  }
+  return sizes;
+}
+
+// The sample grown to `wanted` bytes of JSON, `textShare` of them texts.
+std::vector<Source> Synthesize(const std::vector<Source>& sample, double wanted, double textShare) {
+  const JsonSizes unit = JsonSize(sample);
+  const double wantedTables = wanted * (1 - textShare);
+  const double wantedTexts = wanted * textShare;
+  auto copiesFor = [](double want, double have, std::int64_t copies) {
+    return have <= 0 ? copies : std::max<std::int64_t>(copies, static_cast<std::int64_t>(copies * want / have));
+  };
+  std::int64_t rows = copiesFor(wantedTables, unit.tables, 1);
+  std::int64_t texts = copiesFor(wantedTexts, unit.texts, 1);
+  for (;;) {
+    std::vector<Source> synthetic = Multiply(sample, rows, texts);
+    const JsonSizes got = JsonSize(synthetic);
+    if (got.tables >= wantedTables && got.texts >= wantedTexts) return synthetic;
+    // Copies grow a little as their ids and numbers lengthen: step up the part that fell short.
+    if (got.tables < wantedTables) rows = std::max(rows + 1, copiesFor(wantedTables, got.tables, rows));
+    if (got.texts < wantedTexts) texts = std::max(texts + 1, copiesFor(wantedTexts, got.texts, texts));
+  }
 }
 
 bool WriteArchive(const std::vector<Source>& sources, const fs::path& out) {
@@ -249,16 +329,10 @@ int main(int argc, char** argv) {
   }
   auto sources = LoadSources(options->sources, options->mode == "build" ? options->lang : "en");
   if (!sources) return 1;
-  if (options->mode == "synth") {
-    const double wanted = options->sizeMb * 1024 * 1024;
-    const double unit = static_cast<double>(JsonSize(*sources));
-    auto copies = std::max<std::int64_t>(1, static_cast<std::int64_t>(wanted / unit));
-    std::vector<Source> synthetic = Multiply(*sources, copies);
-    while (static_cast<double>(JsonSize(synthetic)) < wanted) synthetic = Multiply(*sources, ++copies);
-    sources = std::move(synthetic);
-  }
+  if (options->mode == "synth") sources = Synthesize(*sources, options->sizeMb * 1024 * 1024, options->textShare);
   if (!WriteArchive(*sources, options->out)) return 1;
-  std::printf("make-masterdata: wrote %s (%zu entries, %zu bytes of JSON)\n", options->out.c_str(),
-              sources->size(), JsonSize(*sources));
+  const JsonSizes sizes = JsonSize(*sources);
+  std::printf("make-masterdata: wrote %s (%zu entries, %.0f bytes of JSON, %.0f %% of them texts)\n",
+              options->out.c_str(), sources->size(), sizes.total(), 100 * sizes.texts / sizes.total());
   return 0;
 }

@@ -124,9 +124,10 @@ std::size_t Le16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   return static_cast<std::size_t>(bytes[at] | bytes[at + 1] << 8);
 }
 
-// Rewrites the inflated size that the entry's local header and its central directory record
-// state, as a hostile archive would.
-void StateSize(std::vector<std::uint8_t>& bytes, std::string_view name, std::uint32_t size) {
+// Rewrites a field of the entry's local header (at localAt) and of its central directory record
+// (at centralAt), as a hostile or damaged archive would.
+void StateField(std::vector<std::uint8_t>& bytes, std::string_view name, std::size_t localAt, std::size_t centralAt,
+                std::uint32_t value) {
   int patched = 0;
   for (std::size_t at = 0; at + 46 < bytes.size(); ++at) {
     if (bytes[at] != 'P' || bytes[at + 1] != 'K') continue;
@@ -136,10 +137,15 @@ void StateSize(std::vector<std::uint8_t>& bytes, std::string_view name, std::uin
     const std::size_t nameAt = at + (local ? 30 : 46);
     const std::size_t length = Le16(bytes, at + (local ? 26 : 28));
     if (length != name.size() || !std::equal(name.begin(), name.end(), bytes.begin() + nameAt)) continue;
-    PutLe32(bytes, at + (local ? 22 : 24), size);
+    PutLe32(bytes, at + (local ? localAt : centralAt), value);
     ++patched;
   }
   ASSERT_EQ(patched, 2) << name;
+}
+
+// The inflated size that the entry states.
+void StateSize(std::vector<std::uint8_t>& bytes, std::string_view name, std::uint32_t size) {
+  StateField(bytes, name, 22, 24, size);
 }
 
 std::vector<std::uint8_t> ArchiveOf(const std::vector<std::pair<std::string, std::string>>& files,
@@ -225,4 +231,132 @@ TEST(Zip, ReadsIntoABufferOfTheStatedSizeOnly) {
   EXPECT_FALSE(reader->ReadInto(0, larger));
   EXPECT_FALSE(reader->ReadInto(0, std::span(larger).first(exact.size() - 1)));
   EXPECT_FALSE(reader->ReadInto(9, exact));
+}
+
+namespace {
+
+std::uint32_t Le32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  return static_cast<std::uint32_t>(Le16(bytes, at) | Le16(bytes, at + 2) << 16);
+}
+
+// The compressed size and CRC-32 that the entry's central directory record states.
+std::pair<std::uint32_t, std::uint32_t> CompressedSizeAndCrc(const std::vector<std::uint8_t>& bytes,
+                                                              std::string_view name) {
+  for (std::size_t at = 0; at + 46 < bytes.size(); ++at) {
+    if (bytes[at] == 'P' && bytes[at + 1] == 'K' && bytes[at + 2] == 1 && bytes[at + 3] == 2 &&
+        Le16(bytes, at + 28) == name.size() && std::equal(name.begin(), name.end(), bytes.begin() + at + 46)) {
+      return {Le32(bytes, at + 20), Le32(bytes, at + 16)};
+    }
+  }
+  ADD_FAILURE() << name;
+  return {};
+}
+
+std::vector<std::uint8_t> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// Each damage to a deflated entry fails that entry, names it, and leaves the others readable.
+TEST(Zip, ADamagedDeflateStreamIsAnError) {
+  const std::string table = SampleTable();
+  const auto good = ArchiveOf({{"general.json", table}, {"other.json", table}});
+  const auto [compressed, crc] = CompressedSizeAndCrc(good, "general.json");
+  struct Case {
+    const char* what;
+    void (*damage)(std::vector<std::uint8_t>& bytes, std::uint32_t compressed, std::uint32_t crc);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a flipped bit in the stream",
+       [](std::vector<std::uint8_t>& bytes, std::uint32_t, std::uint32_t) {
+         const std::string name = "general.json";
+         auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+         *(at + static_cast<std::ptrdiff_t>(name.size()) + 6) ^= 0x10;
+       },
+       ""},
+      {"a stream cut short",
+       [](std::vector<std::uint8_t>& bytes, std::uint32_t compressed, std::uint32_t) {
+         StateField(bytes, "general.json", 18, 20, compressed / 2);
+       },
+       ""},
+      {"more inflated bytes stated than the stream holds",
+       [](std::vector<std::uint8_t>& bytes, std::uint32_t, std::uint32_t) {
+         StateSize(bytes, "general.json", static_cast<std::uint32_t>(SampleTable().size() + 1));
+       },
+       "less data than its stated size"},
+      {"a wrong checksum",
+       [](std::vector<std::uint8_t>& bytes, std::uint32_t, std::uint32_t crc) {
+         StateField(bytes, "general.json", 14, 16, crc ^ 1);
+       },
+       "CRC error"},
+      {"a compressed size past the archive's end",
+       [](std::vector<std::uint8_t>& bytes, std::uint32_t, std::uint32_t) {
+         StateField(bytes, "general.json", 18, 20, 0x7FFFFFFF);
+       },
+       "the archive ends inside it"},
+  };
+  for (const Case& c : cases) {
+    auto bytes = good;
+    c.damage(bytes, compressed, crc);
+    auto reader = zip::ZipReader::Open(bytes);
+    ASSERT_TRUE(reader) << c.what << ": " << reader.error();
+    auto read = reader->Read(0);
+    ASSERT_FALSE(read) << c.what;
+    EXPECT_NE(read.error().find("general.json"), std::string::npos) << c.what << ": " << read.error();
+    EXPECT_NE(read.error().find(c.reason), std::string::npos) << c.what << ": " << read.error();
+    auto other = reader->Read(1);
+    ASSERT_TRUE(other) << c.what << ": " << other.error();
+    EXPECT_EQ(Text(*other), table) << c.what;
+  }
+}
+
+// Deflated and stored entries of any size, empty ones included, read back as written, however
+// the reads of one archive follow each other.
+TEST(Zip, EntriesOfEveryMethodAndSizeReadBack) {
+  std::vector<std::pair<std::string, std::string>> files;
+  std::string noise;
+  for (std::uint32_t i = 0, x = 1; i < 300000; ++i) noise.push_back(static_cast<char>((x = x * 1103515245u + 12345u) >> 24));
+  for (const std::string& text : {std::string(), std::string("{}"), SampleTable(), noise, std::string(5u << 20, 'z')}) {
+    files.push_back({"deflated_" + std::to_string(files.size()) + ".json", text});
+  }
+  zip::ZipWriter writer;
+  for (const auto& [name, text] : files) {
+    ASSERT_TRUE(writer.Add(name, text));
+    ASSERT_TRUE(writer.Add("stored_" + name, text, false));
+  }
+  auto bytes = writer.Finish();
+  ASSERT_TRUE(bytes) << bytes.error();
+  auto reader = zip::ZipReader::Open(*bytes);
+  ASSERT_TRUE(reader) << reader.error();
+  ASSERT_EQ(reader->entries().size(), files.size() * 2);
+  for (std::size_t pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = reader->entries().size(); i-- > 0;) {
+      auto read = reader->Read(i);
+      ASSERT_TRUE(read) << reader->entries()[i].name << ": " << read.error();
+      EXPECT_EQ(Text(*read), files[i / 2].second) << reader->entries()[i].name;
+    }
+  }
+}
+
+TEST(Zip, OtherMethodsAreLeftToLibzipAndEncryptedEntriesRefused) {
+  engine::testing::TempDir dir;
+  std::string text;
+  for (int i = 0; i < 2000; ++i) text += "{\"id\":" + std::to_string(i) + "},";
+  std::ofstream(dir.path() + "/bz.json") << text;
+  Shell("cd '" + dir.path() + "' && zip -q -Z bzip2 bz.zip bz.json && zip -q -P secret locked.zip bz.json");
+
+  auto bzip2 = zip::ZipReader::Open(ReadFile(dir.path() + "/bz.zip"));
+  ASSERT_TRUE(bzip2) << bzip2.error();
+  auto read = bzip2->Read(0);
+  ASSERT_TRUE(read) << read.error();
+  EXPECT_EQ(Text(*read), text);
+
+  auto locked = zip::ZipReader::Open(ReadFile(dir.path() + "/locked.zip"));
+  ASSERT_TRUE(locked) << locked.error();
+  auto refused = locked->Read(0);
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().find("bz.json"), std::string::npos) << refused.error();
 }
