@@ -2,15 +2,8 @@
 
 #include <algorithm>
 
-#include "items/RewardTypeUtil.h"
 
 namespace Vantor {
-
-ItemIconUiData ConvertToItemIconUiData(const Network::ApiResponseSchema::Definition::ReceivedReward& reward) {
-  return ItemIconUiData(RewardTypeUtil::ConvertToItemType(static_cast<RewardType>(reward.reward_type), reward.id),
-                        reward.id, reward.count, static_cast<RewardOriginType>(reward.origin), false, false,
-                        std::nullopt);
-}
 
 namespace BattleUtil {
 

@@ -23,7 +23,7 @@ std::vector<ItemIconUiData> BattleSkipAnimationModel::GroupRewards(const std::ve
   };
   std::vector<Group> groups;
   for (const ReceivedReward& reward : receivedRewards) {
-    const ItemIconUiData icon = ConvertToItemIconUiData(reward);
+    const ItemIconUiData icon = reward.ConvertToItemIconUiData();
     auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
       return g.first.RewardOriginType() == icon.RewardOriginType() && g.first.ItemType() == icon.ItemType() &&
              g.first.Id() == icon.Id();

@@ -184,7 +184,7 @@ void BattleView::ShowRankingEventBattleScoreResultPopup(const BattleResultData& 
 void BattleView::ShowRewardUi(const std::vector<BattleResultData::ReceivedReward>& rewardList) {
   std::vector<ItemIconUiData> icons;
   icons.reserve(rewardList.size());
-  for (const auto& reward : rewardList) icons.push_back(ConvertToItemIconUiData(reward));
+  for (const auto& reward : rewardList) icons.push_back(reward.ConvertToItemIconUiData());
   if (BattleWinRewardUi* rewards = RewardUi.Get()) rewards->Show(icons);
 }
 

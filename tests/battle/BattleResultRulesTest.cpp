@@ -64,11 +64,11 @@ class BattleRewardIconTest : public ::testing::Test {
 };
 
 TEST_F(BattleRewardIconTest, AReceivedRewardBecomesTheIconOfItsKindOriginAndCount) {
-  EXPECT_EQ(ConvertToItemIconUiData(Received(601, RewardType::ITEM, Origin::STAGE_CHALLENGE1_REWARD, 3)),
+  EXPECT_EQ(Received(601, RewardType::ITEM, Origin::STAGE_CHALLENGE1_REWARD, 3).ConvertToItemIconUiData(),
             ItemIconUiData(ItemType::BattleItem, 601, 3, Origin::STAGE_CHALLENGE1_REWARD, false, false, std::nullopt));
-  EXPECT_EQ(ConvertToItemIconUiData(Received(21, RewardType::GEM, Origin::STAGE_FIXED_REWARD, 50)).ItemType(),
+  EXPECT_EQ(Received(21, RewardType::GEM, Origin::STAGE_FIXED_REWARD, 50).ConvertToItemIconUiData().ItemType(),
             ItemType::Gem);
-  EXPECT_THROW(ConvertToItemIconUiData(ReceivedReward{1, 9, 11, 1}), std::exception);
+  EXPECT_THROW((ReceivedReward{1, 9, 11, 1}.ConvertToItemIconUiData()), std::exception);
 }
 
 TEST_F(BattleRewardIconTest, TheSkipSumsOneItemOfOneOriginAndKeepsTwoOriginsApart) {
