@@ -76,4 +76,10 @@ bool EngineFixture::StepUntilReal(const std::function<bool()>& pred, double time
   return true;
 }
 
+void EngineFixture::LoadEmptyScene() {
+  SceneRegistry::Register("Empty", [](Scene&) {});
+  SceneManager::LoadSceneAsync("Empty").Forget();
+  Step();
+}
+
 }  // namespace engine::testing

@@ -31,6 +31,9 @@ class EngineFixture : public ::testing::Test {
   // For waits on real time (the network): runs frames of dt, sleeping a millisecond of
   // real time between them, until pred holds or timeoutSeconds of real time have passed.
   bool StepUntilReal(const std::function<bool()>& pred, double timeoutSeconds = 5.0, double dt = 1.0 / 60.0);
+  // Loads a scene with nothing in it, for objects made in place, and runs the frame that
+  // finishes the load.
+  void LoadEmptyScene();
 
   App& app() { return *app_; }
   FakeClock& clock() { return clock_; }

@@ -28,9 +28,7 @@ class Loaders : public testing::PlayerStateFixture {
   void SetUp() override {
     PlayerStateFixture::SetUp();
     LoadSampleMasterData();
-    engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
-    engine::SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
+    LoadEmptyScene();
   }
   template <class T>
   static T& Make(const char* name) {
