@@ -8,6 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
 #include "framework/GlobalCanvasBuilder.h"
 #include "framework/Presenter.h"
@@ -95,6 +97,14 @@ class FrameworkFixture : public engine::testing::EngineFixture {
   }
   // Runs frames until the loader is idle and the top scene's presenter has started.
   void Settle(int frames = 4) { Step(frames); }
+  // Runs frames until the show animation's blocker is down, so that a press reaches the popup.
+  void SettlePopup() { ASSERT_TRUE(StepUntil([] { return !GlobalCanvas::IsBlocking(); }, 120)); }
+  // Clicks the button straight through its handler, with no tap.
+  static void Press(const engine::Ref<BlockMultiTouchButton>& button) {
+    ASSERT_TRUE(button);
+    engine::PointerEventData data;
+    button->OnPointerClickCallback(data);
+  }
 
   static std::vector<std::string> Stack() {
     std::vector<std::string> out;

@@ -125,9 +125,8 @@ TEST_F(TrophyTest, TheDetailPopupShowsTheBadgeAndItsRequirementWithOnlyAClose) {
   EXPECT_FALSE(popup._cancelButton->gameObject().activeSelf());
 
   engine::Ref<TrophyDetailPopup> open(&popup);
-  ASSERT_TRUE(StepUntil([] { return !GlobalCanvas::IsBlocking(); }, 120));
-  engine::PointerEventData press;
-  popup._closeButton->OnPointerClickCallback(press);
+  SettlePopup();
+  Press(popup._closeButton);
   ASSERT_TRUE(StepUntil([&] { return !open; }, 240)) << "closed and destroyed";
 }
 
