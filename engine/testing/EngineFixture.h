@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,9 @@ class EngineFixture : public ::testing::Test {
   std::unique_ptr<App> app_;
   std::shared_ptr<std::vector<std::string>> reported_ = std::make_shared<std::vector<std::string>>();
 };
+
+// The whole content of the file; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
 
 // A fresh, empty temporary folder that is removed with the object.
 class TempDir {

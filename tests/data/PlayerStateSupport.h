@@ -40,13 +40,10 @@ class PlayerStateFixture : public engine::testing::EngineFixture {
   }
   const std::vector<std::string>& NonFatalReports() const { return crash_->nonFatalReports(); }
 
-  static std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   // The sample game's master data, loaded as a downloaded archive is.
   static void LoadSampleMasterData() {
-    const std::string zip = ReadFile(std::filesystem::path(VANTOR_BINARY_DIR) / "fixtures" / "masterdata_en.zip");
+    const std::string zip =
+        engine::testing::ReadFile(std::filesystem::path(VANTOR_BINARY_DIR) / "fixtures" / "masterdata_en.zip");
     ASSERT_FALSE(zip.empty());
     WriteSave(Key::DataTableZipFile, zip);
     auto loaded = MasterData::Instance().LoadFromLocalIfExists();

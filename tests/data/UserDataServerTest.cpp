@@ -42,7 +42,7 @@ class HomeAnswer : public ServerHalf {
     ServerHalf::SetUp();
     LoadSampleMasterData();
     auto home = engine::json::Read<Res::HomeApi>(
-        ReadFile(std::filesystem::path(VANTOR_SOURCE_DIR) / "fixtures" / "player" / "home.json"));
+        engine::testing::ReadFile(std::filesystem::path(VANTOR_SOURCE_DIR) / "fixtures" / "player" / "home.json"));
     ASSERT_TRUE(home) << home.error().Message();
     home_ = std::move(*home);
     ServerTime::Instance().SetServerTime(home_.now);

@@ -24,7 +24,7 @@ class TrophyTest : public FrameworkFixture {
  protected:
   void SetUp() override {
     FrameworkFixture::SetUp();
-    const std::string zip = ReadWholeFile(fs::path(VANTOR_BINARY_DIR) / "fixtures" / "masterdata_en.zip");
+    const std::string zip = engine::testing::ReadFile(fs::path(VANTOR_BINARY_DIR) / "fixtures" / "masterdata_en.zip");
     ASSERT_TRUE(LocalSaveData::Save(zip, LocalSaveDataFileName::Key::DataTableZipFile));
     ASSERT_TRUE(MasterData::Instance().LoadFromLocalIfExists().ok());
     InstallSample("trophy_general_icons");
