@@ -27,7 +27,7 @@ class Loaders : public testing::PlayerStateFixture {
  protected:
   void SetUp() override {
     PlayerStateFixture::SetUp();
-    LoadSampleMasterData();
+    testing::LoadSampleMasterData();
     LoadEmptyScene();
   }
   template <class T>
