@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/LocalSaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/EngineFixture.h"
@@ -113,6 +114,11 @@ class FrameworkFixture : public engine::testing::EngineFixture {
     return out;
   }
   static SceneLoader& Loader() { return SceneLoader::Instance(); }
+  // The player's saved state as its file holds it; empty when nothing is saved or it is unreadable.
+  static std::string SavedState() {
+    auto text = LocalSaveData::LoadAsString(LocalSaveDataFileName::Key::UserData);
+    return text ? *text : std::string();
+  }
 };
 
 }  // namespace Vantor::testing
