@@ -3,40 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/App.h"
-#include "engine/core/Time.h"
+#include "engine/core/FrameList.h"
 
 namespace engine {
 
-// The null device: every live source, advanced at step 1 of each frame.
+// The null device: every live source advances at step 1 of each frame by the unscaled delta.
 struct AudioDevice {
-  bool installed = false;
-  std::vector<Ref<AudioSource>> sources;
-
-  static AudioDevice& Get() {
-    static AudioDevice device;
-    return device;
-  }
-
-  void Register(AudioSource& source) {
-    if (!installed) {
-      App& app = App::Current();
-      installed = true;
-      app.AddFrameHook(FrameStage::Poll, [] { Get().AdvanceAll(); });
-      app.AtShutdown([] { Get() = AudioDevice{}; });
-    }
-    sources.emplace_back(source);
-  }
-
-  void AdvanceAll() {
-    std::erase_if(sources, [](const Ref<AudioSource>& s) { return !s; });
-    const double delta = Time::UnscaledDeltaTime();
-    for (auto& ref : sources)
-      if (AudioSource* s = ref.Get(); s && s->IsActiveAndEnabled()) s->Advance(delta);
-  }
+  static void Advance(AudioSource& source, float /*scaled*/, float unscaled) { source.Advance(unscaled); }
 };
 
-void AudioSource::Awake() { AudioDevice::Get().Register(*this); }
+void AudioSource::Awake() { FrameList<AudioSource>::Add(*this, FrameStage::Poll, 0, AudioDevice::Advance); }
 
 void AudioSource::OnDisable() { Stop(); }
 

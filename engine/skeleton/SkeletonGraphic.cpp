@@ -1,48 +1,12 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 
-#include <vector>
-
-#include "engine/core/App.h"
+#include "engine/core/FrameList.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 
-// The graphics that advance at step 5, per running engine.
-struct SkeletonSystem {
-  bool installed = false;
-  std::vector<Ref<SkeletonGraphic>> graphics;
-};
-
-SkeletonSystem& System() {
-  static SkeletonSystem system;
-  return system;
-}
-
-void AdvanceAll() {
-  SkeletonSystem& system = System();
-  std::erase_if(system.graphics, [](const Ref<SkeletonGraphic>& g) { return !g; });
-  // Graphics registered by a callback during this pass start next frame.
-  auto snapshot = system.graphics;
-  float scaled = Time::DeltaTime();
-  float unscaled = Time::UnscaledDeltaTime();
-  for (auto& ref : snapshot) {
-    SkeletonGraphic* g = ref.Get();
-    if (g && g->IsActiveAndEnabled()) g->Advance(g->unscaledTime ? unscaled : scaled);
-  }
-}
-
-void Register(SkeletonGraphic& graphic) {
-  SkeletonSystem& system = System();
-  if (!system.installed) {
-    App& app = App::Current();
-    system.installed = true;
-    app.AddFrameHook(FrameStage::Animate, AdvanceAll, SkeletonGraphic::HookPriority);
-    app.AtShutdown([] { System() = SkeletonSystem{}; });
-  }
-  system.graphics.emplace_back(graphic);
-}
+void AdvanceGraphic(SkeletonGraphic& g, float scaled, float unscaled) { g.Advance(g.unscaledTime ? unscaled : scaled); }
 
 }  // namespace
 
@@ -71,7 +35,7 @@ void SkeletonGraphic::Initialize(bool overwrite) {
   state_ = std::make_shared<AnimationState>(skeletonDataAsset);
   if (!registered_) {
     registered_ = true;
-    Register(*this);
+    FrameList<SkeletonGraphic>::Add(*this, FrameStage::Animate, HookPriority, AdvanceGraphic);
   }
 }
 

@@ -4,12 +4,19 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/core/Exceptions.h"
 #include "engine/core/Scene.h"
 
 namespace engine::testing {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 TempDir::TempDir() {
   std::string tmpl = (std::filesystem::temp_directory_path() / "vantor-test-XXXXXX").string();
@@ -74,6 +81,12 @@ bool EngineFixture::StepUntilReal(const std::function<bool()>& pred, double time
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;
+}
+
+void EngineFixture::LoadEmptyScene() {
+  SceneRegistry::Register("Empty", [](Scene&) {});
+  SceneManager::LoadSceneAsync("Empty").Forget();
+  Step();
 }
 
 }  // namespace engine::testing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ class EngineFixture : public ::testing::Test {
   // For waits on real time (the network): runs frames of dt, sleeping a millisecond of
   // real time between them, until pred holds or timeoutSeconds of real time have passed.
   bool StepUntilReal(const std::function<bool()>& pred, double timeoutSeconds = 5.0, double dt = 1.0 / 60.0);
+  // Loads a scene with nothing in it, for objects made in place, and runs the frame that
+  // finishes the load.
+  void LoadEmptyScene();
 
   App& app() { return *app_; }
   FakeClock& clock() { return clock_; }
@@ -43,6 +47,9 @@ class EngineFixture : public ::testing::Test {
   std::unique_ptr<App> app_;
   std::shared_ptr<std::vector<std::string>> reported_ = std::make_shared<std::vector<std::string>>();
 };
+
+// The whole content of the file; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
 
 // A fresh, empty temporary folder that is removed with the object.
 class TempDir {

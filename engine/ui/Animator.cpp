@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/FrameList.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/AnimateList.h"
 
 namespace engine {
 namespace {
@@ -54,7 +54,7 @@ int Animator::StringToHash(std::string_view text) {
 void Animator::Awake() {
   if (!registered_) {
     registered_ = true;
-    AnimateList<Animator>::Add(*this, HookPriority, Advance);
+    FrameList<Animator>::Add(*this, FrameStage::Animate, HookPriority, Advance);
   }
   if (!state_ && runtimeAnimatorController && !runtimeAnimatorController->states.empty()) {
     playing_ = runtimeAnimatorController;

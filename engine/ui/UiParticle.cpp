@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameList.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/AnimateList.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ void Advance(ParticleSystem& s, float scaled, float unscaled) { s.Simulate(s.use
 void ParticleSystem::Register() {
   if (registered_) return;
   registered_ = true;
-  AnimateList<ParticleSystem>::Add(*this, HookPriority, Advance);
+  FrameList<ParticleSystem>::Add(*this, FrameStage::Animate, HookPriority, Advance);
 }
 
 void ParticleSystem::Awake() {

@@ -2,7 +2,7 @@
 
 #include "assets/AssetBundleCache.h"
 #include "assets/UserAssetBundleData.h"
-#include "data/MasterData.h"
+#include "data/RequireRecord.h"
 #include "data/UserData.h"
 
 namespace Vantor {
@@ -41,14 +41,12 @@ void AssetBundleSpriteLoader::ReplaceCardFullSprite(engine::Image& image, int32_
 }
 
 engine::SpritePtr AssetBundleSpriteLoader::LoadGachaBannerSprite(int32_t gachaId) {
-  auto table = MasterData::Instance().GachaEvent();
-  const GachaEventSettingData* gacha = table ? table->ByID(gachaId) : nullptr;
+  const GachaEventSettingData* gacha = FindRecord<GachaEventSettingData>(gachaId);
   return gacha ? LoadSprite(WithName("gacha_banner_", gacha->banner_name)) : nullptr;
 }
 
 engine::SpritePtr AssetBundleSpriteLoader::LoadHomeBannerSprite(int32_t homeBannerId) {
-  auto table = MasterData::Instance().HomeBanner();
-  const HomeBannerSettingData* banner = table ? table->ByID(homeBannerId) : nullptr;
+  const HomeBannerSettingData* banner = FindRecord<HomeBannerSettingData>(homeBannerId);
   return banner ? LoadSprite(WithName("home_banner_", banner->banner_name)) : nullptr;
 }
 

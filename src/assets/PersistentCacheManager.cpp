@@ -4,7 +4,7 @@
 
 #include "assets/AssetBundleCache.h"
 #include "assets/AssetBundleName.h"
-#include "data/MasterData.h"
+#include "data/RequireRecord.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -52,8 +52,7 @@ engine::SpritePtr PersistentCacheManager::GetGachaTicketIcon(std::string_view na
 }
 
 engine::SpritePtr PersistentCacheManager::GetGachaTicketIconByGachaId(int32_t gachaId) const {
-  auto table = MasterData::Instance().GachaEvent();
-  const GachaEventSettingData* gacha = table ? table->ByID(gachaId) : nullptr;
+  const GachaEventSettingData* gacha = FindRecord<GachaEventSettingData>(gachaId);
   return gacha ? GetGachaTicketIcon(gacha->icon_name) : nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "cards/CardUtil.h"
 #include "data/RequireRecord.h"
 #include "data/SettingDataUtil.h"
+#include "engine/core/Math.h"
 #include "util/Constant.h"
 
 namespace Vantor {
@@ -22,12 +23,9 @@ int32_t PerRank(const std::vector<int32_t>& list, int32_t rank, const CharacterC
   return list[static_cast<size_t>(rank - 1)];
 }
 
-float Clamp01(float x) { return x < 0 ? 0.0f : (x > 1 ? 1.0f : x); }
-
 // From the stat at level 1 to the rank's maximum, by the growth.
 int32_t Interpolate(int32_t init, int32_t top, float growRate) {
-  const float t = Clamp01(growRate);
-  return TruncateToInt32((static_cast<float>(top) - static_cast<float>(init)) * t + static_cast<float>(init));
+  return TruncateToInt32(engine::Mathf::Lerp(static_cast<float>(init), static_cast<float>(top), growRate));
 }
 
 }  // namespace
@@ -40,8 +38,9 @@ CardParameterData::CardParameterData(int32_t cardId, int32_t totalExp, int32_t r
   _level = CardUtil::CalcLevel(cardId, totalExp);
   _isMaxLevel = _level >= maxLevel;
 
-  _growRate = maxLevel == 1 ? 0.0f
-                            : Clamp01((static_cast<float>(_level) - 1.0f) / (static_cast<float>(maxLevel) - 1.0f));
+  _growRate = maxLevel == 1
+                  ? 0.0f
+                  : engine::Mathf::Clamp01((static_cast<float>(_level) - 1.0f) / (static_cast<float>(maxLevel) - 1.0f));
   _unitType = static_cast<BattleUnitType>(card.unit_type);
 
   _hpWithMaxLevel = PerRank(card.max_hp_per_rank, rank, card, "max_hp_per_rank");

@@ -5,6 +5,7 @@
 #include "data/RequireRecord.h"
 #include "data/SettingDataUtil.h"
 #include "data/UserData.h"
+#include "engine/core/Math.h"
 #include "util/DataUtil.h"
 
 namespace Vantor::CardUtil {
@@ -87,7 +88,7 @@ float ExpRateInLevel(int32_t cardId, int32_t totalExp) {
   const float b = static_cast<float>(RequiredExp(level + 1, rarity));
   if (a == b) return 0.0f;
   const float x = (static_cast<float>(totalExp) - a) / (b - a);
-  return x < 0 ? 0.0f : (x > 1 ? 1.0f : x);
+  return engine::Mathf::Clamp01(x);
 }
 
 std::vector<CardParameterData> CardDataListWithCondition(std::span<const CardParameterData> fullList,

@@ -3,13 +3,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/MasterData.h"
+#include "data/RequireRecord.h"
 
 namespace Vantor {
 
 const ItemSettingData& RequireItemSetting(int32_t itemId) {
-  auto items = MasterData::Instance().Item();
-  const ItemSettingData* item = items ? items->ByID(itemId) : nullptr;
+  const ItemSettingData* item = FindRecord<ItemSettingData>(itemId);
   if (item == nullptr) throw std::runtime_error("No item record for item id " + std::to_string(itemId));
   return *item;
 }

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/MasterData.h"
+#include "data/RequireRecord.h"
 #include "items/ItemLookup.h"
 
 namespace Vantor::RewardTypeUtil {
@@ -23,8 +23,7 @@ ItemType ConvertToItemType(RewardType rewardType, int32_t id) {
 bool IsMatchToItemId(RewardType rewardType, int32_t rewardValue, int32_t targetItemId) {
   if (rewardValue != targetItemId) return false;
   ItemType type = ConvertToItemType(rewardType, rewardValue);
-  auto items = MasterData::Instance().Item();
-  const ItemSettingData* item = items ? items->ByID(targetItemId) : nullptr;
+  const ItemSettingData* item = FindRecord<ItemSettingData>(targetItemId);
   return item != nullptr && static_cast<ItemType>(item->type) == type;
 }
 

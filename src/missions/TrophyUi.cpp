@@ -4,7 +4,7 @@
 
 #include "assets/AssetBundleSpriteAtlasManager.h"
 #include "assets/AssetBundleSpriteLoader.h"
-#include "data/MasterData.h"
+#include "data/RequireRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -45,8 +45,7 @@ void TrophyUi::Init(int32_t trophyId, bool isGrayedOut) {
   for (auto& overlay : _grayOutObjectList) {
     if (overlay) overlay->SetActive(isGrayedOut);
   }
-  auto table = MasterData::Instance().Trophy();
-  const TrophySettingData* trophy = table ? table->ByID(trophyId) : nullptr;
+  const TrophySettingData* trophy = FindRecord<TrophySettingData>(trophyId);
   if (!trophy) return;
 
   if (trophy->type == static_cast<int32_t>(TrophyType::General)) {

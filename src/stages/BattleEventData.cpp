@@ -1,13 +1,12 @@
 #include "stages/BattleEventData.h"
 
-#include "data/MasterData.h"
+#include "data/RequireRecord.h"
 
 namespace Vantor {
 
 BattleEventData::BattleEventData(int32_t eventId, int64_t startedAt, int64_t finishedAt)
     : EventId(eventId), StartedAt(startedAt), FinishedAt(finishedAt) {
-  auto events = MasterData::Instance().BattleEvent();
-  if (const BattleEventSettingData* row = events ? events->ByID(eventId) : nullptr) SettingData = *row;
+  if (const BattleEventSettingData* row = FindRecord<BattleEventSettingData>(eventId)) SettingData = *row;
 }
 
 }  // namespace Vantor

@@ -163,12 +163,6 @@ std::optional<int32_t> ParseId(const std::string& text) {
   return value;
 }
 
-template <class T>
-const T* FindRecord(int32_t id) {
-  auto table = MasterData::Instance().GetDatatable<T>();
-  return table ? table->ByID(id) : nullptr;
-}
-
 std::string RankingRewardRankText(const RankingEventRewardPoolSettingData& pool) {
   std::set<int32_t> borders;
   for (const auto& row : MasterData::Instance().RankingEventRewardPool()->Array()) {

@@ -104,10 +104,6 @@ class DeviceFixture : public ::testing::Test {
   void WriteRaw(Key key, std::string_view bytes) const {
     std::ofstream(PathOf(key), std::ios::binary) << bytes;
   }
-  static std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   // The saved record of the key as JSON; null when nothing is saved.
   static engine::json::Value Stored(Key key) {
     auto text = LocalSaveData::LoadAsString(key);

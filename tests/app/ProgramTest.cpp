@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Boot.h"
+#include "app/FakeEnvironment.h"
 #include "data/LocalSaveData.h"
 #include "engine/core/App.h"
 #include "engine/json/Json.h"
@@ -36,11 +37,7 @@ TEST(ProgramTest, TheLocaleGivesTheSystemLanguage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.env));
-    auto getenv = [&](const char* name) -> const char* {
-      auto it = c.env.find(name);
-      return it == c.env.end() ? nullptr : it->second.c_str();
-    };
-    EXPECT_EQ(SystemLanguageFromLocale(getenv), c.language);
+    EXPECT_EQ(SystemLanguageFromLocale(testing::GetenvOf(c.env)), c.language);
   }
 }
 

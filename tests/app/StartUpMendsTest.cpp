@@ -59,14 +59,14 @@ TEST_F(StartUpMendsTest, AnUnreadablePlayerStateStartsAfreshAndThePlayerIsToldOn
       NewDevice();
       PowerOn();
       Plant(Key::UserData, file);
-      const std::string planted = ReadFile(PathOf(Key::UserData));
+      const std::string planted = engine::testing::ReadFile(PathOf(Key::UserData));
 
       LaunchApp({"1.0.0", language});
       EXPECT_FALSE(UserData::Instance().IsValidUser());
       ASSERT_TRUE(UserData::LoadFailure().has_value());
       const std::string aside = UserData::LoadFailure()->movedTo;
       ASSERT_FALSE(aside.empty());
-      EXPECT_EQ(ReadFile(aside), planted) << "the unreadable file is kept as it was";
+      EXPECT_EQ(engine::testing::ReadFile(aside), planted) << "the unreadable file is kept as it was";
       EXPECT_EQ(StoredText(Key::UserData, "saved_application_version"), "1.0.0") << "a fresh state in its place";
       EXPECT_TRUE(TitlePopups().empty()) << "nothing shows before the title";
 
@@ -125,14 +125,14 @@ TEST_F(StartUpMendsTest, AnUnreadableAssetRecordCountsAsNone) {
       WriteSave(Key::UserData, std::string(R"({"open_id":"player-1","password":"secret","saved_application_version":")") +
                                    savedVersion + R"(","master_data_updated_at":1700000000,"previous_language_suffix":"en"})");
       Plant(Key::UserAssetBundleData, file);
-      const std::string planted = ReadFile(PathOf(Key::UserAssetBundleData));
+      const std::string planted = engine::testing::ReadFile(PathOf(Key::UserAssetBundleData));
 
       LaunchApp({"1.0.0"});
       const UserAssetBundleData& assets = UserAssetBundleData::Instance();
       EXPECT_EQ(assets.AssetUpdatedAt, 0);
       EXPECT_TRUE(assets.DownloadedAssetBundles().empty());
       ASSERT_TRUE(UserAssetBundleData::LoadFailure().has_value());
-      EXPECT_EQ(ReadFile(UserAssetBundleData::LoadFailure()->movedTo), planted);
+      EXPECT_EQ(engine::testing::ReadFile(UserAssetBundleData::LoadFailure()->movedTo), planted);
       EXPECT_EQ(UserData::Instance().OpenId, "player-1");
       RunToTitle();
       EXPECT_TRUE(TitlePopups().empty()) << "the bundles are simply fetched again";

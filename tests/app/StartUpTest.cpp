@@ -23,8 +23,8 @@ class StartUpTest : public DeviceFixture {
     WriteSave(Key::UserAssetBundleData, R"({"downloaded_asset_bundles":{"item_icons":"abc"},"asset_updated_at":1800000000})");
   }
   void SaveSampleArchive(const char* suffix) {
-    const std::string zip = ReadFile(std::filesystem::path(VANTOR_BINARY_DIR) / "fixtures" /
-                                     ("masterdata_" + std::string(suffix) + ".zip"));
+    const std::string zip = engine::testing::ReadFile(std::filesystem::path(VANTOR_BINARY_DIR) / "fixtures" /
+                                                      ("masterdata_" + std::string(suffix) + ".zip"));
     ASSERT_FALSE(zip.empty());
     WriteSave(Key::DataTableZipFile, zip);
   }

@@ -140,7 +140,8 @@ TEST_F(Cache, RemovingTheLoadedBundlesKeepsThePersistentAtlases) {
 }
 
 TEST_F(Cache, ABundleThatCannotBeOpenedIsDeletedWithItsRecordSoThatItIsFetchedAgain) {
-  const std::string sample = testing::ReadWholeFile(testing::kSampleBundleFolder / testing::Sample("chara_card_list_11001").file);
+  const std::string sample =
+      engine::testing::ReadFile(testing::kSampleBundleFolder / testing::Sample("chara_card_list_11001").file);
   auto encrypted = [](std::string_view plain) {
     auto bytes = CryptoUtil::Encrypt(engine::crypto::AsBytes(plain), AssetBundleEncryptInfo::Name(),
                                      AssetBundleEncryptInfo::Desc(), AssetBundleEncryptInfo::IterationCount);

@@ -245,8 +245,8 @@ TEST_F(Downloader, RefusedNamesAndHashesFetchAndTouchNothingAndFailTheRun) {
   EXPECT_EQ(errors, 1);
   EXPECT_EQ(completed, 0);
   EXPECT_EQ(RequestedPaths(), std::vector<std::string>{PathOf("fine", "h")});
-  EXPECT_EQ(testing::ReadWholeFile(fs::path(persistentPath()) / "outside"), "keep");
-  EXPECT_EQ(testing::ReadWholeFile(BundleFolder() / "top"), "keep");
+  EXPECT_EQ(engine::testing::ReadFile(fs::path(persistentPath()) / "outside"), "keep");
+  EXPECT_EQ(engine::testing::ReadFile(BundleFolder() / "top"), "keep");
   std::set<std::string> entries;
   for (const auto& entry : fs::directory_iterator(BundleFolder())) entries.insert(entry.path().filename().string());
   EXPECT_EQ(entries, (std::set<std::string>{"fine", "top"}));

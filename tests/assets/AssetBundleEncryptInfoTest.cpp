@@ -5,18 +5,14 @@
 #include <map>
 #include <string>
 
+#include "app/FakeEnvironment.h"
 #include "app/Settings.h"
 #include "data/CryptoUtil.h"
 
 namespace Vantor {
 namespace {
 
-Settings With(const std::map<std::string, std::string>& env) {
-  return Settings::FromEnvironment([&](const char* name) -> const char* {
-    auto it = env.find(name);
-    return it == env.end() ? nullptr : it->second.c_str();
-  });
-}
+using testing::SettingsWith;
 
 TEST(AssetBundleEncryptInfo, PasswordAndSaltComeFromTheBundleKeyMaterial) {
   const std::string name = AssetBundleEncryptInfo::Name();
@@ -26,11 +22,11 @@ TEST(AssetBundleEncryptInfo, PasswordAndSaltComeFromTheBundleKeyMaterial) {
   EXPECT_NE(name, desc) << "built over tables of their own";
 
   const std::string table = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  Settings overridden = With({{"VANTOR_BUNDLE_PASSWORD_TABLE", table},
-                              {"VANTOR_BUNDLE_PASSWORD_MULTIPLIER", "0x10"},
-                              {"VANTOR_BUNDLE_PASSWORD_SHUFFLE_MASK", "3"},
-                              {"VANTOR_BUNDLE_PASSWORD_PICK_MASK", "7"},
-                              {"VANTOR_BUNDLE_SALT_TABLE", table}});
+  Settings overridden = SettingsWith({{"VANTOR_BUNDLE_PASSWORD_TABLE", table},
+                                      {"VANTOR_BUNDLE_PASSWORD_MULTIPLIER", "0x10"},
+                                      {"VANTOR_BUNDLE_PASSWORD_SHUFFLE_MASK", "3"},
+                                      {"VANTOR_BUNDLE_PASSWORD_PICK_MASK", "7"},
+                                      {"VANTOR_BUNDLE_SALT_TABLE", table}});
   EXPECT_TRUE(overridden.rejectedOverrides.empty());
   EXPECT_EQ(overridden.bundlePassword.multiplier, 16u);
   EXPECT_EQ(overridden.savePassword.table, Settings{}.savePassword.table) << "the save password is another's";
@@ -41,9 +37,9 @@ TEST(AssetBundleEncryptInfo, PasswordAndSaltComeFromTheBundleKeyMaterial) {
 
 TEST(AssetBundleEncryptInfo, RefusedOverridesKeepTheDefaults) {
   const Settings defaults;
-  Settings s = With({{"VANTOR_BUNDLE_PASSWORD_TABLE", "short"},
-                     {"VANTOR_BUNDLE_SALT_TABLE", std::string(62, ' ')},
-                     {"VANTOR_BUNDLE_PASSWORD_PICK_MASK", "-1"}});
+  Settings s = SettingsWith({{"VANTOR_BUNDLE_PASSWORD_TABLE", "short"},
+                             {"VANTOR_BUNDLE_SALT_TABLE", std::string(62, ' ')},
+                             {"VANTOR_BUNDLE_PASSWORD_PICK_MASK", "-1"}});
   EXPECT_EQ(s.bundlePassword.table, defaults.bundlePassword.table);
   EXPECT_EQ(s.bundleSaltTable, defaults.bundleSaltTable);
   EXPECT_EQ(s.bundlePassword.pickMask, defaults.bundlePassword.pickMask);

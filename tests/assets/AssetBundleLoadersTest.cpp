@@ -27,10 +27,8 @@ class Loaders : public testing::PlayerStateFixture {
  protected:
   void SetUp() override {
     PlayerStateFixture::SetUp();
-    LoadSampleMasterData();
-    engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
-    engine::SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
+    testing::LoadSampleMasterData();
+    LoadEmptyScene();
   }
   template <class T>
   static T& Make(const char* name) {

@@ -117,9 +117,9 @@ TEST_F(AssetRecord, DeletingABundleSavesAndTouchesNothingOutsideItsFolder) {
   EXPECT_FALSE(fs::exists(fs::path(Folder()) / "card" / "stray"));
 
   for (const char* refused : {"..", ".", "", "card/..", "../EESBNA"}) record.DeleteDownloadedAssetBundle(refused);
-  EXPECT_EQ(testing::ReadWholeFile(fs::path(persistentPath()) / "outside"), "keep");
-  EXPECT_EQ(testing::ReadWholeFile(fs::path(Folder()) / "top"), "keep");
-  EXPECT_EQ(testing::ReadWholeFile(fs::path(Folder()) / "other" / "h2"), "keep");
+  EXPECT_EQ(engine::testing::ReadFile(fs::path(persistentPath()) / "outside"), "keep");
+  EXPECT_EQ(engine::testing::ReadFile(fs::path(Folder()) / "top"), "keep");
+  EXPECT_EQ(engine::testing::ReadFile(fs::path(Folder()) / "other" / "h2"), "keep");
   EXPECT_TRUE(fs::exists(PathOf(Key::UserAssetBundleData)));
 }
 

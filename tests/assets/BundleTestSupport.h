@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "assets/UserAssetBundleData.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/json/Json.h"
+#include "engine/testing/EngineFixture.h"
 #include "network/ApiResponseSchema.h"
 #include "tools/pack-bundle/BundleList.h"
 
@@ -26,11 +26,6 @@ using SampleBundleList = pack_bundle::BundleList;
 
 inline const fs::path kSampleBundleFolder = fs::path(VANTOR_BINARY_DIR) / "fixtures" / "bundles";
 
-inline std::string ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 inline void WriteWholeFile(const fs::path& path, std::string_view bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -38,7 +33,7 @@ inline void WriteWholeFile(const fs::path& path, std::string_view bytes) {
 
 inline const SampleBundleList& SampleBundles() {
   static const SampleBundleList list = [] {
-    auto read = engine::json::Read<SampleBundleList>(ReadWholeFile(kSampleBundleFolder / "bundles.json"));
+    auto read = engine::json::Read<SampleBundleList>(engine::testing::ReadFile(kSampleBundleFolder / "bundles.json"));
     return read ? *read : SampleBundleList{};
   }();
   return list;
@@ -67,7 +62,7 @@ inline void InstallBundleFile(const std::string& name, const std::string& hash, 
 // A sample bundle, installed as downloaded.
 inline void InstallSample(const std::string& name) {
   const SampleBundle& bundle = Sample(name);
-  InstallBundleFile(name, bundle.hash, ReadWholeFile(kSampleBundleFolder / bundle.file));
+  InstallBundleFile(name, bundle.hash, engine::testing::ReadFile(kSampleBundleFolder / bundle.file));
 }
 
 inline std::string AsText(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }

@@ -43,9 +43,7 @@ class AudioManagerTest : public engine::testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
-    engine::SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
+    LoadEmptyScene();
   }
 
   // The persistent manager with the built-in content, started.

@@ -11,6 +11,7 @@
 namespace Vantor {
 namespace {
 
+using testing::IdsOf;
 using testing::TestTables;
 
 template <class T>
@@ -23,13 +24,6 @@ std::vector<T> RowsWithIds(std::initializer_list<int32_t> ids) {
     rows.push_back(row);
   }
   return rows;
-}
-
-template <class List>
-std::vector<int32_t> IdsOf(const List& list) {
-  std::vector<int32_t> ids;
-  for (const auto& row : list) ids.push_back(row.id);
-  return ids;
 }
 
 TEST(EffectRowsTest, PlayerSkillRowsOfOneSkillStopAtTheFirstMissingId) {

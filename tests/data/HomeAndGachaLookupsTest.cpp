@@ -10,14 +10,8 @@
 namespace Vantor {
 namespace {
 
+using testing::IdsOf;
 using testing::TestTables;
-
-template <class List>
-std::vector<int32_t> Ids(const List& rows) {
-  std::vector<int32_t> ids;
-  for (const auto& row : rows) ids.push_back(row.id);
-  return ids;
-}
 
 TEST(HomeLookupsTest, RequiredItemsDropEmptySlotsAndKeepSlotOrder) {
   CraftRecipeSettingData recipe{.id = 5, .facility_id = 1};
@@ -85,12 +79,12 @@ TEST(HomeLookupsTest, ExplorationRewardsSplitAtTheBastionLevel) {
       .With<ExplorablePointSettingData>({place})
       .Install();
 
-  EXPECT_EQ(Ids(SettingDataUtil::GetExplorationFixedRewardSettingList(1, 3, true)), (std::vector<int32_t>{5, 2, 7}))
+  EXPECT_EQ(IdsOf(SettingDataUtil::GetExplorationFixedRewardSettingList(1, 3, true)), (std::vector<int32_t>{5, 2, 7}))
       << "a reward of the applied level is unlocked";
-  EXPECT_EQ(Ids(SettingDataUtil::GetExplorationFixedRewardSettingList(1, 3, false)), (std::vector<int32_t>{9}));
+  EXPECT_EQ(IdsOf(SettingDataUtil::GetExplorationFixedRewardSettingList(1, 3, false)), (std::vector<int32_t>{9}));
 
-  EXPECT_EQ(Ids(SettingDataUtil::GetExplorationRandomRewardForDisplay(1, 3, true)), (std::vector<int32_t>{2, 4, 5}));
-  EXPECT_EQ(Ids(SettingDataUtil::GetExplorationRandomRewardForDisplay(1, 3, false)), (std::vector<int32_t>{3}))
+  EXPECT_EQ(IdsOf(SettingDataUtil::GetExplorationRandomRewardForDisplay(1, 3, true)), (std::vector<int32_t>{2, 4, 5}));
+  EXPECT_EQ(IdsOf(SettingDataUtil::GetExplorationRandomRewardForDisplay(1, 3, false)), (std::vector<int32_t>{3}))
       << "item 3010's later row stays out of the locked list";
   EXPECT_THROW(SettingDataUtil::GetExplorationRandomRewardForDisplay(2, 3, true), std::runtime_error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -20,5 +21,13 @@ class TestTables {
  private:
   MasterDataTables tables_;
 };
+
+// The ids of the rows, in their order.
+template <class List>
+std::vector<int32_t> IdsOf(const List& rows) {
+  std::vector<int32_t> ids;
+  for (const auto& row : rows) ids.push_back(row.id);
+  return ids;
+}
 
 }  // namespace Vantor::testing

@@ -15,6 +15,16 @@
 
 namespace Vantor::testing {
 
+// The sample game's master data, loaded as a downloaded archive is.
+inline void LoadSampleMasterData() {
+  const std::string zip =
+      engine::testing::ReadFile(std::filesystem::path(VANTOR_BINARY_DIR) / "fixtures" / "masterdata_en.zip");
+  ASSERT_FALSE(zip.empty());
+  ASSERT_TRUE(LocalSaveData::Save(zip, LocalSaveDataFileName::Key::DataTableZipFile));
+  auto loaded = MasterData::Instance().LoadFromLocalIfExists();
+  ASSERT_TRUE(loaded.ok()) << loaded.error;
+}
+
 // An engine with a fresh persistent folder and a recording crash-report service.
 class PlayerStateFixture : public engine::testing::EngineFixture {
  protected:
@@ -39,19 +49,6 @@ class PlayerStateFixture : public engine::testing::EngineFixture {
     return text ? *text : std::string("<unreadable>");
   }
   const std::vector<std::string>& NonFatalReports() const { return crash_->nonFatalReports(); }
-
-  static std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  // The sample game's master data, loaded as a downloaded archive is.
-  static void LoadSampleMasterData() {
-    const std::string zip = ReadFile(std::filesystem::path(VANTOR_BINARY_DIR) / "fixtures" / "masterdata_en.zip");
-    ASSERT_FALSE(zip.empty());
-    WriteSave(Key::DataTableZipFile, zip);
-    auto loaded = MasterData::Instance().LoadFromLocalIfExists();
-    ASSERT_TRUE(loaded.ok()) << loaded.error;
-  }
 
  private:
   engine::services::RecordingCrashAndPush* crash_ = nullptr;

@@ -5,32 +5,28 @@
 #include <sstream>
 #include <string>
 
+#include "app/FakeEnvironment.h"
 #include "app/Settings.h"
 #include "engine/testing/EngineFixture.h"
 
 namespace {
 
-Vantor::Settings With(const std::map<std::string, std::string>& env) {
-  return Vantor::Settings::FromEnvironment([&](const char* name) -> const char* {
-    auto it = env.find(name);
-    return it == env.end() ? nullptr : it->second.c_str();
-  });
-}
+using Vantor::testing::SettingsWith;
 
 }  // namespace
 
 TEST(Settings, EnvironmentOverridesTheDefaults) {
   const Vantor::Settings defaults;
-  auto none = With({});
+  auto none = SettingsWith({});
   EXPECT_EQ(none.savePassword.table, defaults.savePassword.table);
   EXPECT_TRUE(none.rejectedOverrides.empty());
 
   const std::string table = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  auto s = With({{"VANTOR_SAVE_PASSWORD_TABLE", table},
-                 {"VANTOR_SAVE_PASSWORD_MULTIPLIER", "0x10"},
-                 {"VANTOR_SAVE_PASSWORD_SHUFFLE_MASK", "18446744073709551615"},
-                 {"VANTOR_SAVE_PASSWORD_PICK_MASK", "7"},
-                 {"VANTOR_SAVE_SWAP_POSITIONS", "15,0,4,7,9"}});
+  auto s = SettingsWith({{"VANTOR_SAVE_PASSWORD_TABLE", table},
+                         {"VANTOR_SAVE_PASSWORD_MULTIPLIER", "0x10"},
+                         {"VANTOR_SAVE_PASSWORD_SHUFFLE_MASK", "18446744073709551615"},
+                         {"VANTOR_SAVE_PASSWORD_PICK_MASK", "7"},
+                         {"VANTOR_SAVE_SWAP_POSITIONS", "15,0,4,7,9"}});
   EXPECT_EQ(s.savePassword.table, table);
   EXPECT_EQ(s.savePassword.multiplier, 16u);
   EXPECT_EQ(s.savePassword.shuffleMask, UINT64_MAX);
@@ -47,13 +43,13 @@ TEST(Settings, RefusedValuesKeepTheDefaultAndAreNamed) {
       {"VANTOR_SAVE_PASSWORD_PICK_MASK", ""},
       {"VANTOR_SAVE_SWAP_POSITIONS", "1,2,3,4,4"},
   };
-  auto s = With(bad);
+  auto s = SettingsWith(bad);
   EXPECT_EQ(s.savePassword.table, defaults.savePassword.table);
   EXPECT_EQ(s.savePassword.multiplier, defaults.savePassword.multiplier);
   EXPECT_EQ(s.saveSwapPositions, defaults.saveSwapPositions);
   EXPECT_EQ(s.rejectedOverrides.size(), 4u);
   for (const char* positions : {"1,2,3,4", "1,2,3,4,5,6", "1,2,3,4,16", "a,b,c,d,e", "1,,2,3,4"}) {
-    EXPECT_EQ(With({{"VANTOR_SAVE_SWAP_POSITIONS", positions}}).rejectedOverrides.size(), 1u) << positions;
+    EXPECT_EQ(SettingsWith({{"VANTOR_SAVE_SWAP_POSITIONS", positions}}).rejectedOverrides.size(), 1u) << positions;
   }
 }
 
@@ -70,12 +66,12 @@ TEST(Settings, AScopeReplacesTheCurrentSettings) {
 
 TEST(Settings, RefusedOverridesAreReportedByNameAndReasonNeverByValue) {
   std::ostringstream none;
-  With({{"VANTOR_SIGNATURE_ROUNDS", "5"}}).ReportRefusedOverrides(none);
+  SettingsWith({{"VANTOR_SIGNATURE_ROUNDS", "5"}}).ReportRefusedOverrides(none);
   EXPECT_EQ(none.str(), "");
 
-  auto s = With({{"VANTOR_API_BASE", "ftp://secret-host.invalid/"},
-                 {"VANTOR_SAVE_PASSWORD_MULTIPLIER", "12x-secret"},
-                 {"VANTOR_SIGNATURE_ROUNDS", "5"}});
+  auto s = SettingsWith({{"VANTOR_API_BASE", "ftp://secret-host.invalid/"},
+                         {"VANTOR_SAVE_PASSWORD_MULTIPLIER", "12x-secret"},
+                         {"VANTOR_SIGNATURE_ROUNDS", "5"}});
   std::ostringstream log;
   s.ReportRefusedOverrides(log);
   EXPECT_EQ(log.str(),

@@ -231,10 +231,7 @@ TEST_P(UnusablePlayerStateFile, GivesAFreshUnsavedStateAndPutsTheFileAside) {
   } else {
     std::ofstream(PathOf(Key::UserData), std::ios::binary) << file.content;
   }
-  const std::string before = [&] {
-    std::ifstream in(PathOf(Key::UserData), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }();
+  const std::string before = engine::testing::ReadFile(PathOf(Key::UserData));
 
   UserData* user = nullptr;
   ASSERT_NO_THROW(user = &UserData::Instance());
@@ -246,8 +243,7 @@ TEST_P(UnusablePlayerStateFile, GivesAFreshUnsavedStateAndPutsTheFileAside) {
   ASSERT_TRUE(failure);
   EXPECT_NE(failure->message.find(file.reason), std::string::npos) << failure->message;
   ASSERT_EQ(failure->movedTo, PathOf(Key::UserData) + ".unreadable");
-  std::ifstream aside(failure->movedTo, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()), before);
+  EXPECT_EQ(engine::testing::ReadFile(failure->movedTo), before);
   ASSERT_EQ(NonFatalReports().size(), 1u);
   EXPECT_NE(NonFatalReports()[0].find("UserData load"), std::string::npos);
 
@@ -278,10 +274,7 @@ struct LanguageCase {
 class LanguageAtStart : public SavedPlayerState, public ::testing::WithParamInterface<LanguageCase> {
  protected:
   void Configure(engine::AppConfig& config) override { config.systemLanguage = GetParam().system; }
-  std::string FileBytes() {
-    std::ifstream in(PathOf(Key::UserData), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string FileBytes() { return engine::testing::ReadFile(PathOf(Key::UserData)); }
 };
 
 TEST_P(LanguageAtStart, ALanguageOtherThanTheLastOnesZeroesTheMasterDataTimeStampAndSaves) {

@@ -40,9 +40,9 @@ class HomeAnswer : public ServerHalf {
  protected:
   void SetUp() override {
     ServerHalf::SetUp();
-    LoadSampleMasterData();
+    testing::LoadSampleMasterData();
     auto home = engine::json::Read<Res::HomeApi>(
-        ReadFile(std::filesystem::path(VANTOR_SOURCE_DIR) / "fixtures" / "player" / "home.json"));
+        engine::testing::ReadFile(std::filesystem::path(VANTOR_SOURCE_DIR) / "fixtures" / "player" / "home.json"));
     ASSERT_TRUE(home) << home.error().Message();
     home_ = std::move(*home);
     ServerTime::Instance().SetServerTime(home_.now);
@@ -373,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(Checkpoints, TutorialItemCounts,
                                            DummyCountCase{TutorialProgress::End, 2, 1}));
 
 TEST_F(ServerHalf, CardsLookedUpByIdAnswerTheTutorialsUntilItIsCompleted) {
-  LoadSampleMasterData();
+  testing::LoadSampleMasterData();
   Def::AllItem all;
   all.character_card_statuses = std::vector<Def::CharacterStatus>{{.id = 71001, .exp = 0, .skill = 1, .leader = 1, .rank = 1}};
   User().UpdateAllItems(all);

@@ -46,13 +46,6 @@ class PopupTest : public FrameworkFixture {
   engine::testing::UiDriver Driver() {
     return engine::testing::UiDriver([this] { Step(); });
   }
-  // Runs frames until the blocker is down, so that a press reaches the popup.
-  void SettlePopup() { ASSERT_TRUE(StepUntil([] { return !GlobalCanvas::IsBlocking(); }, 120)); }
-  static void Press(const engine::Ref<BlockMultiTouchButton>& button) {
-    ASSERT_TRUE(button);
-    engine::PointerEventData data;
-    button->OnPointerClickCallback(data);
-  }
   void Tap(const engine::Ref<BlockMultiTouchButton>& button) {
     ASSERT_TRUE(button);
     Driver().TapAt(engine::testing::UiDriver::CenterOf(button->gameObject()));

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "data/LocalSaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
 #include "framework/GlobalCanvasBuilder.h"
 #include "framework/Presenter.h"
@@ -95,6 +98,14 @@ class FrameworkFixture : public engine::testing::EngineFixture {
   }
   // Runs frames until the loader is idle and the top scene's presenter has started.
   void Settle(int frames = 4) { Step(frames); }
+  // Runs frames until the show animation's blocker is down, so that a press reaches the popup.
+  void SettlePopup() { ASSERT_TRUE(StepUntil([] { return !GlobalCanvas::IsBlocking(); }, 120)); }
+  // Clicks the button straight through its handler, with no tap.
+  static void Press(const engine::Ref<BlockMultiTouchButton>& button) {
+    ASSERT_TRUE(button);
+    engine::PointerEventData data;
+    button->OnPointerClickCallback(data);
+  }
 
   static std::vector<std::string> Stack() {
     std::vector<std::string> out;
@@ -103,6 +114,11 @@ class FrameworkFixture : public engine::testing::EngineFixture {
     return out;
   }
   static SceneLoader& Loader() { return SceneLoader::Instance(); }
+  // The player's saved state as its file holds it; empty when nothing is saved or it is unreadable.
+  static std::string SavedState() {
+    auto text = LocalSaveData::LoadAsString(LocalSaveDataFileName::Key::UserData);
+    return text ? *text : std::string();
+  }
 };
 
 }  // namespace Vantor::testing

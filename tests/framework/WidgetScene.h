@@ -16,9 +16,7 @@ class WidgetFixture : public engine::testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    engine::SceneRegistry::Register("Widgets", [](engine::Scene&) {});
-    engine::SceneManager::LoadSceneAsync("Widgets").Forget();
-    Step();
+    LoadEmptyScene();
     canvasObject = &engine::GameObject::Create("Canvas");
     canvas = &canvasObject->AddComponent<engine::Canvas>();
     canvasObject->AddComponent<engine::CanvasScaler>().referenceResolution = {1080, 1920};

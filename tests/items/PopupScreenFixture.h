@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "data/UserData.h"
-#include "engine/ui/EventSystem.h"
-#include "framework/BlockMultiTouchButton.h"
-#include "framework/GlobalCanvas.h"
 #include "framework/TestScreens.h"
 
 namespace Vantor::testing {
@@ -19,13 +16,6 @@ class PopupScreenFixture : public FrameworkFixture {
     RegisterScreen("Screen");
     Loader().TransitionScene("Screen");
     Settle();
-  }
-  // Runs frames until the show animation's blocker is down.
-  void SettlePopup() { ASSERT_TRUE(StepUntil([] { return !GlobalCanvas::IsBlocking(); }, 120)); }
-  static void Press(const engine::Ref<BlockMultiTouchButton>& button) {
-    ASSERT_TRUE(button);
-    engine::PointerEventData data;
-    button->OnPointerClickCallback(data);
   }
 };
 

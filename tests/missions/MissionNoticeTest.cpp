@@ -63,10 +63,6 @@ class MissionNoticeTest : public FrameworkFixture {
     return ids;
   }
   static float RootY() { return Banner()._animationRoot->localPosition().y; }
-  static std::string SavedState() {
-    auto text = LocalSaveData::LoadAsString(LocalSaveDataFileName::Key::UserData);
-    return text ? *text : std::string();
-  }
 };
 
 TEST_F(MissionNoticeTest, TheBannerWaitsHiddenAtTheTopEdge) {

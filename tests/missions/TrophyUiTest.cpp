@@ -4,6 +4,7 @@
 
 #include "assets/BundleTestSupport.h"
 #include "data/MasterDataTestTables.h"
+#include "data/PlayerStateSupport.h"
 #include "data/UserData.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Graphic.h"
@@ -24,9 +25,7 @@ class TrophyTest : public FrameworkFixture {
  protected:
   void SetUp() override {
     FrameworkFixture::SetUp();
-    const std::string zip = ReadWholeFile(fs::path(VANTOR_BINARY_DIR) / "fixtures" / "masterdata_en.zip");
-    ASSERT_TRUE(LocalSaveData::Save(zip, LocalSaveDataFileName::Key::DataTableZipFile));
-    ASSERT_TRUE(MasterData::Instance().LoadFromLocalIfExists().ok());
+    LoadSampleMasterData();
     InstallSample("trophy_general_icons");
     InstallSample("trophy_special_5");
     UserData::Instance().TutorialData.IsTutorialCompleted = true;
@@ -125,9 +124,8 @@ TEST_F(TrophyTest, TheDetailPopupShowsTheBadgeAndItsRequirementWithOnlyAClose) {
   EXPECT_FALSE(popup._cancelButton->gameObject().activeSelf());
 
   engine::Ref<TrophyDetailPopup> open(&popup);
-  ASSERT_TRUE(StepUntil([] { return !GlobalCanvas::IsBlocking(); }, 120));
-  engine::PointerEventData press;
-  popup._closeButton->OnPointerClickCallback(press);
+  SettlePopup();
+  Press(popup._closeButton);
   ASSERT_TRUE(StepUntil([&] { return !open; }, 240)) << "closed and destroyed";
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "app/FakeEnvironment.h"
 #include "app/Settings.h"
 #include "engine/testing/EngineFixture.h"
 #include "network/LoginChecker.h"
@@ -13,12 +14,7 @@
 namespace Vantor {
 namespace {
 
-Settings With(const std::map<std::string, std::string>& env) {
-  return Settings::FromEnvironment([&](const char* name) -> const char* {
-    auto it = env.find(name);
-    return it == env.end() ? nullptr : it->second.c_str();
-  });
-}
+using testing::SettingsWith;
 
 TEST(ServerSettings, BuiltInAddressesArePlaceholdersAndTheSecretsWellFormed) {
   const Settings defaults;
@@ -37,13 +33,13 @@ TEST(ServerSettings, BuiltInAddressesArePlaceholdersAndTheSecretsWellFormed) {
 }
 
 TEST(ServerSettings, EnvironmentPointsTheClientElsewhere) {
-  auto s = With({{"VANTOR_API_BASE", "http://127.0.0.1:8080"},
-                 {"VANTOR_NOTICE_BASE", "http://127.0.0.1:8081/notice/"},
-                 {"VANTOR_ASSET_BASE", "https://cdn.example.test/root"},
-                 {"VANTOR_APPLICATION_ID", "org.example.game"},
-                 {"VANTOR_SIGNATURE_CONSTANT", "0123456789abcdef0123456789abcdef"},
-                 {"VANTOR_SIGNATURE_ROUNDS", "7"},
-                 {"VANTOR_API_TIMEOUT", "0.25"}});
+  auto s = SettingsWith({{"VANTOR_API_BASE", "http://127.0.0.1:8080"},
+                         {"VANTOR_NOTICE_BASE", "http://127.0.0.1:8081/notice/"},
+                         {"VANTOR_ASSET_BASE", "https://cdn.example.test/root"},
+                         {"VANTOR_APPLICATION_ID", "org.example.game"},
+                         {"VANTOR_SIGNATURE_CONSTANT", "0123456789abcdef0123456789abcdef"},
+                         {"VANTOR_SIGNATURE_ROUNDS", "7"},
+                         {"VANTOR_API_TIMEOUT", "0.25"}});
   EXPECT_TRUE(s.rejectedOverrides.empty());
   EXPECT_EQ(s.production.api, "http://127.0.0.1:8080/");
   EXPECT_EQ(s.production.notice, "http://127.0.0.1:8081/notice/");
@@ -56,7 +52,7 @@ TEST(ServerSettings, EnvironmentPointsTheClientElsewhere) {
   // The API over plain http only on this machine.
   for (const char* api : {"https://api.example.test/v2", "http://localhost:8080/", "http://127.1.2.3/",
                           "http://[::1]:8080/"}) {
-    auto local = With({{"VANTOR_API_BASE", api}});
+    auto local = SettingsWith({{"VANTOR_API_BASE", api}});
     EXPECT_TRUE(local.rejectedOverrides.empty()) << api;
     EXPECT_EQ(local.production.api.rfind(api, 0), 0u) << api;
   }
@@ -73,7 +69,7 @@ TEST(ServerSettings, RefusedOverridesKeepTheDefaults) {
       {"VANTOR_SIGNATURE_ROUNDS", "0"},
       {"VANTOR_API_TIMEOUT", "-1"},
   };
-  auto s = With(bad);
+  auto s = SettingsWith(bad);
   EXPECT_EQ(s.rejectedOverrides.size(), bad.size());
   EXPECT_EQ(s.production.api, defaults.production.api);
   EXPECT_EQ(s.production.notice, defaults.production.notice);
@@ -83,14 +79,14 @@ TEST(ServerSettings, RefusedOverridesKeepTheDefaults) {
   EXPECT_EQ(s.signatureRounds, defaults.signatureRounds);
   EXPECT_DOUBLE_EQ(s.apiTimeoutSeconds, defaults.apiTimeoutSeconds);
   for (const char* rounds : {"1001", "x", "", "2.5"}) {
-    EXPECT_EQ(With({{"VANTOR_SIGNATURE_ROUNDS", rounds}}).rejectedOverrides.size(), 1u) << rounds;
+    EXPECT_EQ(SettingsWith({{"VANTOR_SIGNATURE_ROUNDS", rounds}}).rejectedOverrides.size(), 1u) << rounds;
   }
   for (const char* api : {"http://api.example.test/", "http://10.0.0.1/", "http://127.0.0.1.example.test/",
                           "http://localhost.example.test/", "http://[::2]/", "http://0.0.0.0:80/"}) {
-    EXPECT_EQ(With({{"VANTOR_API_BASE", api}}).rejectedOverrides.size(), 1u) << api;
+    EXPECT_EQ(SettingsWith({{"VANTOR_API_BASE", api}}).rejectedOverrides.size(), 1u) << api;
   }
   for (const char* constant : {"0123456789abcdef", "0123456789abcdef0123456789abcdeg"}) {
-    EXPECT_EQ(With({{"VANTOR_SIGNATURE_CONSTANT", constant}}).rejectedOverrides.size(), 1u) << constant;
+    EXPECT_EQ(SettingsWith({{"VANTOR_SIGNATURE_CONSTANT", constant}}).rejectedOverrides.size(), 1u) << constant;
   }
 }
 

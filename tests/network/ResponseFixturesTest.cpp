@@ -4,8 +4,6 @@
 // reads without any error and leaves a member at its default, so nothing else would notice.
 #include <gtest/gtest.h>
 
-#include "fixtures/FixtureFiles.h"
-
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "engine/testing/EngineFixture.h"
 #include "network/ApiResponseSchema.h"
 #include "network/ApiType.h"
 
@@ -200,7 +199,7 @@ TEST(ResponseSamples, EverySampleReadsIntoItsRecordKeyForKey) {
   for (const Sample& sample : kSamples) {
     const fs::path path = kSampleDir / (std::string(sample.file) + ".json");
     ASSERT_TRUE(fs::exists(path)) << path;
-    for (const std::string& fault : sample.faults(fixture_files::ReadText(path))) {
+    for (const std::string& fault : sample.faults(engine::testing::ReadFile(path))) {
       ADD_FAILURE() << sample.file << ".json as " << sample.record << ": " << fault;
     }
   }

@@ -27,9 +27,7 @@ class FirebaseManagerTest : public engine::testing::EngineFixture {
     EngineFixture::SetUp();
     services_ = &engine::services::Install<RecordingCrashAndPush>();
     plugin_ = &engine::services::Install<RecordingNativePlugin>();
-    engine::SceneRegistry::Register("Empty", [](engine::Scene&) {});
-    engine::SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
+    LoadEmptyScene();
   }
 
   FirebaseManager& Create() {

@@ -35,10 +35,6 @@ class TutorialOverlayTest : public FrameworkFixture {
   static TutorialLayer& Layer() { return *GlobalCanvas::Instance()->_tutorialLayer; }
   static engine::GameObject& SceneCanvas() { return *engine::testing::UiDriver::Find("Home/Canvas"); }
   static engine::Vector3 Local(const engine::Component& c) { return c.transform().localPosition(); }
-  static std::string SavedState() {
-    auto text = LocalSaveData::LoadAsString(LocalSaveDataFileName::Key::UserData);
-    return text ? *text : std::string();
-  }
   static int ExplanationsShown() {
     return static_cast<int>(SceneCanvas().GetComponentsInChildren<AdditionalTutorialPopup>(true).size());
   }

@@ -19,9 +19,7 @@ class TaskTest : public engine::testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    SceneRegistry::Register("Empty", [](Scene&) {});
-    SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
+    LoadEmptyScene();
   }
   std::vector<std::string> log;
 };

@@ -22,9 +22,7 @@ class AudioSourceTest : public testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    SceneRegistry::Register("Empty", [](Scene&) {});
-    SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
+    LoadEmptyScene();
   }
   AudioSource& NewSource() { return GameObject::Create("Source").AddComponent<AudioSource>(); }
 };

@@ -65,9 +65,7 @@ class FrameStateTest : public engine::testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    SceneRegistry::Register("Empty", [](Scene&) {});
-    SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
+    LoadEmptyScene();
     Probe::mismatches = 0;
   }
 };

@@ -36,9 +36,7 @@ class ObjectTest : public engine::testing::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     g_log = &log;
-    SceneRegistry::Register("Empty", [](Scene&) {});
-    SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
+    LoadEmptyScene();
   }
   void TearDown() override {
     EngineFixture::TearDown();
@@ -275,9 +273,7 @@ struct PlatformListener : engine::Component {
 class PlatformEventTest : public engine::testing::EngineFixture {};
 
 TEST_F(PlatformEventTest, PauseAndFocusReachActiveComponentsAtTheNextFrame) {
-  SceneRegistry::Register("Empty", [](Scene&) {});
-  SceneManager::LoadSceneAsync("Empty").Forget();
-  Step();
+  LoadEmptyScene();
   auto& on = GameObject::Create("On").AddComponent<PlatformListener>();
   auto& off = GameObject::Create("Off").AddComponent<PlatformListener>();
   off.SetEnabled(false);

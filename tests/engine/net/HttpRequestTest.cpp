@@ -45,12 +45,6 @@ class Http : public testing::EngineFixture {
     EXPECT_EQ(all.size(), 1u);
     return all.empty() ? RecordedRequest{} : all.front();
   }
-  static std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   static std::vector<std::string> FilesIn(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
@@ -611,7 +605,7 @@ TEST_F(Http, DownloadStreamsToTheFileWithProgress) {
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   EXPECT_TRUE(std::is_sorted(bytes.begin(), bytes.end()));
   EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](float p) { return p > 0 && p < 1; }));
-  EXPECT_EQ(ReadFile(path), content);
+  EXPECT_EQ(testing::ReadFile(path), content);
   EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"abc"});
 }
 

@@ -76,9 +76,7 @@ class HitTestTest : public engine::testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    SceneRegistry::Register("Empty", [](Scene&) {});
-    SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
+    LoadEmptyScene();
   }
 
   int Pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }

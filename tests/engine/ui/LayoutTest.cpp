@@ -18,9 +18,7 @@ class LayoutTest : public engine::testing::EngineFixture {
   }
   void SetUp() override {
     EngineFixture::SetUp();
-    SceneRegistry::Register("Empty", [](Scene&) {});
-    SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
+    LoadEmptyScene();
     canvasObject = &GameObject::Create("Canvas");
     canvas = &canvasObject->AddComponent<Canvas>();
     scaler = &canvasObject->AddComponent<CanvasScaler>();

@@ -15,9 +15,7 @@ class EmptySceneFixture : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    SceneRegistry::Register("Empty", [](Scene&) {});
-    SceneManager::LoadSceneAsync("Empty").Forget();
-    Step();
+    LoadEmptyScene();
   }
 };
 

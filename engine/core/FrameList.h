@@ -9,21 +9,21 @@
 
 namespace engine {
 
-// The components of one kind that step 5 of every frame advances while they are active and
-// enabled, given the frame's scaled and unscaled deltas; one list per running engine. A
-// component added during the pass starts next frame; one whose step throws is reported and
-// the others go on.
+// The components of one kind that a frame hook advances while they are active and enabled,
+// given the frame's scaled and unscaled deltas; one list per running engine. The first
+// component added installs the hook at its stage and priority. A component added during the
+// pass starts next frame; one whose step throws is reported and the others go on.
 template <class T>
-class AnimateList {
+class FrameList {
  public:
   using Advance = void (*)(T& component, float scaled, float unscaled);
 
-  static void Add(T& component, int priority, Advance advance) {
+  static void Add(T& component, FrameStage stage, int priority, Advance advance) {
     State& s = Get();
     if (!s.installed) {
       App& app = App::Current();
       s.installed = true;
-      app.AddFrameHook(FrameStage::Animate, [advance] { Run(advance); }, priority);
+      app.AddFrameHook(stage, [stage, advance] { Run(stage, advance); }, priority);
       app.AtShutdown([] { Get() = State{}; });
     }
     s.items.emplace_back(component);
@@ -38,15 +38,16 @@ class AnimateList {
     static State state;
     return state;
   }
-  static void Run(Advance advance) {
+  static void Run(FrameStage stage, Advance advance) {
     State& s = Get();
     std::erase_if(s.items, [](const Ref<T>& r) { return !r; });
     auto snapshot = s.items;
     float scaled = Time::DeltaTime();
     float unscaled = Time::UnscaledDeltaTime();
+    const char* where = stage == FrameStage::Animate ? "animation step" : "poll step";
     for (auto& ref : snapshot) {
       T* c = ref.Get();
-      if (c && c->IsActiveAndEnabled()) Guarded("animation step", [&] { advance(*c, scaled, unscaled); });
+      if (c && c->IsActiveAndEnabled()) Guarded(where, [&] { advance(*c, scaled, unscaled); });
     }
   }
 };
