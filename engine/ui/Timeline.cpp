@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/AnimateList.h"
+#include "engine/core/FrameList.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ double TimelineAsset::duration() const {
 void TimelinePlayer::Awake() {
   if (registered_) return;
   registered_ = true;
-  AnimateList<TimelinePlayer>::Add(*this, HookPriority, AdvanceFrame);
+  FrameList<TimelinePlayer>::Add(*this, FrameStage::Animate, HookPriority, AdvanceFrame);
 }
 
 void TimelinePlayer::Play() {
