@@ -139,7 +139,11 @@ void BattleStateModel::OnReceiveStageFinishResponse(
     }
   }
   GlobalCanvas::EnqueueMissionProgressNotifications(updatedMissions, updatedTrophyMissions);
-  const auto after = cardModel.CreateCardExpList();
+  auto after = cardModel.CreateCardExpList();
+  // A deck card the answer's card list left out shows no growth rather than losing the win.
+  for (std::size_t slot = 0; slot < before.size() && slot < after.size(); ++slot) {
+    if (before[slot] && !after[slot]) after[slot] = before[slot];
+  }
   resultData_.emplace(BattleCardModel::CreateCharaStatusList(before, after), receivedRewards.value_or(ReceivedRewards::value_type{}),
                       clearedSec, std::move(challengesAchieved), std::move(rankingEventBattleScoreResultData));
   parent_.UnitModel().ForceRemoveAllEnemyUnit();
