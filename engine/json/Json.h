@@ -161,7 +161,7 @@ class RecordInfo {
   std::vector<std::size_t> offsets;
   std::vector<std::string> prefixes;  // "\"key\":" of each member
   // key"\0... padded for RawKeyIs (Scanner.h), compared against the raw text; empty for a key that
-  // would be escaped in JSON, whose raw text differs from it
+  // is not ASCII that JSON leaves unescaped, which is only ever found by its unescaped text
   std::vector<std::string> quoted;
   void (*onDeserialized)(void*);
 

@@ -762,11 +762,9 @@ bool ReadPadded(od::parser& parser, const ParseBuffer& text, void* out, bool (*r
 
 // The scanner's reading when it reads the whole document; else the general reader's, from a new value.
 bool ScanOrRead(Slot& slot, const ParseBuffer& text, void* out, const DocumentReader& reader, Error& error) {
-  if (IsValidUtf8(text.text())) {
-    Scanner scanner(text);
-    if (reader.scan(out, scanner) && scanner.AtEnd()) return true;
-    reader.reset(out);
-  }
+  Scanner scanner(text);
+  if (reader.scan(out, scanner) && scanner.AtEnd()) return true;
+  reader.reset(out);
   return ReadPadded(slot.parser, text, out, reader.read, error);
 }
 
@@ -835,8 +833,9 @@ RecordInfo::RecordInfo(std::span<const FieldInfo> fieldList, std::vector<std::si
     Writer(prefix).String(fields[i].key);
     prefix.push_back(':');
     prefixes.push_back(std::move(prefix));
+    // Compared raw, a key must read as itself: ASCII that JSON does not escape.
     const bool plain = std::none_of(fields[i].key.begin(), fields[i].key.end(), [](char c) {
-      return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+      return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80;
     });
     std::string q;
     if (plain) {

@@ -21,8 +21,9 @@ bool Scanner::TakeEscapedText(const char* start, const char* stop, std::string_v
   for (;;) {
     if (*stop != '\\' || !TakeEscape(scratch)) return false;
     start = p_;
-    stop = EndOfPlainRun(p_);
-    if (stop >= end_) return false;
+    const PlainRun run = PlainRunAt(p_);
+    stop = run.stop;
+    if (stop >= end_ || (run.wide && !CheckedFrom(start))) return false;
     scratch.append(start, static_cast<std::size_t>(stop - start));
     p_ = stop + 1;
     if (*stop == '"') {

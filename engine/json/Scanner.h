@@ -7,6 +7,9 @@
 // general reader then reads the whole document again and its verdict holds, errors included.
 //
 // Steps that take a value skip the blanks before it; Take and Peek skip those before their character.
+//
+// Outside texts only ASCII is ever taken, so the document is checked for valid UTF-8 from the first
+// text that holds anything else, once, to its end: a document of ASCII is not checked at all.
 
 #include <bit>
 #include <cstdint>
@@ -22,29 +25,52 @@
 
 namespace engine::json::detail {
 
-// The first byte at or after p that ends a plain run of text: a quote, a backslash or a control
-// character. The zeroed padding after every text in a parse buffer stops it. 64 bytes a step, so
-// that nearly all keys and texts end in the first one and the loop's exit is predicted.
+// A plain run of text: its end, the first byte that is a quote, a backslash or a control
+// character, and whether any byte before it is outside ASCII.
+struct PlainRun {
+  const char* stop;
+  bool wide;
+};
+
+// The plain run at p. The zeroed padding after every text in a parse buffer stops it. 64 bytes a
+// step, so that nearly all keys and texts end in the first one and the loop's exit is predicted.
 #if defined(__SSE2__)
-inline std::uint64_t PlainRunEnds(const char* p) {
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i ends = _mm_or_si128(
-      _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
-      _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes));
-  return static_cast<std::uint32_t>(_mm_movemask_epi8(ends));
+struct PlainRunMasks {
+  std::uint64_t ends;
+  std::uint64_t wide;
+};
+
+inline PlainRunMasks PlainRunMasksAt(const char* p) {
+  PlainRunMasks masks{0, 0};
+  for (int i = 0; i < 4; ++i) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+    const __m128i ends = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+        _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes));
+    masks.ends |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(ends))} << (16 * i);
+    masks.wide |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(bytes))} << (16 * i);
+  }
+  return masks;
 }
 
-inline const char* EndOfPlainRun(const char* p) {
+inline PlainRun PlainRunAt(const char* p) {
+  std::uint64_t wide = 0;
   for (;; p += 64) {
-    const std::uint64_t ends =
-        PlainRunEnds(p) | PlainRunEnds(p + 16) << 16 | PlainRunEnds(p + 32) << 32 | PlainRunEnds(p + 48) << 48;
-    if (ends) return p + std::countr_zero(ends);
+    const PlainRunMasks masks = PlainRunMasksAt(p);
+    if (masks.ends) {
+      const int at = std::countr_zero(masks.ends);
+      return {p + at, (wide | (masks.wide & ((std::uint64_t{1} << at) - 1))) != 0};
+    }
+    wide |= masks.wide;
   }
 }
 #else
-inline const char* EndOfPlainRun(const char* p) {
-  while (*p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20) ++p;
-  return p;
+inline PlainRun PlainRunAt(const char* p) {
+  bool wide = false;
+  for (; *p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20; ++p) {
+    wide = wide || static_cast<unsigned char>(*p) >= 0x80;
+  }
+  return {p, wide};
 }
 #endif
 
@@ -179,9 +205,9 @@ class Scanner {
     SkipBlanks();
     if (*p_ != '"') return false;
     const char* start = ++p_;
-    const char* stop = EndOfPlainRun(p_);
+    const auto [stop, wide] = PlainRunAt(p_);
     // Past the end lie the wrapper's ']' and then zeroes, which stop the run.
-    if (stop >= end_) return false;
+    if (stop >= end_ || (wide && !CheckedFrom(start))) return false;
     p_ = stop + 1;
     if (*stop == '"') {
       out = std::string_view(start, static_cast<std::size_t>(stop - start));
@@ -191,10 +217,44 @@ class Scanner {
   }
   bool TakeText(std::string_view& out) { return TakeText(out, scratch_); }
 
+  // A member "key":"text" written without blanks or escapes in the 64 bytes at the next token,
+  // as nearly every entry of a text table is: both found with one look at the bytes. False, with
+  // nothing taken, for anything else.
+  bool TakeKeyAndText(std::string_view& key, std::string_view& text) {
+#if defined(__SSE2__)
+    SkipBlanks();
+    if (*p_ != '"') return false;
+    const char* start = p_ + 1;
+    const PlainRunMasks masks = PlainRunMasksAt(start);
+    if (!masks.ends) return false;
+    const int keyEnd = std::countr_zero(masks.ends);
+    if (keyEnd > 60 || start[keyEnd] != '"' || start[keyEnd + 1] != ':' || start[keyEnd + 2] != '"') return false;
+    const std::uint64_t after = masks.ends >> (keyEnd + 3);
+    if (!after) return false;
+    const int textEnd = keyEnd + 3 + std::countr_zero(after);
+    if (start[textEnd] != '"') return false;
+    const std::uint64_t inside = ((std::uint64_t{1} << keyEnd) - 1) | (((std::uint64_t{1} << textEnd) - 1) & ~((std::uint64_t{1} << (keyEnd + 3)) - 1));
+    if ((masks.wide & inside) && !CheckedFrom(start)) return false;
+    key = std::string_view(start, static_cast<std::size_t>(keyEnd));
+    text = std::string_view(start + keyEnd + 3, static_cast<std::size_t>(textEnd - keyEnd - 3));
+    p_ = start + textEnd + 1;
+    return true;
+#else
+    (void)key;
+    (void)text;
+    return false;
+#endif
+  }
+
   // Any value, checked as strictly as the general reader checks a value it ignores.
   bool SkipValue();
 
  private:
+  // Whether the document is valid UTF-8 from start, a text's first byte, to its end.
+  bool CheckedFrom(const char* start) {
+    if (!checked_) checked_ = IsValidUtf8(std::string_view(start, static_cast<std::size_t>(end_ - start)));
+    return checked_;
+  }
   bool TakeEscapedText(const char* start, const char* stop, std::string_view& out, std::string& scratch);
   // The escape after a backslash at p_ - 1, appended to out.
   bool TakeEscape(std::string& out);
@@ -203,6 +263,7 @@ class Scanner {
   const char* p_;
   const char* end_;
   int depth_ = 0;
+  bool checked_ = false;  // the document is valid UTF-8 from some text on, every later one included
   std::string scratch_;
 };
 

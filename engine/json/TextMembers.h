@@ -20,7 +20,7 @@ namespace engine::json {
 
 template <class Member, class Entry>
 bool ReadTextMembers(const ParseBuffer& text, Member&& member, Entry&& entry) {
-  if (!text.padded() || !detail::IsValidUtf8(text.text())) return false;
+  if (!text.padded()) return false;
   detail::Scanner scan(text);
   std::string keyScratch, textScratch;
   std::string_view name, key, body;
@@ -32,6 +32,10 @@ bool ReadTextMembers(const ParseBuffer& text, Member&& member, Entry&& entry) {
       if (!scan.Take(':') || !scan.Take('{')) return false;
       if (scan.Peek('}')) continue;
       do {
+        if (scan.TakeKeyAndText(key, body)) {
+          if (keep) entry(key, body, false);
+          continue;
+        }
         if (!scan.TakeText(key, keyScratch) || !scan.Take(':')) return false;
         const bool isNull = scan.TakeNull();
         if (!isNull && !scan.TakeText(body, textScratch)) return false;

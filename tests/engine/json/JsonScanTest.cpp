@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "engine/json/Scanner.h"
+#include "Mutations.h"
 
 namespace json = engine::json;
 
@@ -95,6 +98,10 @@ TEST(JsonScan, ReadsAsTheGeneralReaderDoes) {
       R"({"i\u0064":4,"default":5,"a\\b":6,"a\b":7})", R"({"name":"a\"b\\c\/\b\f\n\r\t\u00e9\u20ac"})",
       R"({"name":"\ud83d\ude00"})", R"({"name":"\ud800"})", R"({"name":"\x"})", R"({"name":"a)",
       "{\"name\":\"a\x01\"}", "{\"name\":\"\xc3\xa9\"}", "{\"name\":\"\xc3\"}", R"({"words":["\u0041",""]})",
+      // UTF-8, valid or not, in texts, keys and between tokens, before and after other non-ASCII.
+      "{\"name\":\"\xc3\xa9\",\"note\":\"\xff\"}", "{\"name\":\"a\",\"note\":\"\xc3\x28\"}",
+      "{\"name\":\"\xe2\x82\xac\",\"id\":1\xff}", "{\"id\":1\xc3\xa9}", "{\"\xff\":1}", "{\"\xc3\xa9\":1,\"id\":2}",
+      "{\"zz\":\"\xc3\x28\",\"id\":2}", "{\"words\":[\"\xc3\xa9\\n\xc3\xa9\",\"\xc3\"]}",
       // Nested records are built anew; optionals take null.
       R"({"part":{"ids":[1]},"part":{"id":9}})", R"({"maybe":4,"maybe":null,"note":null})", R"({"part":null})",
       R"({"parts":[{"id":1,"ids":[2]},{"ids":[]}],"parts":[{}]})", R"({"bits":[true,false,true]})",
@@ -104,6 +111,15 @@ TEST(JsonScan, ReadsAsTheGeneralReaderDoes) {
       R"({"id":1} x)", R"({"id":1}})", R"({"id":1,})", R"({"id" 1})", R"({"id":1 "at":2})", R"({,"id":1})",
       R"({"id":1)", R"({"x":)", R"({"x":[})", R"({"x":{"a"}})", R"({"x":{"a":1,}})", R"({"x":1e400,"y":-0.0})",
       R"({"x":0e40000000000000000000})", R"({"x":1.})", R"({"x":.5})", R"({"x":[[[[]]]]})",
+      // Invalid JSON inside members that nothing reads is still invalid.
+      R"({"id":7,"junk":tru})", R"({"id":7,"junk":01})", R"({"junk":-01,"id":7})", R"({"junk":[00]})",
+      R"({"junk":{"a":1.2.3}})", R"({"junk":"\x"})", R"({"junk":"\u12"})", R"({"junk":1e})", R"({"junk":1e+})",
+      R"({"junk":-})", R"({"junk":[1,]})", R"({"junk":{"a":1,}})", R"({"junk":{"a"}})", R"({"junk":nul})",
+      "{\"junk\":\"\xed\xa0\x80\"}", "{\"junk\":\"\xc0\xaf\"}", "{\"junk\":[\"\xf4\x90\x80\x80\"]}",
+      // Numbers of any length where nothing reads them; long ones where something does.
+      R"({"junk":123456789012345678901234567890.123456789e-123456789})", R"({"junk":-0.0e0})",
+      R"({"ratio":0.95000000000000000000})", R"({"at":-9223372036854775808})", R"({"at":-9223372036854775809})",
+      R"({"flags":18446744073709551616})", R"({"id":1.2.3})", R"({"name":"\x"})",
   };
   for (const char* text : texts) ExpectAsTheGeneralReader<Sample>(text);
   ExpectAsTheGeneralReader<Sample>(R"({"grid":)" + deep + "}");
@@ -188,4 +204,137 @@ TEST(JsonScan, RandomDocumentsReadAsTheGeneralReaderReadsThem) {
     }
     ExpectAsTheGeneralReader<Sample>(doc + "}");
   }
+}
+
+namespace {
+
+// Documents of every member of Sample, with values of all the forms JSON has, unknown members
+// holding anything, blanks, raw and escaped UTF-8 and texts longer than the scanner's steps.
+class SampleWriter {
+ public:
+  explicit SampleWriter(json_test::Mutator& m) : m_(m) {}
+
+  std::string Document() {
+    std::string doc = "{";
+    for (int n = m_.Pick(10), i = 0; i < n; ++i) {
+      if (i) doc += ",";
+      doc += Blank() + Member() + Blank();
+    }
+    return doc + Blank() + "}";
+  }
+
+ private:
+  template <std::size_t N>
+  std::string Any(const char* const (&options)[N]) {
+    return options[m_.Pick(static_cast<int>(N))];
+  }
+  std::string Blank() { return m_.Pick(5) == 0 ? Any({" ", "\n", "\t", "\r", "  "}) : ""; }
+  std::string Number() {
+    if (m_.Pick(3)) return Any({"0", "1", "-1", "42", "12345678", "-99"});
+    return Any({"0", "7", "-7", "99999999", "100000000", "-12345678", "2147483647", "-2147483648", "2147483648",
+                "127", "-129", "255", "4294967295", "4294967296", "123456789012345678", "1234567890123456789",
+                "-9223372036854775808", "9223372036854775807", "18446744073709551616",
+                "123456789012345678901234567890", "-0", "1.5", "-0.0", "1e3", "2E-2", "0.95000000000000000000",
+                "1e400", "0e40000000000000000000"});
+  }
+  std::string Text() {
+    std::string s = "\"";
+    for (int n = m_.Pick(5), i = 0; i < n; ++i) {
+      s += Any({"plain", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\\n", "\\u00e9", "\\u20ac", "\\ud83d\\ude00",
+                "\\\"", "\\\\", "\\/", " ", "x", "0123456789012345678901234567890123456789012345678901234567890123456789"});
+    }
+    return s + "\"";
+  }
+  std::string List(std::string (SampleWriter::*element)()) {
+    std::string s = "[" + Blank();
+    for (int n = m_.Pick(5), i = 0; i < n; ++i) s += (i ? "," : "") + Blank() + (this->*element)() + Blank();
+    return s + "]";
+  }
+  std::string Bool() { return Any({"true", "false"}); }
+  std::string OrNull(std::string value) { return m_.Pick(4) == 0 ? "null" : value; }
+  std::string Junk(int depth) {
+    switch (depth > 3 ? m_.Pick(4) : m_.Pick(6)) {
+      case 0: return Number();
+      case 1: return Text();
+      case 2: return Any({"true", "false", "null"});
+      case 3: return Any({"[]", "{}", "\"\""});
+      case 4: {
+        std::string s = "[";
+        for (int n = m_.Pick(4), i = 0; i < n; ++i) s += (i ? "," : "") + Blank() + Junk(depth + 1);
+        return s + "]";
+      }
+      default: {
+        std::string s = "{";
+        for (int n = m_.Pick(4), i = 0; i < n; ++i) s += (i ? "," : "") + Text() + Blank() + ":" + Junk(depth + 1);
+        return s + "}";
+      }
+    }
+  }
+  std::string Part() {
+    std::string s = "{";
+    if (m_.Pick(2)) s += R"("id":)" + Number();
+    if (m_.Pick(2)) s += std::string(s.size() > 1 ? "," : "") + R"("ids":)" + List(&SampleWriter::Number);
+    return s + "}";
+  }
+  std::string Member() {
+    switch (m_.Pick(20)) {
+      case 0: return R"("id":)" + Number();
+      case 1: return R"("at":)" + Number();
+      case 2: return R"("flags":)" + Number();
+      case 3: return R"("small":)" + Number();
+      case 4: return R"("on":)" + Bool();
+      case 5: return R"("kind":)" + Number();
+      case 6: return R"("name":)" + Text();
+      case 7: return R"("list":)" + List(&SampleWriter::Number);
+      case 8: return R"("words":)" + List(&SampleWriter::Text);
+      case 9: return R"("bits":)" + List(&SampleWriter::Bool);
+      case 10: return R"("maybe":)" + OrNull(Number());
+      case 11: return R"("note":)" + OrNull(Text());
+      case 12: return R"("part":)" + OrNull(Part());
+      case 13: return R"("parts":)" + List(&SampleWriter::Part);
+      case 14: return R"("grid":[)" + List(&SampleWriter::Number) + "]";
+      case 15: return R"("ratio":)" + Number();
+      case 16: return Any({R"("default":)", R"("a\\b":)", R"("i\u0064":)"}) + Number();
+      default: return Text() + Blank() + ":" + Blank() + Junk(0);
+    }
+  }
+
+  json_test::Mutator& m_;
+};
+
+// The scanner alone over text: whether it read the whole document, and into what.
+std::optional<std::string> ScannedAlone(const std::string& text) {
+  json::ParseBuffer buffer;
+  auto bytes = buffer.Resize(text.size());
+  std::copy(text.begin(), text.end(), bytes.begin());
+  json::detail::Scanner scanner(buffer);
+  Sample sample;
+  if (!json::detail::kDocumentReader<Sample>.scan(&sample, scanner) || !scanner.AtEnd()) return std::nullopt;
+  return json::Write(sample);
+}
+
+}  // namespace
+
+// Thousands of documents, valid and changed in one to three places: whatever the scanner reads
+// whole, the general reader reads to the same value, and every read ends as the general reader's.
+TEST(JsonScan, GeneratedAndChangedDocumentsReadAsTheGeneralReaderReadsThem) {
+  json_test::Mutator mutator(2026);
+  SampleWriter writer(mutator);
+  int scannedValid = 0, scannedChanged = 0;
+  for (int round = 0; round < 5000; ++round) {
+    const std::string valid = writer.Document();
+    const std::string texts[] = {valid, mutator.Mutate(valid), mutator.Mutate(valid)};
+    for (const std::string& text : texts) {
+      const auto general = ReadByTheGeneralReader<Sample>(text);
+      if (const auto scanned = ScannedAlone(text)) {
+        ASSERT_TRUE(general) << text << "\n" << general.error().Message();
+        ASSERT_EQ(*scanned, json::Write(*general)) << text;
+        ++(&text == &texts[0] ? scannedValid : scannedChanged);
+      }
+      ExpectAsTheGeneralReader<Sample>(text);
+    }
+  }
+  // The scanner must have taken a fair share of both, or the comparison shows little.
+  EXPECT_GT(scannedValid, 1000);
+  EXPECT_GT(scannedChanged, 150);
 }
