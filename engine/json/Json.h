@@ -357,36 +357,39 @@ struct Codec<std::optional<T>> {
   }
 };
 
+namespace detail {
+
+// One element more at the end of the list at context, filled by take (a read or a scan); a
+// std::vector<bool> has no element to fill in place.
+template <class T, class Take>
+bool AppendElement(void* context, Take&& take) {
+  auto& list = *static_cast<std::vector<T>*>(context);
+  if constexpr (std::is_same_v<T, bool>) {
+    bool b;
+    if (!take(b)) return false;
+    list.push_back(b);
+    return true;
+  } else {
+    return take(list.emplace_back());
+  }
+}
+
+}  // namespace detail
+
 template <class T>
 struct Codec<std::vector<T>> {
   static bool Read(ValueReader& r, std::vector<T>& out) {
     out.clear();
     if constexpr (std::is_same_v<T, std::int32_t>) return detail::ReadInt32List(r, out);
     return detail::ReadArray(r, &out, [](void* context, ValueReader& value) {
-      auto& list = *static_cast<std::vector<T>*>(context);
-      if constexpr (std::is_same_v<T, bool>) {
-        bool b;
-        if (!Codec<bool>::Read(value, b)) return false;
-        list.push_back(b);
-        return true;
-      } else {
-        return Codec<T>::Read(value, list.emplace_back());
-      }
+      return detail::AppendElement<T>(context, [&](T& element) { return Codec<T>::Read(value, element); });
     });
   }
   static bool Scan(detail::Scanner& s, std::vector<T>& out) {
     out.clear();
     if constexpr (std::is_same_v<T, std::int32_t>) return detail::ScanInt32List(s, out);
     return detail::ScanArray(s, &out, [](void* context, detail::Scanner& scanner) {
-      auto& list = *static_cast<std::vector<T>*>(context);
-      if constexpr (std::is_same_v<T, bool>) {
-        bool b;
-        if (!Codec<bool>::Scan(scanner, b)) return false;
-        list.push_back(b);
-        return true;
-      } else {
-        return Codec<T>::Scan(scanner, list.emplace_back());
-      }
+      return detail::AppendElement<T>(context, [&](T& element) { return Codec<T>::Scan(scanner, element); });
     });
   }
   static void Write(Writer& w, const std::vector<T>& v) {

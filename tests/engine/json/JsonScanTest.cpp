@@ -80,8 +80,8 @@ TEST(JsonScan, ReadsAsTheGeneralReaderDoes) {
   const std::string deep = std::string(80, '[') + std::string(80, ']');
   const char* texts[] = {
       R"({})",
-      R"({"id":1,"at":2,"flags":3,"small":4,"on":true,"kind":2,"name":"n","list":[1,2],"words":["a","b"],)"
-      R"("bits":[true,false],"maybe":null,"note":"x","part":{"ids":[3]},"parts":[{"id":1},{}],"grid":[[1],[]]})",
+      (R"({"id":1,"at":2,"flags":3,"small":4,"on":true,"kind":2,"name":"n","list":[1,2],"words":["a","b"],)"
+       R"("bits":[true,false],"maybe":null,"note":"x","part":{"ids":[3]},"parts":[{"id":1},{}],"grid":[[1],[]]})"),
       // Integers at and past the edges of their members, and the forms only the general reader takes.
       R"({"id":2147483647,"small":-128,"flags":4294967295,"at":-999999999999999999})",
       R"({"id":-2147483648,"at":1000000000000000000,"flags":0})",
