@@ -212,7 +212,7 @@ namespace {
 // holding anything, blanks, raw and escaped UTF-8 and texts longer than the scanner's steps.
 class SampleWriter {
  public:
-  explicit SampleWriter(json_test::Mutator& m) : m_(m) {}
+  explicit SampleWriter(engine::testing::Mutator& m) : m_(m) {}
 
   std::string Document() {
     std::string doc = "{";
@@ -299,7 +299,7 @@ class SampleWriter {
     }
   }
 
-  json_test::Mutator& m_;
+  engine::testing::Mutator& m_;
 };
 
 // The scanner alone over text: whether it read the whole document, and into what.
@@ -318,7 +318,7 @@ std::optional<std::string> ScannedAlone(const std::string& text) {
 // Thousands of documents, valid and changed in one to three places: whatever the scanner reads
 // whole, the general reader reads to the same value, and every read ends as the general reader's.
 TEST(JsonScan, GeneratedAndChangedDocumentsReadAsTheGeneralReaderReadsThem) {
-  json_test::Mutator mutator(2026);
+  engine::testing::Mutator mutator(2026);
   SampleWriter writer(mutator);
   int scannedValid = 0, scannedChanged = 0;
   for (int round = 0; round < 5000; ++round) {

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-namespace json_test {
+namespace engine::testing {
 
 class Mutator {
  public:
@@ -52,4 +52,4 @@ class Mutator {
   std::mt19937 random_;
 };
 
-}  // namespace json_test
+}  // namespace engine::testing

@@ -122,7 +122,7 @@ namespace {
 
 // Text tables of several members, with keys and texts of raw and escaped UTF-8, of lengths
 // around the scanner's 64-byte steps, nulls, repeated keys and blanks.
-std::string TextTable(json_test::Mutator& m) {
+std::string TextTable(engine::testing::Mutator& m) {
   auto piece = [&] {
     const char* const pieces[] = {"a", "key", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\\n", "\\u00e9",
                                   "\\ud83d\\ude00", "\\\"", "\\\\", " ", "0123456789012345678901234567890123456789"};
@@ -150,7 +150,7 @@ std::string TextTable(json_test::Mutator& m) {
 // Thousands of tables, valid and changed in one to three places: what the scanner reads whole,
 // the general reader reads too, to the same entries in the same order.
 TEST(TextMembers, GeneratedAndChangedTablesReadAsTheGeneralReaderReadsThem) {
-  json_test::Mutator mutator(11);
+  engine::testing::Mutator mutator(11);
   int scannedValid = 0, scannedChanged = 0;
   for (int round = 0; round < 4000; ++round) {
     const std::string valid = TextTable(mutator);
