@@ -16,7 +16,8 @@
 // Each entry is a member whose key is its own name, or a (member, "key") pair for a key that is
 // no valid member name (a keyword, a leading digit). Up to 250 entries. A derived record lists
 // the members of its base as well, first. Records and their members are default-constructible.
-// A record may declare `void OnDeserialized()`; the reader calls it once the record is filled.
+// A record may declare `void OnDeserialized()`; the reader calls it once the record is filled. It
+// may also run on a record that is then dropped (see below), so it changes nothing but its record.
 //
 // The rules, the same for every record:
 // - Only declared members take part, under their keys; other members are ignored both ways.
@@ -47,6 +48,11 @@
 //
 // The whole text must be valid JSON, the values of ignored keys included. Numbers are read
 // exactly (the nearest double to the decimal text, however many digits it has).
+//
+// A scanner of the layer's own (Scanner.h) reads each document first, in one pass straight into
+// the value. Where it meets anything it does not read exactly as the general reader over simdjson
+// would, it gives up; the value is made anew and the general reader reads the document, so the
+// result and every error are the general reader's.
 //
 // Read copies the text into a buffer laid out for the parser. A text made to be read, such as a
 // zip entry, can be written straight into such a buffer instead:
@@ -106,6 +112,11 @@ class ParseBuffer {
 // A value inside the parser; only the layer's own .cpp files see into it.
 class ValueReader;
 
+namespace detail {
+// The reader's own scanner (Scanner.h), tried on every document before the general reader.
+class Scanner;
+}  // namespace detail
+
 // Appends compact JSON to a string.
 class Writer {
  public:
@@ -127,13 +138,14 @@ class Writer {
 namespace detail {
 
 // Members of these types are filled by the reader itself; the rest go through their Codec.
-enum class FieldKind : std::uint8_t { Other, Bool, Int32, Int64, Double, String };
+enum class FieldKind : std::uint8_t { Other, Bool, Int32, Int64, Double, String, Int32List };
 
 struct FieldInfo {
   std::string_view key;
   FieldKind kind;
   void* (*locate)(void* record);
   bool (*read)(void* member, ValueReader& value);
+  bool (*scan)(void* member, Scanner& scanner);
   void (*write)(const void* member, Writer& writer);
 };
 
@@ -148,7 +160,9 @@ class RecordInfo {
   std::span<const FieldInfo> fields;
   std::vector<std::size_t> offsets;
   std::vector<std::string> prefixes;  // "\"key\":" of each member
-  std::vector<std::string> quoted;    // key"\0... padded to 8 bytes, compared against the raw text
+  // key"\0... padded for RawKeyIs (Scanner.h), compared against the raw text; empty for a key that
+  // is not ASCII that JSON leaves unescaped, which is only ever found by its unescaped text
+  std::vector<std::string> quoted;
   void (*onDeserialized)(void*);
 
  private:
@@ -186,6 +200,26 @@ bool ReadDocument(std::string_view text, void* out, bool (*read)(void* out, Valu
 bool ReadDocument(const ParseBuffer& text, void* out, bool (*read)(void* out, ValueReader& value),
                   Error& error);
 
+// The scanning steps: each gives up with false on anything it leaves to the general reader.
+bool ScanNull(Scanner& s);  // consumes the value when it is null
+bool ScanBool(Scanner& s, bool& out);
+bool ScanSigned(Scanner& s, std::int64_t& out, std::int64_t min, std::int64_t max);
+bool ScanUnsigned(Scanner& s, std::uint64_t& out, std::uint64_t max);
+bool ScanString(Scanner& s, std::string& out);
+bool ScanArray(Scanner& s, void* context, bool (*element)(void* context, Scanner& scanner));
+bool ScanInt32List(Scanner& s, std::vector<std::int32_t>& out);
+bool ScanRecord(Scanner& s, void* record, const RecordInfo& info);
+
+// How a document of one type is read: scanned first, and when the scanner gives up, reset to a
+// new value and read again by the general reader.
+struct DocumentReader {
+  bool (*scan)(void* out, Scanner& scanner);
+  void (*reset)(void* out);
+  bool (*read)(void* out, ValueReader& value);
+};
+bool ReadDocument(std::string_view text, void* out, const DocumentReader& reader, Error& error);
+bool ReadDocument(const ParseBuffer& text, void* out, const DocumentReader& reader, Error& error);
+
 // Whether the text is valid UTF-8.
 bool IsValidUtf8(std::string_view text);
 
@@ -201,6 +235,7 @@ struct Codec;
 template <>
 struct Codec<bool> {
   static bool Read(ValueReader& r, bool& out) { return detail::ReadBool(r, out); }
+  static bool Scan(detail::Scanner& s, bool& out) { return detail::ScanBool(s, out); }
   static void Write(Writer& w, bool v) { w.Bool(v); }
 };
 
@@ -217,6 +252,18 @@ struct Codec<T> {
     } else {
       std::uint64_t v;
       if (!detail::ReadUnsigned(r, v, std::numeric_limits<T>::max())) return false;
+      out = static_cast<T>(v);
+    }
+    return true;
+  }
+  static bool Scan(detail::Scanner& s, T& out) {
+    if constexpr (std::is_signed_v<T>) {
+      std::int64_t v;
+      if (!detail::ScanSigned(s, v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max())) return false;
+      out = static_cast<T>(v);
+    } else {
+      std::uint64_t v;
+      if (!detail::ScanUnsigned(s, v, std::numeric_limits<T>::max())) return false;
       out = static_cast<T>(v);
     }
     return true;
@@ -240,12 +287,20 @@ struct Codec<T> {
     out = static_cast<T>(u);
     return true;
   }
+  static bool Scan(detail::Scanner& s, T& out) {
+    Underlying u;
+    if (!Codec<Underlying>::Scan(s, u)) return false;
+    out = static_cast<T>(u);
+    return true;
+  }
   static void Write(Writer& w, T v) { Codec<Underlying>::Write(w, static_cast<Underlying>(v)); }
 };
 
 template <>
 struct Codec<double> {
   static bool Read(ValueReader& r, double& out) { return detail::ReadDouble(r, out); }
+  // Numbers that need not be integers are the general reader's.
+  static bool Scan(detail::Scanner&, double&) { return false; }
   static void Write(Writer& w, double v) { w.Double(v); }
 };
 
@@ -257,18 +312,21 @@ struct Codec<float> {
     out = static_cast<float>(d);
     return true;
   }
+  static bool Scan(detail::Scanner&, float&) { return false; }
   static void Write(Writer& w, float v) { w.Float(v); }
 };
 
 template <>
 struct Codec<std::string> {
   static bool Read(ValueReader& r, std::string& out) { return detail::ReadString(r, out); }
+  static bool Scan(detail::Scanner& s, std::string& out) { return detail::ScanString(s, out); }
   static void Write(Writer& w, const std::string& v) { w.String(v); }
 };
 
 template <>
 struct Codec<Value> {
   static bool Read(ValueReader& r, Value& out) { return detail::ReadJsonValue(r, out); }
+  static bool Scan(detail::Scanner&, Value&) { return false; }
   static void Write(Writer& w, const Value& v) { detail::WriteJsonValue(w, v); }
 };
 
@@ -282,6 +340,14 @@ struct Codec<std::optional<T>> {
     out.emplace();
     return Codec<T>::Read(r, *out);
   }
+  static bool Scan(detail::Scanner& s, std::optional<T>& out) {
+    if (detail::ScanNull(s)) {
+      out.reset();
+      return true;
+    }
+    out.emplace();
+    return Codec<T>::Scan(s, *out);
+  }
   static void Write(Writer& w, const std::optional<T>& v) {
     if (v) {
       Codec<T>::Write(w, *v);
@@ -291,21 +357,39 @@ struct Codec<std::optional<T>> {
   }
 };
 
+namespace detail {
+
+// One element more at the end of the list at context, filled by take (a read or a scan); a
+// std::vector<bool> has no element to fill in place.
+template <class T, class Take>
+bool AppendElement(void* context, Take&& take) {
+  auto& list = *static_cast<std::vector<T>*>(context);
+  if constexpr (std::is_same_v<T, bool>) {
+    bool b;
+    if (!take(b)) return false;
+    list.push_back(b);
+    return true;
+  } else {
+    return take(list.emplace_back());
+  }
+}
+
+}  // namespace detail
+
 template <class T>
 struct Codec<std::vector<T>> {
   static bool Read(ValueReader& r, std::vector<T>& out) {
     out.clear();
     if constexpr (std::is_same_v<T, std::int32_t>) return detail::ReadInt32List(r, out);
     return detail::ReadArray(r, &out, [](void* context, ValueReader& value) {
-      auto& list = *static_cast<std::vector<T>*>(context);
-      if constexpr (std::is_same_v<T, bool>) {
-        bool b;
-        if (!Codec<bool>::Read(value, b)) return false;
-        list.push_back(b);
-        return true;
-      } else {
-        return Codec<T>::Read(value, list.emplace_back());
-      }
+      return detail::AppendElement<T>(context, [&](T& element) { return Codec<T>::Read(value, element); });
+    });
+  }
+  static bool Scan(detail::Scanner& s, std::vector<T>& out) {
+    out.clear();
+    if constexpr (std::is_same_v<T, std::int32_t>) return detail::ScanInt32List(s, out);
+    return detail::ScanArray(s, &out, [](void* context, detail::Scanner& scanner) {
+      return detail::AppendElement<T>(context, [&](T& element) { return Codec<T>::Scan(scanner, element); });
     });
   }
   static void Write(Writer& w, const std::vector<T>& v) {
@@ -350,6 +434,7 @@ struct Codec<OrderedMap<K, V>> {
     out.FinishAppending();
     return ok;
   }
+  static bool Scan(detail::Scanner&, OrderedMap<K, V>&) { return false; }
   static void Write(Writer& w, const OrderedMap<K, V>& m) {
     w.Char('{');
     bool first = true;
@@ -374,19 +459,24 @@ template <detail::JsonRecord T>
 struct Codec<T> {
   // The target is freshly constructed: members the text lacks keep their defaults.
   static bool Read(ValueReader& r, T& out) { return detail::ReadRecord(r, &out, T::VantorJsonInfo()); }
+  static bool Scan(detail::Scanner& s, T& out) { return detail::ScanRecord(s, &out, T::VantorJsonInfo()); }
   static void Write(Writer& w, const T& v) { detail::WriteRecord(w, &v, T::VantorJsonInfo()); }
 };
 
 namespace detail {
 
+template <class T>
+constexpr DocumentReader kDocumentReader{
+    [](void* out, Scanner& s) { return Codec<T>::Scan(s, *static_cast<T*>(out)); },
+    [](void* out) { *static_cast<T*>(out) = T{}; },
+    [](void* out, ValueReader& r) { return Codec<T>::Read(r, *static_cast<T*>(out)); },
+};
+
 template <class T, class Text>
 Result<T> ReadText(const Text& text) {
   T value{};
   Error error;
-  bool ok = ReadDocument(
-      text, &value, [](void* out, ValueReader& r) { return Codec<T>::Read(r, *static_cast<T*>(out)); },
-      error);
-  if (!ok) return engine::Fail(std::move(error));
+  if (!ReadDocument(text, &value, kDocumentReader<T>, error)) return engine::Fail(std::move(error));
   return Result<T>(std::move(value));
 }
 
@@ -421,6 +511,13 @@ bool ReadMember(void* member, ValueReader& value) {
 }
 
 template <class M>
+bool ScanMember(void* member, Scanner& scanner) {
+  M& target = *static_cast<M*>(member);
+  if constexpr (JsonRecord<M>) target = M{};
+  return Codec<M>::Scan(scanner, target);
+}
+
+template <class M>
 void WriteMember(const void* member, Writer& writer) {
   Codec<M>::Write(writer, *static_cast<const M*>(member));
 }
@@ -432,6 +529,7 @@ constexpr FieldKind KindOf() {
   if constexpr (std::is_same_v<M, std::int64_t>) return FieldKind::Int64;
   if constexpr (std::is_same_v<M, double>) return FieldKind::Double;
   if constexpr (std::is_same_v<M, std::string>) return FieldKind::String;
+  if constexpr (std::is_same_v<M, std::vector<std::int32_t>>) return FieldKind::Int32List;
   return FieldKind::Other;
 }
 
@@ -440,7 +538,7 @@ constexpr FieldInfo MakeField(std::string_view key) {
   using M = std::remove_reference_t<decltype(std::declval<Self&>().*Member)>;
   return FieldInfo{key, KindOf<M>(),
                    [](void* record) -> void* { return &(static_cast<Self*>(record)->*Member); },
-                   &ReadMember<M>, &WriteMember<M>};
+                   &ReadMember<M>, &ScanMember<M>, &WriteMember<M>};
 }
 
 template <class T>

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "engine/json/Scanner.h"
 
 namespace od = simdjson::ondemand;
 
@@ -616,23 +617,6 @@ bool ReadObject(ValueReader& r, void* context, bool (*member)(void*, std::string
 
 namespace {
 
-// Whether the raw key text at raw (unescaped, closed by its quote) is the member's key.
-// The padded buffer lets the 8-byte loads run past the quote.
-bool RawKeyIs(const char* raw, const std::string& quoted, std::size_t length) {
-  const char* q = quoted.data();
-  std::size_t i = 0;
-  for (; i + 8 <= length; i += 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, raw + i, 8);
-    std::memcpy(&b, q + i, 8);
-    if (a != b) return false;
-  }
-  for (; i < length; ++i) {
-    if (raw[i] != q[i]) return false;
-  }
-  return true;
-}
-
 bool ReadField(ValueReader& child, char* base, const RecordInfo& info, std::size_t index) {
   const FieldInfo& field = info.fields[index];
   void* target = base + info.offsets[index];
@@ -649,6 +633,7 @@ bool ReadField(ValueReader& child, char* base, const RecordInfo& info, std::size
     case FieldKind::Bool: return ReadBool(child, *static_cast<bool*>(target));
     case FieldKind::Double: return ReadDouble(child, *static_cast<double*>(target));
     case FieldKind::String: return ReadString(child, *static_cast<std::string*>(target));
+    case FieldKind::Int32List:
     case FieldKind::Other: break;
   }
   return field.read(target, child);
@@ -669,7 +654,8 @@ bool ReadRecord(ValueReader& r, void* record, const RecordInfo& info) {
     od::field& f = field.value_unsafe();
     std::size_t index;
     // Texts usually list the members in declaration order: try the next one first.
-    if (next < count && RawKeyIs(f.key().raw(), info.quoted[next], info.fields[next].key.size() + 1)) {
+    if (next < count && !info.quoted[next].empty() &&
+        RawKeyIs(f.key().raw(), info.quoted[next], info.fields[next].key.size() + 1)) {
       index = next;
     } else {
       std::string_view key;
@@ -774,6 +760,14 @@ bool ReadPadded(od::parser& parser, const ParseBuffer& text, void* out, bool (*r
   return true;
 }
 
+// The scanner's reading when it reads the whole document; else the general reader's, from a new value.
+bool ScanOrRead(Slot& slot, const ParseBuffer& text, void* out, const DocumentReader& reader, Error& error) {
+  Scanner scanner(text);
+  if (reader.scan(out, scanner) && scanner.AtEnd()) return true;
+  reader.reset(out);
+  return ReadPadded(slot.parser, text, out, reader.read, error);
+}
+
 }  // namespace
 
 bool ReadDocument(std::string_view text, void* out, bool (*read)(void*, ValueReader&), Error& error) {
@@ -788,6 +782,20 @@ bool ReadDocument(const ParseBuffer& text, void* out, bool (*read)(void*, ValueR
   if (!text.padded()) return ReadDocument(std::string_view(), out, read, error);
   SlotLease lease;
   return ReadPadded(lease.slot().parser, text, out, read, error);
+}
+
+bool ReadDocument(std::string_view text, void* out, const DocumentReader& reader, Error& error) {
+  SlotLease lease;
+  Slot& slot = lease.slot();
+  auto bytes = slot.buffer.Resize(text.size());
+  if (!text.empty()) std::memcpy(bytes.data(), text.data(), text.size());
+  return ScanOrRead(slot, slot.buffer, out, reader, error);
+}
+
+bool ReadDocument(const ParseBuffer& text, void* out, const DocumentReader& reader, Error& error) {
+  if (!text.padded()) return ReadDocument(std::string_view(), out, reader, error);
+  SlotLease lease;
+  return ScanOrRead(lease.slot(), text, out, reader, error);
 }
 
 static_assert(ParseBuffer::kPadding >= simdjson::SIMDJSON_PADDING);
@@ -825,9 +833,16 @@ RecordInfo::RecordInfo(std::span<const FieldInfo> fieldList, std::vector<std::si
     Writer(prefix).String(fields[i].key);
     prefix.push_back(':');
     prefixes.push_back(std::move(prefix));
-    std::string q(fields[i].key);
-    q.push_back('"');
-    q.resize((q.size() + 7) / 8 * 8, '\0');
+    // Compared raw, a key must read as itself: ASCII that JSON does not escape.
+    const bool plain = std::none_of(fields[i].key.begin(), fields[i].key.end(), [](char c) {
+      return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80;
+    });
+    std::string q;
+    if (plain) {
+      q.assign(fields[i].key);
+      q.push_back('"');
+      q.resize(std::max<std::size_t>(32, (q.size() + 15) / 16 * 16), '\0');
+    }
     quoted.push_back(std::move(q));
   }
 }

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/json/TextMembers.h"
 
@@ -25,29 +30,58 @@ std::uint64_t Load32(const char* p) {
   return word;
 }
 
-// Eight bytes at a time, the last ones read whole rather than byte by byte, then mixed so that
-// the low bits, which pick the slot, depend on all of them.
+// Sixteen bytes a step in two lanes, the last sixteen read whole rather than byte by byte, so that
+// keys of 9 to 32 bytes, most of them, take the same branches; then mixed so that the low bits,
+// which pick the slot, depend on all of them.
 std::uint32_t HashOf(std::string_view s) {
   constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  constexpr std::uint64_t kMul2 = 0xC2B2AE3D27D4EB4Full;
   const char* p = s.data();
   const std::size_t n = s.size();
-  std::uint64_t h = n * kMul;
-  if (n >= 8) {
-    for (std::size_t i = 0; i + 8 < n; i += 8) {
-      h = (h ^ Load64(p + i)) * kMul;
-      h ^= h >> 32;
+  std::uint64_t a = n * kMul;
+  std::uint64_t b = 0;
+  if (n > 16) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) {
+      a = (a ^ Load64(p + i)) * kMul;
+      b = (b ^ Load64(p + i + 8)) * kMul2;
+      a ^= a >> 32;
+      b ^= b >> 29;
     }
-    h = (h ^ Load64(p + n - 8)) * kMul;
+    a ^= Load64(p + n - 16);
+    b ^= Load64(p + n - 8);
+  } else if (n >= 8) {
+    a ^= Load64(p);
+    b ^= Load64(p + n - 8);
   } else if (n >= 4) {
-    h = (h ^ (Load32(p) | Load32(p + n - 4) << 32)) * kMul;
+    a ^= Load32(p) | Load32(p + n - 4) << 32;
   } else if (n > 0) {
     const auto byte = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])); };
-    h = (h ^ (byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16)) * kMul;
+    a ^= byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
   }
+  std::uint64_t h = a * kMul ^ b * kMul2;
   h ^= h >> 29;
   h *= 0xBF58476D1CE4E5B9ull;
   h ^= h >> 32;
   return static_cast<std::uint32_t>(h);
+}
+
+// Copies n bytes 64 at a time, up to 63 more read and written past them: from a parse buffer,
+// whose padding follows its text, into the arena, which keeps kSlack bytes spare. Nearly all keys
+// and texts take one step.
+constexpr std::size_t kSlack = 64;
+
+void CopyPadded(char* out, const char* in, std::size_t n) {
+#if defined(__SSE2__)
+  std::size_t i = 0;
+  do {
+    for (std::size_t j = i; j < i + 64; j += 16) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + j)));
+    }
+    i += 64;
+  } while (i < n);
+#else
+  std::memcpy(out, in, n);
+#endif
 }
 
 // Lengths in the arena: seven bits a byte, low bits first, the high bit set on all but the last.
@@ -93,7 +127,7 @@ struct TextTable::Reading {
     std::string_view text;
     const bool isNull = json::detail::IsNull(value);
     if (!isNull && !json::detail::ReadStringView(value, text)) return false;
-    if (reading.inData) reading.table.AddRecord(key, text, isNull);
+    if (reading.inData) reading.table.AddRecord(key, text, isNull, false);
     return true;
   }
 };
@@ -106,8 +140,8 @@ void TextTable::Reserve(std::size_t bytes) {
   arenaCapacity_ = arenaSize_ + bytes;
 }
 
-void TextTable::AddRecord(std::string_view key, std::string_view text, bool isNull) {
-  const std::size_t most = 2 * kMaxLengthBytes + key.size() + text.size();
+void TextTable::AddRecord(std::string_view key, std::string_view text, bool isNull, bool padded) {
+  const std::size_t most = 2 * kMaxLengthBytes + key.size() + text.size() + kSlack;
   // Offsets, plus one, are kept in 32 bits.
   if (arenaSize_ + most >= std::numeric_limits<std::uint32_t>::max()) {
     throw std::length_error("text table larger than 4 GiB");
@@ -116,11 +150,16 @@ void TextTable::AddRecord(std::string_view key, std::string_view text, bool isNu
   char* out = arena_.get() + arenaSize_;
   std::size_t n = PutLength(out, key.size());
   n += PutLength(out + n, isNull ? 0 : text.size() + 1);
-  if (!key.empty()) std::memcpy(out + n, key.data(), key.size());
+  if (padded) {
+    CopyPadded(out + n, key.data(), key.size());
+    if (!isNull) CopyPadded(out + n + key.size(), text.data(), text.size());
+  } else {
+    if (!key.empty()) std::memcpy(out + n, key.data(), key.size());
+    if (!text.empty()) std::memcpy(out + n + key.size(), text.data(), text.size());
+  }
   n += key.size();
-  if (!text.empty()) std::memcpy(out + n, text.data(), text.size());
   arenaSize_ += n + text.size();
-  ++pending_;
+  pending_.push_back(HashOf(key));
 }
 
 TextTable::Record TextTable::RecordAt(std::size_t offset) const {
@@ -144,9 +183,9 @@ std::optional<std::string_view> TextTable::Find(std::string_view key) const {
 void TextTable::Clear() {
   arena_.reset();
   arenaSize_ = arenaCapacity_ = 0;
-  slots_.clear();
-  slots_.shrink_to_fit();
-  indexed_ = pending_ = live_ = 0;
+  slots_ = {};
+  pending_ = {};
+  indexed_ = live_ = 0;
 }
 
 std::size_t TextTable::FindRecord(std::string_view key) const {
@@ -174,48 +213,47 @@ void TextTable::Rehash(std::size_t slotCount) {
 }
 
 void TextTable::Index() {
-  if (pending_ == 0) return;
+  if (pending_.empty()) return;
   // Every new record may hold a new key: the slots stay at most half full.
-  const std::size_t keys = live_ + pending_;
+  const std::size_t keys = live_ + pending_.size();
   if (keys * 2 > slots_.size()) {
     std::size_t count = std::max<std::size_t>(slots_.size(), 1024);
     while (count < keys * 2) count *= 2;
     Rehash(count);
   }
   const std::size_t mask = slots_.size() - 1;
-  // The slots of the records a few ahead are fetched while this one goes in.
-  constexpr std::size_t kAhead = 8;
-  std::size_t offsets[kAhead];
-  std::uint32_t hashes[kAhead];
+  // The slots of the records some way ahead are fetched while this one goes in.
+  constexpr std::size_t kAhead = 32;
+  const std::size_t waiting = pending_.size();
+  Slot ahead[kAhead];
   std::size_t at = indexed_;
-  auto fetch = [&](std::size_t j) {
-    const Record record = RecordAt(at);
-    offsets[j] = at;
-    hashes[j] = HashOf(record.key);
-    __builtin_prefetch(&slots_[hashes[j] & mask]);
-    at = record.end;
+  std::size_t fetched = 0;
+  auto fetch = [&](Slot& slot) {
+    slot = {pending_[fetched++], static_cast<std::uint32_t>(at + 1)};
+    __builtin_prefetch(&slots_[slot.hash & mask]);
+    at = RecordAt(at).end;
   };
-  for (std::size_t j = 0; j < std::min(kAhead, pending_); ++j) fetch(j);
-  for (std::size_t i = 0; i < pending_; ++i) {
-    const std::size_t j = i % kAhead;
-    const std::size_t offset = offsets[j];
-    const std::uint32_t hash = hashes[j];
-    if (at < arenaSize_) fetch(j);
-    for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
+  for (std::size_t j = 0; j < std::min(kAhead, waiting); ++j) fetch(ahead[j]);
+  for (std::size_t i = 0; i < waiting; ++i) {
+    Slot& next = ahead[i % kAhead];
+    const Slot added = next;
+    if (at < arenaSize_) fetch(next);
+    for (std::size_t s = added.hash & mask;; s = (s + 1) & mask) {
       Slot& slot = slots_[s];
       if (slot.record == 0) {
-        slot = {hash, static_cast<std::uint32_t>(offset + 1)};
+        slot = added;
         ++live_;
         break;
       }
-      if (slot.hash == hash && RecordAt(slot.record - 1).key == RecordAt(offset).key) {
-        slot.record = static_cast<std::uint32_t>(offset + 1);
+      if (slot.hash == added.hash && RecordAt(slot.record - 1).key == RecordAt(added.record - 1).key) {
+        slot.record = added.record;
         break;
       }
     }
   }
   indexed_ = arenaSize_;
-  pending_ = 0;
+  // The memory goes back too: a table is mostly filled once and then only read.
+  pending_ = {};
 }
 
 json::Result<void> TextTable::Merge(std::string_view text) {
@@ -241,19 +279,26 @@ json::Result<void> TextTable::Append(const Text& text) {
     bool keep = false;
     void Revert() {
       table.arenaSize_ = arenaSize;
-      table.pending_ = pending;
+      table.pending_.resize(pending);
     }
     ~Undo() {
       if (!keep) Revert();
     }
-  } undo{*this, arenaSize_, pending_};
+  } undo{*this, arenaSize_, pending_.size()};
   Reading reading{*this};
   bool ok = false;
   json::Error error;
   if constexpr (std::is_same_v<Text, json::ParseBuffer>) {
     ok = json::ReadTextMembers(
         text, [&](std::string_view name) { return Reading::Member(&reading, name); },
-        [&](std::string_view key, std::string_view body, bool isNull) { AddRecord(key, body, isNull); });
+        [&, begin = text.text().data(), end = text.text().data() + text.text().size()](
+            std::string_view key, std::string_view body, bool isNull) {
+          // Texts without escapes lie in the buffer, the rest in the scanner's own strings.
+          const auto inBuffer = [&](std::string_view v) {
+            return std::less_equal<>()(begin, v.data()) && std::less<>()(v.data(), end);
+          };
+          AddRecord(key, body, isNull, inBuffer(key) && (isNull || inBuffer(body)));
+        });
   }
   if (!ok) {
     // The general reader decides what the scanner did not read.

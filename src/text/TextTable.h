@@ -64,7 +64,8 @@ class TextTable {
   // Adds the source's records after the indexed ones, or nothing when it does not read.
   template <class Text>
   engine::json::Result<void> Append(const Text& json);
-  void AddRecord(std::string_view key, std::string_view text, bool isNull);
+  // padded: key and text lie in a parse buffer, which may be read past them.
+  void AddRecord(std::string_view key, std::string_view text, bool isNull, bool padded);
   // Makes the records added since the last call findable, a later one of a key replacing it.
   void Index();
   Record RecordAt(std::size_t offset) const;
@@ -76,7 +77,8 @@ class TextTable {
   std::size_t arenaCapacity_ = 0;
   std::vector<Slot> slots_;
   std::size_t indexed_ = 0;  // the arena's records before this offset are in slots_
-  std::size_t pending_ = 0;  // records after it
+  // The key hashes of the records after it, taken while the keys were at hand.
+  std::vector<std::uint32_t> pending_;
   std::size_t live_ = 0;  // keys in slots_
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "text/TextTable.h"
@@ -116,6 +117,40 @@ TEST(TextTableTest, ABatchIsFoundWhenItEnds) {
   EXPECT_FALSE(table.Find("n").has_value());
   EXPECT_FALSE(table.Contains("c"));
   EXPECT_EQ(table.size(), 4u);
+}
+
+// Keys and texts of every length around the steps the scanner and the arena take them in, plain
+// and with escapes at either end, merged from a parse buffer as from any other text.
+TEST(TextTableTest, KeysAndTextsOfAnyLengthReadFromAParseBuffer) {
+  std::string source = "{\"data\":{";
+  std::vector<std::pair<std::string, std::string>> expected;
+  for (std::size_t length = 0; length <= 200; ++length) {
+    for (const char* escape : {"", "\\n", "\\u00e9"}) {
+      std::string key = "k" + std::to_string(length) + std::string(length, 'x') + escape;
+      std::string text = std::string(escape) + std::string(length, static_cast<char>('a' + length % 26));
+      if (!expected.empty()) source += ',';
+      source += '"' + key + "\":\"" + text + '"';
+      expected.emplace_back(key, text);
+    }
+  }
+  source += "}}";
+  TextTable plain, buffered;
+  engine::json::ParseBuffer buffer;
+  auto bytes = buffer.Resize(source.size());
+  std::copy(source.begin(), source.end(), bytes.begin());
+  ASSERT_TRUE(plain.Merge(source).ok());
+  ASSERT_TRUE(buffered.Merge(buffer).ok());
+  ASSERT_EQ(buffered.size(), expected.size());
+  for (const auto& [key, text] : expected) {
+    const auto unescaped = [](std::string s) {
+      for (auto [from, to] : {std::pair<std::string, std::string>{"\\n", "\n"}, {"\\u00e9", "\xc3\xa9"}}) {
+        for (std::size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, from.size(), to);
+      }
+      return s;
+    };
+    EXPECT_EQ(buffered.Find(unescaped(key)), unescaped(text)) << key;
+    EXPECT_EQ(plain.Find(unescaped(key)), buffered.Find(unescaped(key))) << key;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Mutations.h"
 #include "engine/json/TextMembers.h"
 
 namespace json = engine::json;
@@ -28,6 +29,32 @@ std::optional<Entries> Scan(const std::string& text) {
   };
   if (!json::ReadTextMembers(buffer, member, entry)) return std::nullopt;
   return entries;
+}
+
+// The same by the general reader, which rejects what is no such table or no valid JSON.
+std::optional<Entries> ReadByTheGeneralReader(const std::string& text) {
+  struct Reading {
+    Entries entries;
+    bool keep = false;
+  } reading;
+  json::Error error;
+  const bool ok = json::detail::ReadDocument(
+      text, &reading,
+      [](void* context, json::ValueReader& document) {
+        return json::detail::ReadObject(document, context, [](void* c, std::string_view name, json::ValueReader& v) {
+          static_cast<Reading*>(c)->keep = name == "data";
+          return json::detail::ReadObject(v, c, [](void* c, std::string_view key, json::ValueReader& value) {
+            auto& r = *static_cast<Reading*>(c);
+            std::optional<std::string> text;
+            if (!json::detail::IsNull(value) && !json::Codec<std::string>::Read(value, text.emplace())) return false;
+            if (r.keep) r.entries.push_back({std::string(key), text});
+            return true;
+          });
+        });
+      },
+      error);
+  if (!ok) return std::nullopt;
+  return reading.entries;
 }
 
 }  // namespace
@@ -89,4 +116,54 @@ TEST(TextMembers, LeavesEverythingElseToTheGeneralReader) {
       "{\"data\":{\"a\":\"b\"}}\x01",
   };
   for (const std::string& text : refused) EXPECT_FALSE(Scan(text)) << text;
+}
+
+namespace {
+
+// Text tables of several members, with keys and texts of raw and escaped UTF-8, of lengths
+// around the scanner's 64-byte steps, nulls, repeated keys and blanks.
+std::string TextTable(engine::testing::Mutator& m) {
+  auto piece = [&] {
+    const char* const pieces[] = {"a", "key", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\\n", "\\u00e9",
+                                  "\\ud83d\\ude00", "\\\"", "\\\\", " ", "0123456789012345678901234567890123456789"};
+    return std::string(pieces[m.Pick(static_cast<int>(std::size(pieces)))]);
+  };
+  auto text = [&] {
+    std::string s = "\"";
+    for (int n = m.Pick(4), i = 0; i < n; ++i) s += piece();
+    return s + "\"";
+  };
+  auto blank = [&] { return m.Pick(6) == 0 ? std::string(" \n") : std::string(); };
+  std::string doc = "{";
+  for (int members = 1 + m.Pick(3), i = 0; i < members; ++i) {
+    doc += std::string(i ? "," : "") + blank() + (m.Pick(3) ? "\"data\"" : "\"other\"") + ":" + blank() + "{";
+    for (int n = m.Pick(6), j = 0; j < n; ++j) {
+      doc += std::string(j ? "," : "") + blank() + text() + blank() + ":" + blank() + (m.Pick(5) ? text() : "null");
+    }
+    doc += "}";
+  }
+  return doc + "}";
+}
+
+}  // namespace
+
+// Thousands of tables, valid and changed in one to three places: what the scanner reads whole,
+// the general reader reads too, to the same entries in the same order.
+TEST(TextMembers, GeneratedAndChangedTablesReadAsTheGeneralReaderReadsThem) {
+  engine::testing::Mutator mutator(11);
+  int scannedValid = 0, scannedChanged = 0;
+  for (int round = 0; round < 4000; ++round) {
+    const std::string valid = TextTable(mutator);
+    const std::string texts[] = {valid, mutator.Mutate(valid), mutator.Mutate(valid)};
+    for (const std::string& text : texts) {
+      const auto scanned = Scan(text);
+      if (!scanned) continue;
+      const auto general = ReadByTheGeneralReader(text);
+      ASSERT_TRUE(general) << text;
+      ASSERT_EQ(*scanned, *general) << text;
+      ++(&text == &texts[0] ? scannedValid : scannedChanged);
+    }
+  }
+  EXPECT_GT(scannedValid, 1000);
+  EXPECT_GT(scannedChanged, 150);
 }
