@@ -24,7 +24,11 @@ void Set(const engine::Ref<engine::Label>& label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
 
-std::string Plus(int32_t score) { return "+" + std::to_string(score); }
+std::string Plus(int32_t score) {
+  std::string text = "+";
+  text += std::to_string(score);
+  return text;
+}
 
 std::string Count(int32_t count) { return LocalizedString::ReplaceWithKey("ba_ran_count", "count", count); }
 
