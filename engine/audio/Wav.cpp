@@ -40,7 +40,8 @@ Result<WavFormat> ReadFormat(std::string_view chunk) {
   if (!pcm && !floats) return Fail("unsupported sample format");
   if (f.channels == 0) return Fail("no channels");
   if (f.sampleRate == 0) return Fail("sample rate 0");
-  if (blockAlign != f.BlockAlign()) return Fail("block size does not match the format");
+  // Counted wide: a frame past 65535 bytes would wrap to a small or zero block size.
+  if (blockAlign != uint32_t{f.channels} * (f.bitsPerSample / 8u)) return Fail("block size does not match the format");
   return f;
 }
 

@@ -153,13 +153,15 @@ void AnimationState::Advance(TrackEntry& entry, float delta, std::vector<Notice>
   };
 
   if (entry.loop && duration > 0) {
-    long firstCycle = static_cast<long>(std::floor(prev / duration));
-    long lastCycle = static_cast<long>(std::floor(now / duration));
-    firstCycle = std::max(firstCycle, lastCycle - MaxCyclesPerUpdate);
-    for (long k = firstCycle; k <= lastCycle; ++k) {
-      float base = static_cast<float>(k) * duration;
+    // Cycle numbers stay floats: a very short cycle gives numbers past any integer type; only
+    // their difference, at most about MaxCyclesPerUpdate, is counted.
+    const float lastCycle = std::floor(now / duration);
+    const float firstCycle = std::max(std::floor(prev / duration), lastCycle - static_cast<float>(MaxCyclesPerUpdate));
+    const long cycles = std::isfinite(lastCycle) ? static_cast<long>(lastCycle - firstCycle) : 0;
+    for (long i = 0; i <= cycles; ++i) {
+      float base = (firstCycle + static_cast<float>(i)) * duration;
       float lo = std::max(prev - base, 0.0f);
-      collect(lo, std::min(now - base, duration), k < lastCycle);
+      collect(lo, std::min(now - base, duration), i < cycles);
     }
   } else if (entry.loop) {
     collect(0, 0, true);  // a zero-length loop completes once a step

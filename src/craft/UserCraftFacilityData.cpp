@@ -1,6 +1,7 @@
 #include "craft/UserCraftFacilityData.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "data/MasterData.h"
@@ -67,7 +68,10 @@ std::optional<CraftFrameData> UserCraftFacilityData::RemoveFinishedRecipeAndAddI
   if (it == _craftFrameList.end() || it->IsEmpty()) return std::nullopt;
   const CraftRecipeSettingData& recipe = RequireRecord<CraftRecipeSettingData>(*it->CraftRecipeId);
   UserItemData& items = UserData::Instance().ItemData;
-  items.SetCount(recipe.produced_item_id, items.GetCount(recipe.produced_item_id) + recipe.produced_count);
+  // A server count near the limit stays at it rather than overflowing.
+  const int64_t produced = int64_t{items.GetCount(recipe.produced_item_id)} + recipe.produced_count;
+  items.SetCount(recipe.produced_item_id,
+                 static_cast<int32_t>(std::clamp<int64_t>(produced, INT32_MIN, INT32_MAX)));
   CraftFrameData removed = *it;
   _craftFrameList.erase(it);
   _craftFrameList.emplace_back(frameNumber);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -127,6 +128,14 @@ TEST_F(CraftQueueTest, APickTakesTheProductAndPutsAnEmptyBoxLast) {
   EXPECT_FALSE(Facility().RemoveFinishedRecipeAndAddItem(7));
   EXPECT_EQ(User().ItemData.GetCount(kPlank), 2);
   EXPECT_EQ(Numbers(), (std::vector<int32_t>{0, 1, 2}));
+}
+
+TEST_F(CraftQueueTest, APickOntoACountAtTheLimitKeepsTheLimit) {
+  // The server's count fills its 32 bits; the product does not wrap it negative.
+  User().ItemData.UpdateFromServer(std::vector<Def::Item>{{.id = kPlank, .count = INT32_MAX}});
+  Rebuild({{30, 0, 0, 100, 160}});
+  ASSERT_TRUE(Facility().RemoveFinishedRecipeAndAddItem(0));
+  EXPECT_EQ(User().ItemData.GetCount(kPlank), INT32_MAX);
 }
 
 TEST_F(CraftQueueTest, TheSummaryNamesTheRecipeCraftingNowAndThoseFinishedBeforeIt) {

@@ -94,6 +94,8 @@ TEST(WavTest, RefusesWhatIsNoPlainWavWithAReason) {
       {"no channels", Riff(Fmt(1, 0, 8000, 8) + Data(10)), "no channels"},
       {"no rate", Riff(Fmt(1, 1, 0, 8) + Data(10)), "sample rate 0"},
       {"block size", Riff(Fmt(1, 2, 8000, 16, 2) + Data(10)), "block size does not match the format"},
+      // 8192 channels of 8 bytes make a frame of 65536 bytes, which the 16-bit field cannot hold.
+      {"block size past 16 bits", Riff(Fmt(3, 8192, 8000, 64, 0) + Data(10)), "block size does not match the format"},
       {"truncated data", Riff(fmt + Chunk("data", std::string(10, '\0'), 11)),
        "the data chunk runs past the end of the file"},
       {"huge chunk", Riff(Chunk("LIST", "", 0xFFFFFFFF) + fmt + Data(2)), "the LIST chunk runs past the end of the file"},

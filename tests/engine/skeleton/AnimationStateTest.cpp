@@ -43,6 +43,25 @@ TEST(AnimationState, OneStepOverSeveralCyclesFiresEverythingInOrder) {
   EXPECT_TRUE(walk->IsComplete());
 }
 
+TEST(AnimationState, ALoopTooShortToCountItsCyclesStillPlays) {
+  // A bundle's file may give any positive duration: a second of this loop holds more cycles than
+  // any integer type counts.
+  std::string error;
+  auto data = SkeletonData::FromJson(
+      R"({"animations": [{"name": "flicker", "duration": 1e-30, "events": [{"name": "tick", "time": 0}]}]})", error);
+  ASSERT_TRUE(data) << error;
+  AnimationState state(data);
+  Log log;
+  auto entry = state.SetAnimation(0, "flicker", true);
+  log.Watch(*entry);
+  state.Update(1.0f);
+  state.Update(1.0f);
+  EXPECT_TRUE(entry->IsActive());
+  EXPECT_GE(entry->AnimationTime(), 0.0f);
+  EXPECT_LE(entry->AnimationTime(), 1e-30f);
+  EXPECT_LT(log.lines.size(), 10000u) << "older cycles of a step are skipped";
+}
+
 TEST(AnimationState, EventsAtTheEdgesOfALoopFireOncePerCycle) {
   AnimationState state(Data());
   Log log;
