@@ -22,7 +22,10 @@ void AssetBundleDownloader::DownloadRequiredAssetBundle(std::vector<DownloadAsse
   _downloadedBytes = 0;
   _bytesSinceSave = 0;
   _isRunning = true;
-  _run = Run(fetchedUpdatedAt, std::move(onCompleted), std::move(onError));
+  const uint64_t runNumber = ++_runCount;
+  engine::Task<> run = Run(fetchedUpdatedAt, std::move(onCompleted), std::move(onError));
+  // A run that ended at once may have started the next one from its callback: keep that one.
+  if (runNumber == _runCount) _run = std::move(run);
 }
 
 engine::Task<> AssetBundleDownloader::Run(int64_t fetchedUpdatedAt, Callback onCompleted, Callback onError) {

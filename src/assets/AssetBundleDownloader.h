@@ -64,6 +64,7 @@ class AssetBundleDownloader {
   uint64_t _bytesSinceSave = 0;
   // Cleared before the run's callback is called.
   bool _isRunning = false;
+  uint64_t _runCount = 0;
   engine::Task<> _run;
 };
 

@@ -60,6 +60,26 @@ TEST_F(DownloaderCallbacks, ARunAskedForFromTheErrorOfTheLastRunIsMadeAndEnds) {
   EXPECT_FALSE(downloader->IsRunning());
 }
 
+// An empty list ends its run before DownloadRequiredAssetBundle returns; a run asked for from
+// that callback must outlive the call that started the empty one.
+TEST_F(DownloaderCallbacks, ARunAskedForFromAnEmptyRunsCallbackIsMadeAndEnds) {
+  Serve(200);
+  downloader->DownloadRequiredAssetBundle(
+      {}, 0,
+      [&] {
+        ++completed;
+        Start([&] { ++completed; }, [&] { ++errors; });
+      },
+      [&] { ++errors; }, {});
+  EXPECT_EQ(completed, 1);
+  EXPECT_TRUE(downloader->IsRunning());
+  ASSERT_TRUE(StepUntilReal([&] { return completed + errors > 1; })) << "the second run never ended";
+  EXPECT_EQ(completed, 2);
+  EXPECT_EQ(errors, 0);
+  EXPECT_EQ(server.RequestCount(), 1u);
+  EXPECT_TRUE(UserAssetBundleData::Instance().IsDownloaded("a"));
+}
+
 TEST_F(DownloaderCallbacks, TheDownloaderMayBeDroppedFromEitherCallback) {
   for (int status : {200, 404}) {
     SCOPED_TRACE(status);
