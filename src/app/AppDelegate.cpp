@@ -50,10 +50,14 @@ void AppDelegate::OnInitializeBeforeSceneLoad() {
   (void)user.ApplyCurrentLanguage();
 
   const MasterDataLoadResult loaded = MasterData::Instance().LoadFromLocalIfExists();
-  // The archive stays as it is; a zero time stamp has the title flow fetch one that loads.
-  if (loaded.status == MasterDataLoadResult::Status::Failed) (void)user.ResetMasterDataUpdatedTime();
-  // Only a broken installation lacks the essential texts; the failure popups then show keys.
-  if (!MasterData::HasData()) (void)LocalizedString::Instance().Reset();
+  if (loaded.status == MasterDataLoadResult::Status::Failed) {
+    // The archive stays as it is; a zero time stamp has the title flow fetch one that loads. The
+    // failed load has put the essential texts back already.
+    (void)user.ResetMasterDataUpdatedTime();
+  } else if (!MasterData::HasData()) {
+    // Only a broken installation lacks the essential texts; the failure popups then show keys.
+    (void)LocalizedString::Instance().Reset();
+  }
 
   Platform::ClearDisplayedNotification();
 }

@@ -119,6 +119,7 @@ class Overrides {
   std::vector<RefusedOverride>& rejected_;
 };
 
+constexpr const char* kTable = "expected 62 printable ASCII characters";
 constexpr const char* kNumber = "expected an unsigned 64-bit number, decimal or 0x hexadecimal";
 constexpr const char* kBase = "expected an http or https address without query or fragment";
 
@@ -132,17 +133,17 @@ Settings Settings::FromEnvironment(const std::function<const char*(const char*)>
     if (!ValidTable(t)) return std::nullopt;
     return t;
   };
-  env.Apply("VANTOR_SAVE_PASSWORD_TABLE", s.savePassword.table, table, "expected 62 printable ASCII characters");
+  env.Apply("VANTOR_SAVE_PASSWORD_TABLE", s.savePassword.table, table, kTable);
   env.Apply("VANTOR_SAVE_PASSWORD_MULTIPLIER", s.savePassword.multiplier, ParseNumber, kNumber);
   env.Apply("VANTOR_SAVE_PASSWORD_SHUFFLE_MASK", s.savePassword.shuffleMask, ParseNumber, kNumber);
   env.Apply("VANTOR_SAVE_PASSWORD_PICK_MASK", s.savePassword.pickMask, ParseNumber, kNumber);
   env.Apply("VANTOR_SAVE_SWAP_POSITIONS", s.saveSwapPositions, ParsePositions,
             "expected five different positions from 0 to 15, separated by commas");
-  env.Apply("VANTOR_BUNDLE_PASSWORD_TABLE", s.bundlePassword.table, table, "expected 62 printable ASCII characters");
+  env.Apply("VANTOR_BUNDLE_PASSWORD_TABLE", s.bundlePassword.table, table, kTable);
   env.Apply("VANTOR_BUNDLE_PASSWORD_MULTIPLIER", s.bundlePassword.multiplier, ParseNumber, kNumber);
   env.Apply("VANTOR_BUNDLE_PASSWORD_SHUFFLE_MASK", s.bundlePassword.shuffleMask, ParseNumber, kNumber);
   env.Apply("VANTOR_BUNDLE_PASSWORD_PICK_MASK", s.bundlePassword.pickMask, ParseNumber, kNumber);
-  env.Apply("VANTOR_BUNDLE_SALT_TABLE", s.bundleSaltTable, table, "expected 62 printable ASCII characters");
+  env.Apply("VANTOR_BUNDLE_SALT_TABLE", s.bundleSaltTable, table, kTable);
   env.Apply("VANTOR_API_BASE", s.production.api, ParseApiBase,
             "expected an https address without query or fragment (http only on loopback)");
   env.Apply("VANTOR_NOTICE_BASE", s.production.notice, ParseBase, kBase);
