@@ -11,6 +11,10 @@
 namespace engine {
 namespace {
 
+std::string_view AsText(const std::vector<uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 Result<SpriteAtlasPtr> MakeAtlas(const std::string& atlasName, PngSize texture,
                                  const AssetBundleManifest::AtlasRects& rects) {
   std::vector<SpritePtr> sprites;
@@ -72,8 +76,7 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromMemory(std::vector<uin
   if (zipEntries[*manifestIndex].size > kMaxDescriptionBytes) return Fail("not a bundle: the manifest is too large");
   auto manifestBytes = archive->Read(*manifestIndex);
   if (!manifestBytes) return Fail("not a bundle: " + manifestBytes.error());
-  auto manifest = json::Read<AssetBundleManifest>(
-      std::string_view(reinterpret_cast<const char*>(manifestBytes->data()), manifestBytes->size()));
+  auto manifest = json::Read<AssetBundleManifest>(AsText(*manifestBytes));
   if (!manifest) return Fail("not a bundle: manifest " + manifest.error().Message());
   if (manifest->format != AssetBundleManifest::CurrentFormat) {
     return Fail("not a bundle: manifest format " + std::to_string(manifest->format));
@@ -115,20 +118,19 @@ const AssetBundle::Entry* AssetBundle::Find(std::string_view assetName) const {
   return nullptr;
 }
 
-Result<std::string> AssetBundle::ReadEntry(std::size_t index, uint64_t cap) const {
+Result<std::vector<uint8_t>> AssetBundle::ReadEntry(std::size_t index, uint64_t cap) const {
   if (archive_->entries()[index].size > cap) return Fail("too large");
-  auto bytes = archive_->Read(index);
-  if (!bytes) return Fail(bytes.error());
-  return std::string(bytes->begin(), bytes->end());
+  return archive_->Read(index);
 }
 
 Result<AssetBundle::Loaded> AssetBundle::Decode(const Entry& entry) const {
   const uint64_t anySize = UINT64_MAX;  // the archive's own entry cap holds
-  auto data = ReadEntry(entry.file, anySize);
-  if (!data) return Fail(data.error());
+  auto bytes = ReadEntry(entry.file, anySize);
+  if (!bytes) return Fail(bytes.error());
+  const std::string_view data = AsText(*bytes);
   switch (entry.kind) {
     case AssetKind::Sprite: {
-      auto size = ReadPngSize(*data);
+      auto size = ReadPngSize(data);
       if (!size) return Fail(size.error());
       auto sprite = std::make_shared<Sprite>();
       sprite->name = entry.name;
@@ -137,11 +139,11 @@ Result<AssetBundle::Loaded> AssetBundle::Decode(const Entry& entry) const {
       return Loaded(SpritePtr(std::move(sprite)));
     }
     case AssetKind::SpriteAtlas: {
-      auto size = ReadPngSize(*data);
+      auto size = ReadPngSize(data);
       if (!size) return Fail(size.error());
       auto rectsText = ReadEntry(*entry.rects, kMaxDescriptionBytes);
       if (!rectsText) return Fail("sprite list " + rectsText.error());
-      auto rects = json::Read<AssetBundleManifest::AtlasRects>(*rectsText);
+      auto rects = json::Read<AssetBundleManifest::AtlasRects>(AsText(*rectsText));
       if (!rects) return Fail("sprite list " + rects.error().Message());
       auto atlas = MakeAtlas(entry.name, *size, *rects);
       if (!atlas) return Fail(atlas.error());
@@ -149,18 +151,18 @@ Result<AssetBundle::Loaded> AssetBundle::Decode(const Entry& entry) const {
     }
     case AssetKind::Skeleton: {
       std::string error;
-      auto skeleton = SkeletonData::FromJson(*data, error);
+      auto skeleton = SkeletonData::FromJson(data, error);
       if (!skeleton) return Fail(error);
       return Loaded(std::shared_ptr<const SkeletonData>(std::move(skeleton)));
     }
     case AssetKind::AudioClip: {
-      auto clip = AudioClip::FromWav(entry.name, *data);
+      auto clip = AudioClip::FromWav(entry.name, data);
       if (!clip) return Fail(clip.error());
       return Loaded(std::move(*clip));
     }
     case AssetKind::Text:
     case AssetKind::Bytes:
-      return Loaded(std::make_shared<const TextAsset>(entry.name, std::vector<uint8_t>(data->begin(), data->end())));
+      return Loaded(std::make_shared<const TextAsset>(entry.name, std::move(*bytes)));
   }
   return Fail("unknown kind");
 }

@@ -106,7 +106,7 @@ class AssetBundle {
   AssetBundle(std::unique_ptr<zip::ZipReader> archive, std::string name, std::vector<Entry> entries);
   const Entry* Find(std::string_view assetName) const;
   Result<Loaded> Decode(const Entry& entry) const;
-  Result<std::string> ReadEntry(std::size_t index, uint64_t cap) const;
+  Result<std::vector<uint8_t>> ReadEntry(std::size_t index, uint64_t cap) const;
   Result<Loaded> LoadEntry(const Entry& entry);
 
   std::unique_ptr<zip::ZipReader> archive_;

@@ -65,8 +65,8 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;       // OnDestroy ran
   bool pendingDestroy_ = false;
-  bool awakePending_ = false;
-  bool objectActive_ = true;   // its object's activeInHierarchy, kept here for the frame loops  // waits in the list of the scene or template being built
+  bool awakePending_ = false;  // waits in the list of the scene or template being built
+  bool objectActive_ = true;   // its object's activeInHierarchy, kept here for the frame loops
   unsigned char roles_ = 0;
   unsigned char frameHooks_ = 0;
   int registryIndex_ = -1;

@@ -41,12 +41,13 @@ class FrameList {
   static void Run(FrameStage stage, Advance advance) {
     State& s = Get();
     std::erase_if(s.items, [](const Ref<T>& r) { return !r; });
-    auto snapshot = s.items;
     float scaled = Time::DeltaTime();
     float unscaled = Time::UnscaledDeltaTime();
     const char* where = stage == FrameStage::Animate ? "animation step" : "poll step";
-    for (auto& ref : snapshot) {
-      T* c = ref.Get();
+    // Only those present now; a step may add to the list (and so move it), never remove from it.
+    const std::size_t count = s.items.size();
+    for (std::size_t i = 0; i < count && i < s.items.size(); ++i) {
+      T* c = s.items[i].Get();
       if (c && c->IsActiveAndEnabled()) Guarded(where, [&] { advance(*c, scaled, unscaled); });
     }
   }

@@ -141,9 +141,7 @@ void RecyclingScroller::Recentre() {
   else if (position >= 2 * loopLength_) shift = -loopLength_;
   if (shift == 0) return;
   scrollRect_->ShiftContent(Vertical() ? Vector2(0, shift) : Vector2(-shift, 0));
-  for (auto& [index, ref] : active_)
-    if (ref) Recycle(*ref);
-  active_.clear();
+  RecycleAll();
 }
 
 void RecyclingScroller::Refresh() {

@@ -1,6 +1,5 @@
 #include "engine/ui/Template.h"
 
-#include "engine/core/App.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -8,17 +7,13 @@ namespace {
 
 // Builds with the wake of the new components held back until the copy is complete.
 GameObject& Build(const Prefab& prefab, GameObject& parent, const std::function<void(GameObject&)>& finish) {
-  App& app = App::Current();
-  app.BeginConstruction();
-  try {
-    GameObject& made = prefab(parent);
-    finish(made);
-    app.EndConstruction();
-    return made;
-  } catch (...) {
-    app.EndConstruction();
-    throw;
-  }
+  return Instantiate(
+      [&](GameObject& under) -> GameObject& {
+        GameObject& made = prefab(under);
+        finish(made);
+        return made;
+      },
+      parent);
 }
 
 }  // namespace
