@@ -150,6 +150,16 @@ class App {
   std::vector<PlatformEvent> platformEvents_;
 };
 
+// Holds construction while it lives: the components made meanwhile wake when it ends, however
+// the building ends (their Awake and OnEnable are guarded, so the end never throws).
+class ConstructionScope {
+ public:
+  ConstructionScope() { App::Current().BeginConstruction(); }
+  ~ConstructionScope() { App::Current().EndConstruction(); }
+  ConstructionScope(const ConstructionScope&) = delete;
+  ConstructionScope& operator=(const ConstructionScope&) = delete;
+};
+
 // The screen in pixels.
 class Screen {
  public:

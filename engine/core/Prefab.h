@@ -12,16 +12,8 @@ using Prefab = std::function<GameObject&(GameObject& parent)>;
 
 // Builds an instance; its components wake only once the whole instance is built.
 inline GameObject& Instantiate(const Prefab& prefab, GameObject& parent) {
-  App::Current().BeginConstruction();
-  GameObject* made = nullptr;
-  try {
-    made = &prefab(parent);
-  } catch (...) {
-    App::Current().EndConstruction();
-    throw;
-  }
-  App::Current().EndConstruction();
-  return *made;
+  ConstructionScope building;
+  return prefab(parent);
 }
 
 // The instance's component of type T (the usual way to hold a template's result).

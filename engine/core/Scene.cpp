@@ -109,16 +109,17 @@ Scene* SceneManager::Build(const std::string& name) {
   loaded_.push_back(std::make_unique<Scene>(name, nextHandle_++));
   Scene* scene = loaded_.back().get();
   Scene* outer = std::exchange(building_, scene);
-  App::Current().BeginConstruction();
   std::exception_ptr error;
-  try {
-    SceneRegistry::Builders().at(name)(*scene);
-  } catch (...) {
-    error = std::current_exception();
+  {
+    ConstructionScope building;
+    try {
+      SceneRegistry::Builders().at(name)(*scene);
+    } catch (...) {
+      error = std::current_exception();
+    }
+    building_ = outer;
+    scene->loaded_ = true;
   }
-  building_ = outer;
-  scene->loaded_ = true;
-  App::Current().EndConstruction();
   if (error) {
     UnloadNow(scene);
     std::rethrow_exception(error);

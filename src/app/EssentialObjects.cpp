@@ -14,11 +14,10 @@ namespace {
 // An object that is nothing but its component.
 template <class T>
 void CreatePersistentObject(const char* name) {
-  engine::App::Current().BeginConstruction();
+  engine::ConstructionScope building;
   auto& root = engine::GameObject::Create(name);
   root.AddComponent<T>();
   engine::DontDestroyOnLoad(root);
-  engine::App::Current().EndConstruction();
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void PersistentCacheManager::Clear() {
 }
 
 PersistentCacheManager& CreatePersistentCacheManager() {
-  engine::App::Current().BeginConstruction();
+  engine::ConstructionScope building;
   auto& root = engine::GameObject::Create("PersistentCacheManager");
   auto& manager = root.AddComponent<PersistentCacheManager>();
   for (std::string_view name : kGachaTicketIcons) {
@@ -77,7 +77,6 @@ PersistentCacheManager& CreatePersistentCacheManager() {
     manager._gachaTicketIconList.push_back(std::move(icon));
   }
   engine::DontDestroyOnLoad(root);
-  engine::App::Current().EndConstruction();
   return manager;
 }
 
