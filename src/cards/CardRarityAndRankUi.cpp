@@ -42,14 +42,7 @@ engine::GameObject& BuildCardRankUi(engine::GameObject& parent) {
   for (int i = 0; i < CardRankUi::StarCount; ++i) {
     auto& star = WidgetParts::Child("Star" + std::to_string(i + 1), root, {kStar, kStar},
                                     {kStar * (static_cast<float>(i) - 2), 0});
-    auto& toggle = star.AddComponent<ToggleableObject>();
-    auto& on = WidgetParts::ChildImage("On", star, {kStar, kStar});
-    on.sprite = lit;
-    auto& off = WidgetParts::ChildImage("Off", star, {kStar, kStar});
-    off.sprite = unlit;
-    toggle._onImage = on.gameObject();
-    toggle._offImage = off.gameObject();
-    ui._toggleableIconArray[static_cast<std::size_t>(i)] = toggle;
+    ui._toggleableIconArray[static_cast<std::size_t>(i)] = WidgetParts::AddToggle(star, lit, unlit, {kStar, kStar});
   }
   return root;
 }

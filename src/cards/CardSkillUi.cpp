@@ -74,14 +74,9 @@ engine::GameObject& BuildCardSkillInfo(engine::GameObject& parent) {
   auto& root = WidgetParts::Child("CardSkillInfo", parent, {900, 160});
   auto& info = root.AddComponent<CardSkillInfo>();
   auto& base = WidgetParts::Child("BaseImage", root, {900, 160});
-  auto& toggle = base.AddComponent<ToggleableObject>();
-  auto& on = WidgetParts::ChildImage("On", base, {900, 160});
-  on.sprite = WidgetParts::BuiltinSprite("card_skill_base_on", {900, 160});
-  auto& off = WidgetParts::ChildImage("Off", base, {900, 160});
-  off.sprite = WidgetParts::BuiltinSprite("card_skill_base_off", {900, 160});
-  toggle._onImage = on.gameObject();
-  toggle._offImage = off.gameObject();
-  info._toggleableBaseImage = toggle;
+  info._toggleableBaseImage =
+      WidgetParts::AddToggle(base, WidgetParts::BuiltinSprite("card_skill_base_on", {900, 160}),
+                             WidgetParts::BuiltinSprite("card_skill_base_off", {900, 160}), {900, 160});
   info._nameText = WidgetParts::ChildLabel("NameText", root, {400, 40}, {-230, 50});
   info._descText = WidgetParts::ChildLabel("DescText", root, {860, 100}, {0, -20}, 24);
   info._lockedText = WidgetParts::ChildLabel("LockedText", root, {400, 40}, {230, 50});

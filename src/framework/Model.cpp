@@ -133,7 +133,7 @@ void Model::OpenFailurePopup(const ApiRequest& request, const OnFail& onFail) {
         break;
     }
     const std::string body =
-        request.IsNetworkError() ? LocalizedString::Get("api_error_connection") : ParseApiError(request);
+        request.IsNetworkError() ? LocalizedString::Get("api_error_connection") : ErrorBody(error);
     OpenApiPopup(LocalizedString::Get("api_error_title"), body, [onFail, error] {
       if (onFail) onFail(error);
     });
@@ -177,7 +177,14 @@ std::string Model::ParseApiError(const ApiRequest& request) {
   try {
     auto read = request.DeserializeResponse<ApiError>();
     if (!read || !*read) return LocalizedString::Get("api_error_connection");
-    const ApiError& error = **read;
+    return ErrorBody(**read);
+  } catch (...) {
+    return LocalizedString::Get("api_error_connection");
+  }
+}
+
+std::string Model::ErrorBody(const ApiError& error) {
+  try {
     const std::string key = "api_error_" + std::to_string(error.code);
     if (!LocalizedString::HasKey(key)) {
       if (error.code == 0) return LocalizedString::Get("api_error_connection");

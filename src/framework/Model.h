@@ -131,6 +131,8 @@ class Model : public RestrictedModel {
   static engine::Task<bool> Exchange(std::unique_ptr<ApiRequest> request, std::weak_ptr<ConnectingScope> connecting,
                                      OnSuccess onSuccess, OnFail onFail);
   static void OpenFailurePopup(const ApiRequest& request, const OnFail& onFail);
+  // ParseApiError for an error record already read.
+  static std::string ErrorBody(const ApiError& error);
   static engine::Task<> CheckMaintenanceAsync(OnFail onConfirmFail);
   // Back to the title screen, past the craft screen's guard: a server that sends the player to
   // the title would refuse the guard's sync too, and the refused guard would keep them here.

@@ -85,14 +85,7 @@ void Build(Popup& popup, engine::GameObject& window, std::span<const Choice<Popu
     auto& button = object.AddComponent<BlockMultiTouchButton>();
     button.targetGraphic = image;
     WidgetParts::ChildLabel("Text", object, {260, 80}, {30, 0}).SetText(label(choice.sortType));
-    auto& toggle = object.AddComponent<ToggleableObject>();
-    auto& on = WidgetParts::ChildImage("On", object, {48, 48}, {-140, 0});
-    on.sprite = checkOn;
-    auto& off = WidgetParts::ChildImage("Off", object, {48, 48}, {-140, 0});
-    off.sprite = checkOff;
-    toggle._onImage = on.gameObject();
-    toggle._offImage = off.gameObject();
-    popup.*choice.toggle = toggle;
+    popup.*choice.toggle = WidgetParts::AddToggle(object, checkOn, checkOff, {48, 48}, {-140, 0});
     popup.*choice.button = button;
   }
 }

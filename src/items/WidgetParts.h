@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "framework/ToggleableObject.h"
 
 // What the builders of the item and card widgets place, as a scene file would hold it.
 namespace Vantor::WidgetParts {
@@ -51,6 +52,19 @@ inline engine::Label& ChildLabel(const std::string& name, engine::GameObject& pa
   label.fontSize = fontSize;
   label.raycastTarget = false;
   return label;
+}
+
+// A toggle on object between an "On" and an "Off" picture of the same size and place.
+inline ToggleableObject& AddToggle(engine::GameObject& object, engine::SpritePtr onSprite, engine::SpritePtr offSprite,
+                                   engine::Vector2 size, engine::Vector2 position = {}) {
+  auto& toggle = object.AddComponent<ToggleableObject>();
+  auto& on = ChildImage("On", object, size, position);
+  on.sprite = std::move(onSprite);
+  auto& off = ChildImage("Off", object, size, position);
+  off.sprite = std::move(offSprite);
+  toggle._onImage = on.gameObject();
+  toggle._offImage = off.gameObject();
+  return toggle;
 }
 
 // A part that the scene left empty is skipped.

@@ -7,23 +7,14 @@
 #include "data/RequireRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "items/WidgetParts.h"
 #include "text/LocalizeUtil.h"
 #include "util/ColorUtil.h"
 
 namespace Vantor {
 namespace {
 
-void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
-  if (image) image->gameObject().SetActive(shown);
-}
-
-engine::Image& AddImage(engine::GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size) {
-  auto& object = engine::GameObject::Create(name, &parent);
-  object.transform().anchoredPosition = position;
-  object.transform().sizeDelta = size;
-  return object.AddComponent<engine::Image>();
-}
+using WidgetParts::SetShown;
 
 constexpr engine::Vector2 kBadgeSize{400, 96};
 
@@ -51,10 +42,7 @@ void TrophyUi::Init(int32_t trophyId, bool isGrayedOut) {
   if (trophy->type == static_cast<int32_t>(TrophyType::General)) {
     SetShown(_generalFrameImage, true);
     const int32_t rarity = trophy->general_rarity;
-    if (_generalFrameImage) {
-      _generalFrameImage->sprite =
-          rarity >= 1 && rarity <= RarityCount ? _generalFrameSpriteList[static_cast<std::size_t>(rarity - 1)] : nullptr;
-    }
+    if (_generalFrameImage) _generalFrameImage->sprite = WidgetParts::SpriteFromOne(_generalFrameSpriteList, rarity);
     if (_generalIconImage) {
       _generalIconImage->sprite = AssetBundleSpriteAtlasManager::GetTrophyGeneralIconSprite(trophy->general_icon_id);
     }
@@ -70,31 +58,24 @@ void TrophyUi::Init(int32_t trophyId, bool isGrayedOut) {
 }
 
 TrophyUi& BuildTrophyUi(engine::GameObject& parent, engine::Vector2 position) {
-  auto& root = engine::GameObject::Create("TrophyUi", &parent);
-  root.transform().anchoredPosition = position;
-  root.transform().sizeDelta = kBadgeSize;
+  auto& root = WidgetParts::Child("TrophyUi", parent, kBadgeSize, position);
   auto& ui = root.AddComponent<TrophyUi>();
 
-  engine::Image& frame = AddImage(root, "GeneralFrame", {0, 0}, kBadgeSize);
+  engine::Image& frame = WidgetParts::ChildImage("GeneralFrame", root, kBadgeSize);
   ui._generalFrameImage = frame;
   for (int rarity = 1; rarity <= TrophyUi::RarityCount; ++rarity) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = "trophy_frame_general_" + std::to_string(rarity);
-    sprite->size = kBadgeSize;
-    sprite->texture = "BuiltinTextures";
-    ui._generalFrameSpriteList[static_cast<std::size_t>(rarity - 1)] = std::move(sprite);
+    ui._generalFrameSpriteList[static_cast<std::size_t>(rarity - 1)] =
+        WidgetParts::BuiltinSprite("trophy_frame_general_" + std::to_string(rarity), kBadgeSize);
   }
-  ui._generalIconImage = AddImage(frame.gameObject(), "GeneralIcon", {-150, 0}, {72, 72});
-  auto& name = engine::GameObject::Create("GeneralName", &frame.gameObject());
-  name.transform().anchoredPosition = {40, 0};
-  name.transform().sizeDelta = {300, 72};
+  ui._generalIconImage = WidgetParts::ChildImage("GeneralIcon", frame.gameObject(), {72, 72}, {-150, 0});
+  auto& name = WidgetParts::Child("GeneralName", frame.gameObject(), {300, 72}, {40, 0});
   auto& label = name.AddComponent<engine::Label>();
   label.enableVertexGradient = true;
   label.raycastTarget = false;
   ui._generalNameText = label;
-  ui._specialImage = AddImage(root, "SpecialImage", {0, 0}, kBadgeSize);
+  ui._specialImage = WidgetParts::ChildImage("SpecialImage", root, kBadgeSize);
 
-  engine::Image& gray = AddImage(root, "GrayOut", {0, 0}, kBadgeSize);
+  engine::Image& gray = WidgetParts::ChildImage("GrayOut", root, kBadgeSize);
   gray.color = engine::Color(0, 0, 0, 0.5f);
   gray.raycastTarget = false;
   ui._grayOutObjectList.push_back(gray.gameObject());

@@ -11,6 +11,7 @@
 #include "framework/AnimationUtil.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvasBuilder.h"
+#include "items/WidgetParts.h"
 #include "text/LocalizeUtil.h"
 #include "text/LocalizedString.h"
 #include "util/DateUtil.h"
@@ -20,9 +21,7 @@ namespace Vantor {
 
 namespace {
 
-void Set(const engine::Ref<engine::Label>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
+using WidgetParts::SetText;
 
 std::string Plus(int32_t score) {
   std::string text = "+";
@@ -47,22 +46,22 @@ void RankingEventBattleScoreResultPopup::Show(const RankingEventBattleScoreResul
     });
   }
   const auto& detail = data.ScoreDetail;
-  Set(_totalScoreText, Plus(data.Score));
-  Set(_stageNameText, LocalizeUtil::GetStageName(data.StageId));
-  Set(_stageClearScoreText, Plus(detail.stage_clear));
-  Set(_maxDamageResultText, std::to_string(data.MaxDamage));
-  Set(_maxDamageScoreText, Plus(detail.max_damage));
-  Set(_defeatedResultText, Count(data.KnockedOutCount));
-  Set(_defeatedScoreText, Plus(detail.knocked_out_count));
-  Set(_criticalHitResultText, Count(data.CriticalAttackHitCount));
-  Set(_criticalHitScoreText, Plus(detail.critical_hit_count));
-  Set(_leaderSkillResultText, Count(data.LeaderSkillCount));
-  Set(_leaderSkillScoreText, Plus(detail.leader_skill_count));
-  Set(_usedItemResultText, Count(data.UsedItemCount));
-  Set(_usedItemScoreText, Plus(detail.item_used_count));
-  Set(_clearTimeText, DateUtil::TimeToString(data.ClearedSec));
-  Set(_clearTimeMultiplierText, Multiplier(detail.time_bonus_percentage));
-  Set(_bonusCardMultiplierText, Multiplier(detail.card_bonus_percentage));
+  SetText(_totalScoreText, Plus(data.Score));
+  SetText(_stageNameText, LocalizeUtil::GetStageName(data.StageId));
+  SetText(_stageClearScoreText, Plus(detail.stage_clear));
+  SetText(_maxDamageResultText, std::to_string(data.MaxDamage));
+  SetText(_maxDamageScoreText, Plus(detail.max_damage));
+  SetText(_defeatedResultText, Count(data.KnockedOutCount));
+  SetText(_defeatedScoreText, Plus(detail.knocked_out_count));
+  SetText(_criticalHitResultText, Count(data.CriticalAttackHitCount));
+  SetText(_criticalHitScoreText, Plus(detail.critical_hit_count));
+  SetText(_leaderSkillResultText, Count(data.LeaderSkillCount));
+  SetText(_leaderSkillScoreText, Plus(detail.leader_skill_count));
+  SetText(_usedItemResultText, Count(data.UsedItemCount));
+  SetText(_usedItemScoreText, Plus(detail.item_used_count));
+  SetText(_clearTimeText, DateUtil::TimeToString(data.ClearedSec));
+  SetText(_clearTimeMultiplierText, Multiplier(detail.time_bonus_percentage));
+  SetText(_bonusCardMultiplierText, Multiplier(detail.card_bonus_percentage));
   if (_popupRoot) AnimationUtil::PlayPopupShowAnimation(*_popupRoot);
 }
 
