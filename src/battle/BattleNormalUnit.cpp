@@ -36,10 +36,6 @@ std::string Signed(int32_t value, std::string_view name) {
   return std::string(value > 0 ? "buff_" : "debuff_") + std::string(name);
 }
 
-void SetWidth(const engine::Ref<engine::RectTransform>& rect, float width) {
-  if (engine::RectTransform* r = rect.Get()) r->SetSizeWithCurrentAnchors(0, width);
-}
-
 }  // namespace
 
 void BattleNormalUnit::Init(const BattleUnitBaseData& unitData, int32_t spineId, UnitIdAction onExecuteAction,
@@ -86,9 +82,9 @@ void BattleNormalUnit::InitEnemyStatus(const BattleUnitBaseData& unitData) {
 
 void BattleNormalUnit::OnUpdateUnitData(const BattleUnitBaseData& unitData) {
   if (_isEnemy) {
+    engine::RectTransform* mask = _enemyHpGaugeMask.Get();
     const engine::RectTransform* base = _enemyHpGaugeBase.Get();
-    const float rate = static_cast<float>(unitData.Hp()) / std::max(static_cast<float>(unitData.HpMax), 0.001f);
-    SetWidth(_enemyHpGaugeMask, (base ? base->size().x : 0) * rate);
+    if (mask && base) SetHpGaugeMaskWidth(*mask, *base, unitData.Hp(), unitData.HpMax);
   }
   engine::RectTransform& rect = transform();
   engine::Vector3 position = rect.localPosition();
