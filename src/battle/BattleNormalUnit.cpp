@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
+#include "util/Constant.h"
 #include "util/SpineAnimationBaseName.h"
 #include "util/SpineEventName.h"
 #include "util/SpineExtension.h"
@@ -21,8 +22,6 @@
 namespace Vantor {
 
 namespace {
-
-constexpr float MilliUnit = 0.001f;
 
 bool IsPlayEffect() { return UserData::Instance().Config.Battle.PlayEffect; }
 
@@ -88,10 +87,10 @@ void BattleNormalUnit::OnUpdateUnitData(const BattleUnitBaseData& unitData) {
   }
   engine::RectTransform& rect = transform();
   engine::Vector3 position = rect.localPosition();
-  position.x = static_cast<float>(unitData.CurrentX) * MilliUnit;
+  position.x = static_cast<float>(unitData.CurrentX) * Constant::Battle::BattleUnitPositionMultiplier;
   position.y = CalcUnitPosY(unitData.TotalKnockBackDuration, unitData.RemainKnockBackDuration, _knockBackFormerHeight,
                             _knockBackLatterHeight) *
-               MilliUnit;
+               Constant::Battle::BattleUnitPositionMultiplier;
   rect.SetLocalPosition(position);
   ApplyAnimation(unitData);
 }
