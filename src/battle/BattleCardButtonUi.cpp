@@ -11,12 +11,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/BlockMultiTouchButton.h"
+#include "util/Constant.h"
 
 namespace Vantor {
-
-namespace {
-constexpr int32_t kTensionMax = 5;
-}
 
 float BattleCharacterCard::HpGaugeCoverWidth(int32_t hp, int32_t hpMax) {
   const float rate = static_cast<float>(hp) / static_cast<float>(hpMax);
@@ -43,7 +40,7 @@ void BattleCharacterCard::Init(int32_t indexInDeck, std::optional<int32_t> cardI
 }
 
 bool BattleCharacterCard::IsAvailable() const {
-  return _requiredFuel && _displayedFuel >= *_requiredFuel && (!_isUnitExists || _currentTension < kTensionMax);
+  return _requiredFuel && _displayedFuel >= *_requiredFuel && (!_isUnitExists || _currentTension < Constant::Battle::PlayerUnitTensionMax);
 }
 
 void BattleCharacterCard::UpdateAvailableView() {
@@ -57,7 +54,6 @@ void BattleCharacterCard::OnUpdateCardStatus(const BattleCardData& cardData) {
   _currentTension = cardData.Tension;
   if (_tensionText) _tensionText->SetText(std::to_string(_currentTension));
   _requiredFuel = cardData.RequiredCost(_isUnitExists, _currentTension);
-  _isTensionMax = cardData.Tension == kTensionMax;
   if (_cardIconUi)
     _cardIconUi->SetRemainCooldownRate(cardData.RemainCooldownSec / std::max(cardData.TotalCooldownSec, 0.0001f));
   UpdateAvailableView();

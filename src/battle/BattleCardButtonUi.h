@@ -63,7 +63,6 @@ class BattleCharacterCard : public engine::Component {
 
   bool _isUnitExists = false;
   int32_t _displayedFuel = 0;
-  bool _isTensionMax = false;
   std::optional<int32_t> _cardId;
   std::optional<int32_t> _requiredFuel;
   int32_t _currentTension = 1;

@@ -104,9 +104,7 @@ void BattleEnemyStatusUi::InitEnemyDataAndBeginFadeIn(const std::shared_ptr<Batt
 void BattleEnemyStatusUi::SetGauge(const BattleUnitBaseData& enemy) {
   engine::RectTransform* mask = _hpGaugeMask.Get();
   const engine::RectTransform* base = _hpGaugeBase.Get();
-  if (!mask || !base) return;
-  const float rate = static_cast<float>(enemy.Hp()) / std::max(static_cast<float>(enemy.HpMax), 0.001f);
-  mask->SetSizeWithCurrentAnchors(0, base->size().x * rate);
+  if (mask && base) SetHpGaugeMaskWidth(*mask, *base, enemy.Hp(), enemy.HpMax);
 }
 
 void BattleEnemyStatusUi::FadeIn() {

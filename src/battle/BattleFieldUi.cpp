@@ -18,6 +18,7 @@
 #include "engine/ui/Template.h"
 #include "framework/ScrollZoomInputUI.h"
 #include "items/WidgetParts.h"
+#include "util/Constant.h"
 #include "util/Format.h"
 #include "util/SpineExtension.h"
 
@@ -110,7 +111,7 @@ void BattleFieldUi::InitFieldBackground(int32_t stageId) {
 
 void BattleFieldUi::InitScrollField(int32_t enemyBastionX, int32_t stageId) {
   ScrollZoomInputUI* field = _fieldScrollZoomInput.Get();
-  const float width = static_cast<float>(-enemyBastionX) * 0.001f + FieldMargin + FieldMargin;
+  const float width = static_cast<float>(-enemyBastionX) * Constant::Battle::BattleUnitPositionMultiplier + FieldMargin + FieldMargin;
   if (field) {
     field->IsVertical = false;
     field->IsHorizontal = true;

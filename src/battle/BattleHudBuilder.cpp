@@ -26,6 +26,7 @@
 #include "framework/GlobalCanvasBuilder.h"
 #include "items/ItemIconUi.h"
 #include "items/WidgetParts.h"
+#include "util/Constant.h"
 
 namespace Vantor {
 
@@ -149,7 +150,7 @@ BattleUnitConditionUi& BuildBattleUnitConditionUi(engine::GameObject& parent,
 
 BattleCharacterCardUi& BuildBattleCharacterCardUi(engine::GameObject& parent, const BattleHudSpriteHolders& holders,
                                                   const CardSpriteHolders& cardHolders) {
-  constexpr int kSlots = 6;
+  constexpr int kSlots = Constant::Battle::DeckCardSlotCount;
   constexpr float kPitch = 170;
   engine::GameObject& bar = Child("CardUi", parent, {kPitch * kSlots, 320}, {0, -780});
   auto& ui = bar.AddComponent<BattleCharacterCardUi>();

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Timeline.h"
+#include "items/WidgetParts.h"
 #include "text/LocalizeUtil.h"
 
 namespace Vantor {
@@ -45,12 +46,8 @@ void BattleLeaderSkillCutIn::Play(int32_t cardId, int32_t leaderSkillLevel, floa
     picture.localScale = {FullCardImageDefaultScale * scale, FullCardImageDefaultScale * scale, 0};
     picture.localRotation = static_cast<float>(card.rotation_in_cutin);
   }
-  if (_unitTypeBaseImage) {
-    const int32_t index = card.unit_type - 1;
-    _unitTypeBaseImage->sprite = index >= 0 && static_cast<std::size_t>(index) < _unitTypeBaseSpriteList.size()
-                                     ? _unitTypeBaseSpriteList[static_cast<std::size_t>(index)]
-                                     : nullptr;
-  }
+  if (_unitTypeBaseImage)
+    _unitTypeBaseImage->sprite = WidgetParts::SpriteFromOne(_unitTypeBaseSpriteList, card.unit_type);
   if (_effectText) _effectText->SetText(LocalizeUtil::GetLeaderSkillDesc(cardId, leaderSkillLevel, "\n"));
   const float duration = PlayTimeline(_timeLine, playSpeed);
   engine::Ref<BattleLeaderSkillCutIn> self(this);

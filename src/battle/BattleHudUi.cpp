@@ -10,21 +10,20 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "items/WidgetParts.h"
 #include "util/Format.h"
 
 namespace Vantor {
 
 namespace {
 
+using WidgetParts::SetText;
+
 int32_t HighestFuelLevel() {
   int32_t highest = 0;
   if (auto fuels = MasterData::Instance().BattleFuel())
     for (const auto& row : fuels->Array()) highest = std::max(highest, row.id);
   return highest;
-}
-
-void SetText(const engine::Ref<engine::Label>& label, std::string text) {
-  if (label) label->SetText(std::move(text));
 }
 
 // Back and forth for ever from where the image stands, in unscaled time, ending with the image.

@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
+#include "util/Constant.h"
 #include "util/SpineAnimationBaseName.h"
 #include "util/SpineEventName.h"
 #include "util/SpineExtension.h"
@@ -21,8 +22,6 @@
 namespace Vantor {
 
 namespace {
-
-constexpr float MilliUnit = 0.001f;
 
 bool IsPlayEffect() { return UserData::Instance().Config.Battle.PlayEffect; }
 
@@ -34,10 +33,6 @@ void PlayEffect(const engine::Ref<engine::SkeletonGraphic>& effect, std::string_
 std::string Signed(int32_t value, std::string_view name) {
   if (value == 0) return {};
   return std::string(value > 0 ? "buff_" : "debuff_") + std::string(name);
-}
-
-void SetWidth(const engine::Ref<engine::RectTransform>& rect, float width) {
-  if (engine::RectTransform* r = rect.Get()) r->SetSizeWithCurrentAnchors(0, width);
 }
 
 }  // namespace
@@ -86,16 +81,16 @@ void BattleNormalUnit::InitEnemyStatus(const BattleUnitBaseData& unitData) {
 
 void BattleNormalUnit::OnUpdateUnitData(const BattleUnitBaseData& unitData) {
   if (_isEnemy) {
+    engine::RectTransform* mask = _enemyHpGaugeMask.Get();
     const engine::RectTransform* base = _enemyHpGaugeBase.Get();
-    const float rate = static_cast<float>(unitData.Hp()) / std::max(static_cast<float>(unitData.HpMax), 0.001f);
-    SetWidth(_enemyHpGaugeMask, (base ? base->size().x : 0) * rate);
+    if (mask && base) SetHpGaugeMaskWidth(*mask, *base, unitData.Hp(), unitData.HpMax);
   }
   engine::RectTransform& rect = transform();
   engine::Vector3 position = rect.localPosition();
-  position.x = static_cast<float>(unitData.CurrentX) * MilliUnit;
+  position.x = static_cast<float>(unitData.CurrentX) * Constant::Battle::BattleUnitPositionMultiplier;
   position.y = CalcUnitPosY(unitData.TotalKnockBackDuration, unitData.RemainKnockBackDuration, _knockBackFormerHeight,
                             _knockBackLatterHeight) *
-               MilliUnit;
+               Constant::Battle::BattleUnitPositionMultiplier;
   rect.SetLocalPosition(position);
   ApplyAnimation(unitData);
 }

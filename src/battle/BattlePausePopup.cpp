@@ -26,6 +26,7 @@
 #include "framework/GlobalCanvas.h"
 #include "framework/GlobalCanvasBuilder.h"
 #include "framework/SelectableTab.h"
+#include "items/WidgetParts.h"
 #include "text/LocalizedString.h"
 
 namespace Vantor {
@@ -165,41 +166,35 @@ void BattlePausePopup::OpenConfirmResign(const Action& onResign) {
 
 namespace {
 
-engine::GameObject& Box(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
-                        engine::Vector2 size) {
-  engine::GameObject& box = engine::GameObject::Create(name, &parent);
-  box.transform().anchoredPosition = position;
-  box.transform().sizeDelta = size;
-  return box;
-}
+using WidgetParts::Child;
 
 // A cell's HP gauge (its base, the mask anchored at the left and the frame) and the root of its
 // condition icons with their template, centred on x.
 template <class Cell>
 void BuildGaugeAndConditions(Cell& cell, engine::GameObject& root, float x, const BattleHudSpriteHolders& holders) {
   constexpr float kWidth = 240;
-  engine::GameObject& base = Box("HpGaugeBase", root, {x, 40}, {kWidth, 16});
-  engine::GameObject& mask = Box("HpGaugeMask", base, {0, 0}, {kWidth, 16});
+  engine::GameObject& base = Child("HpGaugeBase", root, {kWidth, 16}, {x, 40});
+  engine::GameObject& mask = Child("HpGaugeMask", base, {kWidth, 16});
   mask.transform().anchorMin = mask.transform().anchorMax = {0, 0.5f};
   mask.transform().pivot = {0, 0.5f};
   mask.AddComponent<engine::Image>().raycastTarget = false;
-  engine::Image& frame = Box("HpFrameImage", base, {0, 0}, {kWidth + 8, 24}).AddComponent<engine::Image>();
+  engine::Image& frame = Child("HpFrameImage", base, {kWidth + 8, 24}).AddComponent<engine::Image>();
   frame.raycastTarget = false;
   cell._hpGaugeBase = base.transform();
   cell._hpFrameImage = frame;
   cell._hpGaugeMask = mask.transform();
   cell._gaugeSpriteHolder = holders.gauges;
-  engine::GameObject& icons = Box("ConditionIconListRoot", root, {x, -30}, {kWidth, 48});
+  engine::GameObject& icons = Child("ConditionIconListRoot", root, {kWidth, 48}, {x, -30});
   cell._conditionIconListRoot = icons;
   cell._conditionIconUiTemplate = BuildConditionIconTemplate(icons, holders.conditions);
 }
 
 engine::GameObject& BuildMonsterCell(engine::GameObject& parent, const BattleHudSpriteHolders& holders,
                                      const CardSpriteHolders& cardHolders) {
-  engine::GameObject& root = Box("MonsterCell", parent, {0, 0}, {440, 180});
+  engine::GameObject& root = Child("MonsterCell", parent, {440, 180});
   auto& cell = root.AddComponent<BattlePausePopupMonsterCell>();
-  cell._icon = Box("Icon", root, {-150, 0}, {120, 120}).AddComponent<engine::Image>();
-  cell._typeIconImage = Box("TypeIcon", root, {-190, 50}, {40, 40}).AddComponent<engine::Image>();
+  cell._icon = Child("Icon", root, {120, 120}, {-150, 0}).AddComponent<engine::Image>();
+  cell._typeIconImage = Child("TypeIcon", root, {40, 40}, {-190, 50}).AddComponent<engine::Image>();
   cell._typeSpriteHolder = cardHolders.types;
   BuildGaugeAndConditions(cell, root, 60, holders);
   return root;
@@ -207,15 +202,14 @@ engine::GameObject& BuildMonsterCell(engine::GameObject& parent, const BattleHud
 
 engine::GameObject& BuildPlayerCell(engine::GameObject& parent, int index, const BattleHudSpriteHolders& holders,
                                     const CardSpriteHolders& cardHolders) {
-  engine::GameObject& root = Box("PlayerCell" + std::to_string(index), parent,
-                                 {-220.0f + 440.0f * static_cast<float>(index % 2), 360.0f - 240.0f * static_cast<float>(index / 2)},
-                                 {440, 220});
+  engine::GameObject& root = Child("PlayerCell" + std::to_string(index), parent, {440, 220},
+                                   {-220.0f + 440.0f * static_cast<float>(index % 2), 360.0f - 240.0f * static_cast<float>(index / 2)});
   auto& cell = root.AddComponent<BattlePausePopupPlayerCell>();
   engine::GameObject& icon = BuildSmallCardIconUi(root, cardHolders);
   icon.transform().anchoredPosition = {-140, 0};
   cell._cardIconUi = icon.GetComponent<SmallCardIconUi>();
   BuildGaugeAndConditions(cell, root, 80, holders);
-  engine::Label& tension = Box("TensionText", root, {-60, -80}, {80, 50}).AddComponent<engine::Label>();
+  engine::Label& tension = Child("TensionText", root, {80, 50}, {-60, -80}).AddComponent<engine::Label>();
   tension.raycastTarget = false;
   cell._tensionText = tension;
   return root;
@@ -226,7 +220,7 @@ SelectableTab& BuildTab(engine::GameObject& parent, const char* name, engine::Ve
   auto& tab = button.gameObject().AddComponent<SelectableTab>();
   tab.Button = button;
   tab._base = button.gameObject().GetComponent<engine::Image>();
-  engine::Image& frame = Box("Frame", button.gameObject(), {0, 0}, {330, 130}).AddComponent<engine::Image>();
+  engine::Image& frame = Child("Frame", button.gameObject(), {330, 130}).AddComponent<engine::Image>();
   frame.raycastTarget = false;
   tab._frame = frame;
   return tab;
@@ -239,15 +233,15 @@ engine::GameObject& BuildBattlePausePopup(engine::GameObject& parent) {
   auto& popup = root.AddComponent<BattlePausePopup>();
   const BattleHudSpriteHolders holders = BuildBattleHudSpriteHolders(root);
   const CardSpriteHolders cardHolders = BuildCardSpriteHolders(root);
-  engine::GameObject& window = Box("Window", root, {0, 0}, {1000, 1500});
+  engine::GameObject& window = Child("Window", root, {1000, 1500});
   window.AddComponent<engine::Image>();
   popup._popupRoot = window.AddComponent<engine::CanvasGroup>();
   popup._monsterDetailTabButton = BuildTab(window, "MonsterDetailTabButton", {-200, 640});
   popup._playerDetailTabButton = BuildTab(window, "PlayerDetailTabButton", {200, 640});
 
-  engine::GameObject& monsters = Box("MonsterDetailRoot", window, {0, -40}, {900, 1100});
+  engine::GameObject& monsters = Child("MonsterDetailRoot", window, {900, 1100}, {0, -40});
   popup._monsterDetailRoot = monsters;
-  engine::GameObject& grid = Box("MonsterScrollList", monsters, {0, 0}, {880, 1080});
+  engine::GameObject& grid = Child("MonsterScrollList", monsters, {880, 1080});
   engine::GameObject& cellTemplate = engine::MakeTemplate(
       [holders, cardHolders](engine::GameObject& gridParent) -> engine::GameObject& {
         return BuildMonsterCell(gridParent, holders, cardHolders);
@@ -257,7 +251,7 @@ engine::GameObject& BuildBattlePausePopup(engine::GameObject& parent) {
   list._subCellTemplate = cellTemplate.GetComponent<BattlePausePopupMonsterCell>();
   popup._monsterScrollList = list;
 
-  engine::GameObject& players = Box("PlayerDetailRoot", window, {0, -40}, {900, 1100});
+  engine::GameObject& players = Child("PlayerDetailRoot", window, {900, 1100}, {0, -40});
   popup._playerDetailRoot = players;
   for (std::size_t i = 0; i < BattlePausePopup::PlayerCellCount; ++i)
     popup._playerCellList[i] =

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "framework/MultiCellScrollList.h"
+#include "util/Constant.h"
 
 namespace engine {
 class CanvasGroup;
@@ -87,7 +88,7 @@ class BattlePausePopup : public engine::Component, public IMultiCellScrollListDe
   using Action = std::function<void()>;
   enum class DetailTab { Monster = 0, Player = 1 };
   static constexpr int MonsterDetailColumnCount = 2;
-  static constexpr std::size_t PlayerCellCount = 6;
+  static constexpr std::size_t PlayerCellCount = Constant::Battle::DeckCardSlotCount;
 
   engine::Ref<engine::CanvasGroup> _popupRoot;
   std::array<engine::Ref<BattlePausePopupPlayerCell>, PlayerCellCount> _playerCellList;

@@ -3,6 +3,7 @@
 #include "assets/AssetBundleSpineLoader.h"
 #include "battle/BattleUnitData.h"
 #include "engine/ui/RectTransform.h"
+#include "util/Constant.h"
 #include "util/SpineAnimationBaseName.h"
 #include "util/SpineExtension.h"
 
@@ -28,7 +29,7 @@ void BattleSpecialUnit::Init(const BattleUnitBaseData& unitData, int32_t spineId
 
 void BattleSpecialUnit::OnUpdateUnitData(const BattleUnitBaseData& unitData) {
   engine::Vector3 position = transform().localPosition();
-  position.x = static_cast<float>(unitData.CurrentX) * 0.001f;
+  position.x = static_cast<float>(unitData.CurrentX) * Constant::Battle::BattleUnitPositionMultiplier;
   transform().SetLocalPosition(position);
 }
 
