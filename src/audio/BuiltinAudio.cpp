@@ -102,7 +102,7 @@ std::vector<std::string> LoadBuiltinAudio(AudioManager& manager) {
 }
 
 AudioManager& CreateAudioManager() {
-  engine::App::Current().BeginConstruction();
+  engine::ConstructionScope building;
   auto& root = engine::GameObject::Create("AudioManager");
   auto& manager = root.AddComponent<AudioManager>();
   for (const auto& error : LoadBuiltinAudio(manager)) ZQLOG_ERROR(error);
@@ -110,7 +110,6 @@ AudioManager& CreateAudioManager() {
     return AssetBundleCache::Instance().LoadAsset<engine::AudioClip>(assetBundleName, assetBundleName);
   };
   engine::DontDestroyOnLoad(root);
-  engine::App::Current().EndConstruction();
   return manager;
 }
 

@@ -166,7 +166,7 @@ void BuildPopupParts(PopupBase& popup) {
 engine::GameObject& PopupWindow(const PopupBase& popup) { return popup._popupAnimationRoot->gameObject(); }
 
 GlobalCanvas& CreateGlobalCanvas() {
-  engine::App::Current().BeginConstruction();
+  engine::ConstructionScope building;
   auto& root = engine::GameObject::Create("GlobalCanvas");
   AddScreenCanvas(root, kOverlaySortingOrder);
 
@@ -198,7 +198,6 @@ GlobalCanvas& CreateGlobalCanvas() {
   overlay._additionalTutorialPopupTemplate = BuildAdditionalTutorialPopup;
   overlay._popupLayer = popupLayer;
   engine::DontDestroyOnLoad(root);
-  engine::App::Current().EndConstruction();
   return overlay;
 }
 
