@@ -30,7 +30,7 @@ void BattleCardModel::UpdateCardCooldown() {
   const float deltaTime = parent_.Environment().Time.DeltaTime();
   for (const auto& card : deckCardDataList_) {
     if (!card || card->RemainCooldownSec <= 0) continue;
-    card->RemainCooldownSec = std::max(0.0f, card->RemainCooldownSec - deltaTime);
+    card->ReduceCooldownSec(deltaTime);
     RaiseUpdateCard(*card);
   }
 }
