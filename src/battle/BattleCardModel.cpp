@@ -60,7 +60,7 @@ void BattleCardModel::OnClickCardButton(int32_t cardIndex) {
 }
 
 void BattleCardModel::OnDefeatUnit(BattleCardData& cardData) {
-  cardData.StartCooldown(static_cast<float>(cardData.CardSetting().cooldown_millisec) * 0.001f);
+  cardData.StartCooldown(BattleArithmetic::MillisecToSec(cardData.CardSetting().cooldown_millisec));
 }
 
 void BattleCardModel::ResetOnContinue() {

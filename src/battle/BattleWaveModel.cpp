@@ -65,7 +65,7 @@ BattleWaveModel::EnemyList BattleWaveModel::CreateCurrentWaveWaitingUnitList() {
   enemies.reserve(wave.enemy_ids.size());
   for (std::size_t i = 0; i < wave.enemy_ids.size(); ++i) {
     const int32_t deployMillisec = BattleMasterData::At(wave.enemy_deploy_millisec, static_cast<int32_t>(i));
-    enemies.push_back(CreateEnemyUnitData(wave.enemy_ids[i], static_cast<float>(deployMillisec) * 0.001f));
+    enemies.push_back(CreateEnemyUnitData(wave.enemy_ids[i], BattleArithmetic::MillisecToSec(deployMillisec)));
   }
   return enemies;
 }
