@@ -7,6 +7,7 @@
 #include "battle/BattleModel.h"
 #include "data/MasterData.h"
 #include "data/RequireRecord.h"
+#include "util/Constant.h"
 
 namespace Vantor {
 
@@ -42,7 +43,8 @@ void BattleWaveModel::ProceedToNextWave(bool forceProceed) {
   waveClock_ = 0;
   const BattleWaveSettingData& wave = *waves_[static_cast<std::size_t>(currentWaveIndex_)];
   parent_.UnitModel().ForceKnockbackWhenWaveProceeded(
-      wave.knock_back_millisec, BattleArithmetic::Multiply(wave.knock_back_speed_per_sec, 1000));
+      wave.knock_back_millisec,
+      BattleArithmetic::Multiply(wave.knock_back_speed_per_sec, Constant::Battle::BattleFieldScale));
   PlayVoiceOnWaveChanged();
 }
 
