@@ -26,6 +26,14 @@ inline int32_t Truncate(float value) {
   return static_cast<int32_t>(value);
 }
 
+// Master data durations are milliseconds; the battle counts seconds.
+inline float MillisecToSec(int32_t millisec) { return static_cast<float>(millisec) * 0.001f; }
+
+// A percentage change of a battle value: value x 0.01 x (100 + percent), never below 0.
+inline float ApplyPercent(float value, int32_t percent) {
+  return std::max(0.0f, value * 0.01f * static_cast<float>(Add(100, percent)));
+}
+
 // The engine's approximate float equality: a relative tolerance of 1e-6, and at least eight times
 // the smallest positive float.
 inline bool Approximately(float a, float b) {

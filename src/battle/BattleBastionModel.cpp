@@ -7,12 +7,13 @@
 #include "battle/BattleModel.h"
 #include "data/RequireRecord.h"
 #include "data/UserData.h"
+#include "util/Constant.h"
 
 namespace Vantor {
 
 void BattleBastionModel::Init(int32_t stageId) {
   const auto& stage = RequireRecord<BattleStageSettingData>(stageId);
-  enemyBastionX_ = BattleArithmetic::Multiply(stage.bastion_distance, -1000);
+  enemyBastionX_ = BattleArithmetic::Multiply(stage.bastion_distance, -Constant::Battle::BattleFieldScale);
   enemyBastionHpMax_ = enemyBastionHp_ = stage.enemy_bastion_hp;
   const std::optional<int32_t> bastionLevel = UserData::Instance().BastionLevel();
   if (!bastionLevel) throw std::runtime_error("The player's bastion level is not known");

@@ -30,7 +30,7 @@ void BattleCardModel::UpdateCardCooldown() {
   const float deltaTime = parent_.Environment().Time.DeltaTime();
   for (const auto& card : deckCardDataList_) {
     if (!card || card->RemainCooldownSec <= 0) continue;
-    card->RemainCooldownSec = std::max(0.0f, card->RemainCooldownSec - deltaTime);
+    card->ReduceCooldownSec(deltaTime);
     RaiseUpdateCard(*card);
   }
 }
@@ -60,7 +60,7 @@ void BattleCardModel::OnClickCardButton(int32_t cardIndex) {
 }
 
 void BattleCardModel::OnDefeatUnit(BattleCardData& cardData) {
-  cardData.StartCooldown(static_cast<float>(cardData.CardSetting().cooldown_millisec) * 0.001f);
+  cardData.StartCooldown(BattleArithmetic::MillisecToSec(cardData.CardSetting().cooldown_millisec));
 }
 
 void BattleCardModel::ResetOnContinue() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleArithmetic.h"
 #include "battle/BattleModel.h"
 #include "data/RequireRecord.h"
 #include "data/SettingDataUtil.h"
@@ -18,7 +19,7 @@ BattleItemData::BattleItemData(int32_t itemId) : ItemId(itemId) {
 
 void BattleItemData::Consume() {
   --RemainCount;
-  RemainCooldownSec = static_cast<float>(RequireRecord<ItemSettingData>(ItemId).cooldown_millisec) * 0.001f;
+  RemainCooldownSec = BattleArithmetic::MillisecToSec(RequireRecord<ItemSettingData>(ItemId).cooldown_millisec);
 }
 
 void BattleItemData::ResetToInitialState() {

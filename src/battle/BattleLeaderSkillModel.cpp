@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/BattleArithmetic.h"
 #include "battle/BattleMasterData.h"
 #include "battle/BattleModel.h"
 #include "cards/CardSettingData.h"
@@ -28,8 +29,8 @@ void BattleLeaderSkillModel::Init(std::optional<int32_t> leaderCardId) {
   if (!parameter) throw std::runtime_error("The leader card " + std::to_string(*leaderCardId) + " is not owned");
   leaderSkillLevel_ = parameter->LeaderSkillLevel();
   const auto& card = RequireRecord<CharacterCardSettingData>(*leaderCardId);
-  cooldownSecDefault_ =
-      static_cast<float>(BattleMasterData::At(card.leader_skill_cooldown_millisec_list, leaderSkillLevel_ - 1)) * 0.001f;
+  cooldownSecDefault_ = BattleArithmetic::MillisecToSec(
+      BattleMasterData::At(card.leader_skill_cooldown_millisec_list, leaderSkillLevel_ - 1));
   effectRows_ = std::move(rows);
   ResetLeaderSkillCooldown();
 }

@@ -68,7 +68,6 @@ void BattleModel::Init() {
     UnitModel().SpawnEnemyUnit(enemy);
   };
   UnitModel().OnAttackBastion = [this](BattleUnitBaseData& attacker) { bastionModel_.OnAttackBastion(attacker); };
-  UnitModel().OnGainFuelByAttack = [this](int32_t fuel) { FuelModel().ChangeFuel(fuel); };
   if (!UserData::Instance().TutorialData.IsTutorialCompleted) tutorialStartBlocker_.emplace();
   initialized_ = true;
 }

@@ -1,8 +1,8 @@
 #include "battle/BattleSkipAnimationModel.h"
 
 #include <algorithm>
-#include <limits>
 
+#include "battle/BattleArithmetic.h"
 #include "battle/BattleRewardItems.h"
 
 namespace Vantor {
@@ -34,10 +34,8 @@ std::vector<ItemIconUiData> BattleSkipAnimationModel::GroupRewards(const std::ve
   std::vector<ItemIconUiData> grouped;
   for (const Group& g : groups) {
     // A sum past the counter's range shows the largest count rather than a wrapped one.
-    const int32_t count = static_cast<int32_t>(std::clamp<int64_t>(g.count, std::numeric_limits<int32_t>::min(),
-                                                                   std::numeric_limits<int32_t>::max()));
-    grouped.emplace_back(g.first.ItemType(), g.first.Id(), count, g.first.RewardOriginType(), false, false,
-                         std::nullopt);
+    grouped.emplace_back(g.first.ItemType(), g.first.Id(), BattleArithmetic::ClampToInt32(g.count),
+                         g.first.RewardOriginType(), false, false, std::nullopt);
   }
   return grouped;
 }

@@ -28,7 +28,7 @@ BattleUnitConditionData::BattleUnitConditionData(
       SourceData(std::move(sourceData)), EffectType(effectType), EffectValue(effectValue),
       EffectValueLimit(effectValueLimit), SourceType(sourceType), EffectiveOpponentUnitType(effectiveOpponentUnitType),
       EffectiveMillisec(effectiveMillisec), TriggeredPercentageByAttack(extraProbability), TargetUnitId(targetUnitId) {
-  if (EffectiveMillisec) RemainSec = static_cast<float>(*EffectiveMillisec) * 0.001f;
+  if (EffectiveMillisec) RemainSec = BattleArithmetic::MillisecToSec(*EffectiveMillisec);
 }
 
 BattleUnitConditionData BattleUnitConditionData::CreateByPlayerSkill(const BattlePlayerSkillEffectSettingData& row,

@@ -78,16 +78,6 @@ bool BattleUnitConditionModel::IsEffective(const BattleUnitConditionData& condit
          condition.IsSatisfyRequiredCondition(parent_.UnitModel().UnitDic());
 }
 
-BattleUnitConditionList BattleUnitConditionModel::GetEffectiveList(const BattleUnitBaseData& target,
-                                                                   BattleContinuousEffectType effectType,
-                                                                   BattleUnitType opponentUnitType) const {
-  BattleUnitConditionList effective;
-  for (const auto& condition : currentConditionList_) {
-    if (IsEffective(*condition, target, effectType, opponentUnitType)) effective.push_back(condition);
-  }
-  return effective;
-}
-
 template <class Value>
 int32_t BattleUnitConditionModel::SumEffective(const BattleUnitBaseData& target, BattleContinuousEffectType effectType,
                                                BattleUnitType opponentUnitType, Value value) const {

@@ -41,10 +41,8 @@ class BattleUnitConditionModel {
 
   bool HasAlreadyAffectedBySupporterUnit(const BattleUnitBaseData& supporter) const;
 
-  // The conditions that reach the target, meet their HP requirement and count against the
-  // opponent type (None for a query without an opponent).
-  BattleUnitConditionList GetEffectiveList(const BattleUnitBaseData& target, BattleContinuousEffectType effectType,
-                                           BattleUnitType opponentUnitType) const;
+  // Sums over the conditions that reach the target, meet their HP requirement and count against
+  // the opponent type (None for a query without an opponent).
   int32_t GetTotalConstantlyEffectValue(const BattleUnitBaseData& target, BattleContinuousEffectType effectType,
                                         BattleUnitType opponentUnitType) const;
   int32_t GetTotalConstantlyProbabilityPercentageByAttack(const BattleUnitBaseData& target,

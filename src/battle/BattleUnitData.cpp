@@ -12,13 +12,12 @@
 
 namespace Vantor {
 
+using BattleArithmetic::MillisecToSec;
 using BattleArithmetic::Multiply;
 
 namespace {
 
 constexpr int32_t FieldScale = Constant::Battle::BattleFieldScale;
-
-float MillisecToSec(int32_t millisec) { return static_cast<float>(millisec) * 0.001f; }
 
 // Units appear this far behind their own bastion.
 int32_t AppearanceOffset() { return Multiply(BattleMasterData::General().battle_unit_appearance_position, FieldScale); }

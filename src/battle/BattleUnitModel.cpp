@@ -122,7 +122,7 @@ int32_t BattleUnitModel::StageEffectValue(const BattleUnitBaseData& unit, StageE
 float BattleUnitModel::CalcMoveSpeed(const BattleUnitBaseData& unit) const {
   const int32_t percent = BattleArithmetic::Add(parent_.UnitConditionModel().MoveSpeedModifiedPercent(unit),
                                                 StageEffectValue(unit, StageEffectType::ChangeMoveSpeed));
-  return std::max(0.0f, static_cast<float>(unit.MoveSpeed) * 0.01f * static_cast<float>(BattleArithmetic::Add(100, percent)));
+  return BattleArithmetic::ApplyPercent(static_cast<float>(unit.MoveSpeed), percent);
 }
 
 void BattleUnitModel::AddActionWaitElapsedSec(BattleUnitBaseData& unit, float addedTimeBase) const {

@@ -17,11 +17,6 @@ namespace {
 constexpr float RandomFactorMin = 0.94f;
 constexpr float RandomFactorMax = 0.99f;
 
-// value x 0.01 x (100 + percent), never below 0.
-float ApplyPercent(float value, int32_t percent) {
-  return std::max(0.0f, value * 0.01f * static_cast<float>(BattleArithmetic::Add(100, percent)));
-}
-
 int64_t Distance(int32_t a, int32_t b) { return std::llabs(int64_t{a} - int64_t{b}); }
 
 }  // namespace
@@ -162,7 +157,7 @@ float BattleUnitModel::ScaledParameter(const BattleUnitBaseData& unit, int32_t b
     value = static_cast<const BattleUnitPlayerData&>(unit).ParamRateByTension() * static_cast<float>(base);
     percent = BattleArithmetic::Add(percent, StageEffectValue(unit, stageEffectType));
   }
-  return ApplyPercent(value, percent);
+  return BattleArithmetic::ApplyPercent(value, percent);
 }
 
 void BattleUnitModel::OnReceiveDamage(BattleUnitBaseData& unit, int32_t damage, bool withFreeze,

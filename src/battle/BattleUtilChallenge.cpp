@@ -1,5 +1,8 @@
 #include "battle/BattleUtil.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "data/RequireRecord.h"
 #include "data/SettingDataUtil.h"
 #include "util/Constant.h"
@@ -30,9 +33,7 @@ bool IsClearedAllChallenge(int32_t stageId, int32_t clearedBitFlag) {
 }
 
 int32_t CalcChallengeCount(int32_t stageId) {
-  int32_t count = 0;
-  for (int32_t mask = ExistingChallengeMask(stageId); mask != 0; mask &= mask - 1) ++count;
-  return count;
+  return std::popcount(static_cast<uint32_t>(ExistingChallengeMask(stageId)));
 }
 
 }  // namespace Vantor::BattleUtil

@@ -7,6 +7,7 @@
 #include "battle/BattleModel.h"
 #include "data/MasterData.h"
 #include "data/RequireRecord.h"
+#include "util/Constant.h"
 
 namespace Vantor {
 
@@ -42,7 +43,8 @@ void BattleWaveModel::ProceedToNextWave(bool forceProceed) {
   waveClock_ = 0;
   const BattleWaveSettingData& wave = *waves_[static_cast<std::size_t>(currentWaveIndex_)];
   parent_.UnitModel().ForceKnockbackWhenWaveProceeded(
-      wave.knock_back_millisec, BattleArithmetic::Multiply(wave.knock_back_speed_per_sec, 1000));
+      wave.knock_back_millisec,
+      BattleArithmetic::Multiply(wave.knock_back_speed_per_sec, Constant::Battle::BattleFieldScale));
   PlayVoiceOnWaveChanged();
 }
 
@@ -65,7 +67,7 @@ BattleWaveModel::EnemyList BattleWaveModel::CreateCurrentWaveWaitingUnitList() {
   enemies.reserve(wave.enemy_ids.size());
   for (std::size_t i = 0; i < wave.enemy_ids.size(); ++i) {
     const int32_t deployMillisec = BattleMasterData::At(wave.enemy_deploy_millisec, static_cast<int32_t>(i));
-    enemies.push_back(CreateEnemyUnitData(wave.enemy_ids[i], static_cast<float>(deployMillisec) * 0.001f));
+    enemies.push_back(CreateEnemyUnitData(wave.enemy_ids[i], BattleArithmetic::MillisecToSec(deployMillisec)));
   }
   return enemies;
 }
