@@ -43,9 +43,6 @@ function(vantor_add_test_folders root)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-array-bounds -Wno-stringop-overread>)
     endif()
-    target_compile_definitions(${name} PRIVATE
-      VANTOR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-      VANTOR_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${rel} COMMAND ${name})
     set_tests_properties(${rel} PROPERTIES
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")

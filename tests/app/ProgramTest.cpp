@@ -11,6 +11,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/Value.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/TestPaths.h"
 
 namespace Vantor {
 namespace {
@@ -48,7 +49,7 @@ TEST(ProgramTest, TheClientStartsInTheGivenFolderInTheLocalesLanguage) {
     SCOPED_TRACE(lang);
     engine::testing::TempDir home;
     engine::testing::TempDir data;
-    const std::string command = "env -i HOME='" + home.path() + "' LANG=" + lang + " '" + VANTOR_BINARY_DIR +
+    const std::string command = "env -i HOME='" + home.path() + "' LANG=" + lang + " '" + engine::testing::BinaryDir().string() +
                                 "/bin/vantor' --headless --unpaced --frames 3 --data-dir '" + data.path() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

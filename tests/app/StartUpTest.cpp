@@ -7,6 +7,7 @@
 #include "data/MasterData.h"
 #include "data/UserData.h"
 #include "text/LocalizedString.h"
+#include "engine/testing/TestPaths.h"
 
 namespace Vantor::testing {
 namespace {
@@ -23,7 +24,7 @@ class StartUpTest : public DeviceFixture {
     WriteSave(Key::UserAssetBundleData, R"({"downloaded_asset_bundles":{"item_icons":"abc"},"asset_updated_at":1800000000})");
   }
   void SaveSampleArchive(const char* suffix) {
-    const std::string zip = engine::testing::ReadFile(std::filesystem::path(VANTOR_BINARY_DIR) / "fixtures" /
+    const std::string zip = engine::testing::ReadFile(engine::testing::BinaryDir() / "fixtures" /
                                                       ("masterdata_" + std::string(suffix) + ".zip"));
     ASSERT_FALSE(zip.empty());
     WriteSave(Key::DataTableZipFile, zip);

@@ -15,6 +15,7 @@
 #include "data/PlayerStateSupport.h"
 #include "engine/assets/Png.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/testing/TestPaths.h"
 
 namespace Vantor {
 namespace {
@@ -40,7 +41,7 @@ struct Seen {
 std::optional<SeenAsset> ReadIndependently(const testing::SampleBundle& bundle) {
   setenv("BUNDLE_PASSWORD", AssetBundleEncryptInfo::Name().c_str(), 1);
   setenv("BUNDLE_SALT", AssetBundleEncryptInfo::Desc().c_str(), 1);
-  const std::string command = "python3 '" + std::string(VANTOR_SOURCE_DIR) + "/tests/assets/read_bundle.py' '" +
+  const std::string command = "python3 '" + engine::testing::SourceDir().string() + "/tests/assets/read_bundle.py' '" +
                               (testing::kSampleBundleFolder / bundle.file).string() + "' " + bundle.name;
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {

@@ -15,6 +15,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "network/ApiResponseSchema.h"
 #include "tools/pack-bundle/BundleList.h"
+#include "engine/testing/TestPaths.h"
 
 namespace Vantor::testing {
 
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 using SampleBundle = pack_bundle::ListedBundle;
 using SampleBundleList = pack_bundle::BundleList;
 
-inline const fs::path kSampleBundleFolder = fs::path(VANTOR_BINARY_DIR) / "fixtures" / "bundles";
+inline const fs::path kSampleBundleFolder = engine::testing::BinaryDir() / "fixtures" / "bundles";
 
 inline void WriteWholeFile(const fs::path& path, std::string_view bytes) {
   fs::create_directories(path.parent_path());

@@ -12,13 +12,14 @@
 #include "engine/services/CrashAndPush.h"
 #include "engine/services/Service.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/TestPaths.h"
 
 namespace Vantor::testing {
 
 // The sample game's master data, loaded as a downloaded archive is.
 inline void LoadSampleMasterData() {
   const std::string zip =
-      engine::testing::ReadFile(std::filesystem::path(VANTOR_BINARY_DIR) / "fixtures" / "masterdata_en.zip");
+      engine::testing::ReadFile(engine::testing::BinaryDir() / "fixtures" / "masterdata_en.zip");
   ASSERT_FALSE(zip.empty());
   ASSERT_TRUE(LocalSaveData::Save(zip, LocalSaveDataFileName::Key::DataTableZipFile));
   auto loaded = MasterData::Instance().LoadFromLocalIfExists();

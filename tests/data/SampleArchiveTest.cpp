@@ -11,6 +11,7 @@
 #include "data/MasterData.h"
 #include "engine/testing/EngineFixture.h"
 #include "text/LocalizedString.h"
+#include "engine/testing/TestPaths.h"
 
 namespace Vantor {
 namespace {
@@ -22,7 +23,7 @@ class SampleArchive : public engine::testing::EngineFixture,
   void Configure(engine::AppConfig& config) override { config.systemLanguage = GetParam(); }
   static std::string Suffix() { return GetParam() == engine::SystemLanguage::Japanese ? "ja" : "en"; }
   static std::vector<std::uint8_t> ArchiveBytes() {
-    std::ifstream in(std::filesystem::path(VANTOR_BINARY_DIR) / "fixtures" / ("masterdata_" + Suffix() + ".zip"),
+    std::ifstream in(engine::testing::BinaryDir() / "fixtures" / ("masterdata_" + Suffix() + ".zip"),
                      std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }

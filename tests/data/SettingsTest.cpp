@@ -8,6 +8,7 @@
 #include "app/FakeEnvironment.h"
 #include "app/Settings.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/TestPaths.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST(Settings, TheProgramReportsRefusedOverridesAtStartUp) {
   engine::testing::TempDir home;
   auto run = [&](const std::string& overrides) {
     const std::string command = "env -i XDG_DATA_HOME='" + home.path() + "' " + overrides + " '" +
-                                VANTOR_BINARY_DIR + "/bin/vantor' --headless --frames 3 2>&1 >/dev/null";
+                                engine::testing::BinaryDir().string() + "/bin/vantor' --headless --frames 3 2>&1 >/dev/null";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);

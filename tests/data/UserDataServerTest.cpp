@@ -12,6 +12,7 @@
 #include "engine/services/LocalNotifications.h"
 #include "network/ServerTime.h"
 #include "tutorial/TutorialConstant.h"
+#include "engine/testing/TestPaths.h"
 
 namespace Vantor {
 namespace {
@@ -42,7 +43,7 @@ class HomeAnswer : public ServerHalf {
     ServerHalf::SetUp();
     testing::LoadSampleMasterData();
     auto home = engine::json::Read<Res::HomeApi>(
-        engine::testing::ReadFile(std::filesystem::path(VANTOR_SOURCE_DIR) / "fixtures" / "player" / "home.json"));
+        engine::testing::ReadFile(engine::testing::SourceDir() / "fixtures" / "player" / "home.json"));
     ASSERT_TRUE(home) << home.error().Message();
     home_ = std::move(*home);
     ServerTime::Instance().SetServerTime(home_.now);

@@ -15,6 +15,7 @@
 #include "engine/testing/EngineFixture.h"
 #include "network/ApiResponseSchema.h"
 #include "network/ApiType.h"
+#include "engine/testing/TestPaths.h"
 
 namespace Vantor::Network {
 namespace {
@@ -24,7 +25,7 @@ namespace R = ApiResponseSchema;
 namespace D = ApiResponseSchema::Definition;
 using engine::json::Value;
 
-const fs::path kSampleDir = fs::path(VANTOR_SOURCE_DIR) / "fixtures" / "api";
+const fs::path kSampleDir = engine::testing::SourceDir() / "fixtures" / "api";
 
 // Zero, false, null, an empty text, list or object: what a member the body did not fill holds.
 bool IsUnset(const Value& v) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/TestPaths.h"
 
 namespace engine {
 namespace {
@@ -27,7 +28,7 @@ TEST(BuiltinResourcesTest, ReadsFilesUnderTheRootOnly) {
   EXPECT_EQ(BuiltinResources::ReadText(""), std::nullopt);
 
   unsetenv("VANTOR_RESOURCES");
-  EXPECT_EQ(BuiltinResources::Root(), VANTOR_RESOURCE_DIR);
+  EXPECT_EQ(BuiltinResources::Root(), (engine::testing::SourceDir() / "resources").string());
   EXPECT_TRUE(BuiltinResources::ReadText("Data/text_essentials_en.json"));
 }
 

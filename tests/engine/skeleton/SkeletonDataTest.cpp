@@ -3,11 +3,12 @@
 #include <string>
 
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/testing/TestPaths.h"
 
 namespace engine {
 namespace {
 
-const std::string SamplePath = std::string(VANTOR_SOURCE_DIR) + "/fixtures/skeletons/unit_sample.json";
+const std::string SamplePath = engine::testing::SourceDir().string() + "/fixtures/skeletons/unit_sample.json";
 
 TEST(SkeletonData, ReadsTheSampleFile) {
   std::string error;

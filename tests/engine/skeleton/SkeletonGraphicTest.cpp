@@ -8,11 +8,12 @@
 #include "engine/core/Scene.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/TestPaths.h"
 
 namespace engine {
 namespace {
 
-const std::string SamplePath = std::string(VANTOR_SOURCE_DIR) + "/fixtures/skeletons/unit_sample.json";
+const std::string SamplePath = engine::testing::SourceDir().string() + "/fixtures/skeletons/unit_sample.json";
 
 // Writes "update" and "late" into a shared log, to place skeleton events within the frame.
 class FrameProbe : public Component {

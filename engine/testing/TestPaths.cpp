@@ -1,0 +1,15 @@
+#include "engine/testing/TestPaths.h"
+
+namespace engine::testing {
+
+const std::filesystem::path& SourceDir() {
+  static const std::filesystem::path dir(VANTOR_SOURCE_DIR);
+  return dir;
+}
+
+const std::filesystem::path& BinaryDir() {
+  static const std::filesystem::path dir(VANTOR_BINARY_DIR);
+  return dir;
+}
+
+}  // namespace engine::testing
