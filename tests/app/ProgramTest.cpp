@@ -30,12 +30,14 @@ struct ProgramRun {
   std::string errors;
 };
 
-// vantor with these arguments (each quoted as it stands) in an empty environment but for HOME.
-ProgramRun RunVantor(const std::string& arguments) {
+// vantor with these shell arguments in an empty environment but for HOME and the given variables
+// ("NAME='value' ...").
+ProgramRun RunVantor(const std::string& arguments, const std::string& variables = "") {
   engine::testing::TempDir scratch;
   const std::string errorsFile = scratch.path() + "/errors";
-  const std::string command = "env -i HOME='" + scratch.path() + "' '" + engine::testing::BinaryDir().string() +
-                              "/bin/vantor' " + arguments + " 2>'" + errorsFile + "'";
+  const std::string command = "env -i HOME='" + scratch.path() + "' " + variables + " '" +
+                              engine::testing::BinaryDir().string() + "/bin/vantor' " + arguments + " 2>'" +
+                              errorsFile + "'";
   ProgramRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -113,6 +115,18 @@ TEST(ProgramTest, HelpPrintsTheUsageAndAWrongArgumentIsNamed) {
   EXPECT_EQ(wrong.status, 2);
   EXPECT_EQ(wrong.out, "");
   EXPECT_EQ(wrong.errors, std::string("vantor: --data-dir needs a folder, not '--unpaced'\n") + kUsage);
+}
+
+// A refused setting is named on stderr, with what it should hold, never with its value.
+TEST(ProgramTest, ARefusedSettingIsReportedOnStderr) {
+  const ProgramRun run =
+      RunVantor("--headless --unpaced --frames 1", "VANTOR_API_BASE='http://secret.example/' VANTOR_SIGNATURE_ROUNDS=0");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.errors,
+            "settings: VANTOR_API_BASE refused (expected an https address without query or fragment (http only on "
+            "loopback)); the built-in value is used\n"
+            "settings: VANTOR_SIGNATURE_ROUNDS refused (expected a number from 1 to 1000); the built-in value is used\n");
 }
 
 // A folder that cannot hold the saved files stops the client before it runs: a run that saves
