@@ -293,7 +293,8 @@ SampleGame::SampleGame(const Options& options) : folder_(std::make_unique<Folder
   engine::SceneRegistry::Register(SceneName::Battle, BuildHeadlessBattleScene);
   // The overlay, for its blocker: what holds the game's input holds the script's presses too. It
   // is made in a first scene, as start-up makes it in the splash.
-  engine::SceneRegistry::Register(kFirstScene, [](engine::Scene& scene) { engine::GameObject::CreateIn(scene, kFirstScene); });
+  engine::SceneRegistry::Register(kFirstScene,
+                                  [](engine::Scene& scene) { engine::GameObject::CreateIn(scene, kFirstScene); });
   engine::SceneManager::LoadSceneAsync(kFirstScene).Forget();
   Tick();
   CreateGlobalCanvas();
