@@ -6,10 +6,14 @@
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
-  auto options = Vantor::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (!options) {
-    std::cerr << Vantor::kUsage;
+  auto line = Vantor::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!line) {
+    std::cerr << "vantor: " << line.error() << '\n' << Vantor::kUsage;
     return 2;
   }
-  return Vantor::Boot(*options);
+  if (line->help) {
+    std::cout << Vantor::kUsage;
+    return 0;
+  }
+  return Vantor::Boot(line->options, std::cerr);
 }

@@ -1,7 +1,11 @@
 #include "app/Boot.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <iostream>
+#include <cstring>
+#include <ostream>
 #include <stdexcept>
 #include <string_view>
 
@@ -47,14 +51,36 @@ void Launch() {
   LoadFirstScene().Forget();
 }
 
-int Boot(const BootOptions& options) {
-  Settings::Current().ReportRefusedOverrides(std::cerr);
+std::optional<std::string> UnusableDataFolder(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (fs::exists(status)) {
+    if (!fs::is_directory(status)) return "it is not a folder";
+  } else if (fs::create_directories(folder, ec); ec) {
+    return "it cannot be made: " + ec.message();
+  }
+  // Permissions alone do not tell (a read-only mount, another owner's folder): try a file.
+  std::string probe = (folder / ".write-test-XXXXXX").string();
+  const int fd = mkstemp(probe.data());
+  if (fd < 0) return std::string("nothing can be written in it: ") + std::strerror(errno);
+  close(fd);
+  fs::remove(probe, ec);
+  return std::nullopt;
+}
+
+int Boot(const BootOptions& options, std::ostream& errors) {
+  Settings::Current().ReportRefusedOverrides(errors);
   engine::AppConfig config;
   config.headless = options.headless;
   config.paced = options.paced;
   config.persistentDataPath = options.dataDir;
   config.systemLanguage = SystemLanguageFromLocale([](const char* name) { return std::getenv(name); });
   engine::App app(config);
+  if (auto why = UnusableDataFolder(engine::App::PersistentDataPath())) {
+    errors << "vantor: the data folder '" << engine::App::PersistentDataPath() << "' cannot be used: " << *why << '\n';
+    return 1;
+  }
   Launch();
   return app.Run(options.frames);
 }

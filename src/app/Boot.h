@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -26,7 +29,13 @@ engine::SystemLanguage SystemLanguageFromLocale(const std::function<const char*(
 // starts.
 void Launch();
 
-// Starts the engine, launches the application and runs frames.
-int Boot(const BootOptions& options);
+// Why the persistent folder cannot hold the saved files (it is not a folder, it cannot be made,
+// nothing can be written in it), or nothing when it can; a missing folder is made.
+std::optional<std::string> UnusableDataFolder(const std::filesystem::path& folder);
+
+// Starts the engine, launches the application and runs frames. A persistent folder that cannot
+// be used is an error on `errors` and status 1: a run that could save nothing would lose the
+// player's progress without a word.
+int Boot(const BootOptions& options, std::ostream& errors);
 
 }  // namespace Vantor

@@ -4,7 +4,13 @@
 
 namespace Vantor {
 
-const char* const kUsage = "usage: vantor [--headless] [--unpaced] [--frames N] [--data-dir DIR]\n";
+const char* const kUsage =
+    "usage: vantor [--headless] [--unpaced] [--frames N] [--data-dir DIR]\n"
+    "  --headless      no window\n"
+    "  --unpaced       run frames back to back instead of 60 a second\n"
+    "  --frames N      stop after N frames (0 to 2147483647); without it, run until quit\n"
+    "  --data-dir DIR  keep the saved files in DIR (made if missing)\n"
+    "  --help          print this and exit\n";
 
 namespace {
 
@@ -18,25 +24,39 @@ std::optional<int> ParseFrames(const std::string& text) {
 
 }  // namespace
 
-std::optional<BootOptions> ParseCommandLine(const std::vector<std::string>& args) {
-  BootOptions options;
+engine::Result<CommandLine, std::string> ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  // Asking for the usage is answered whatever else is wrong.
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      line.help = true;
+      return line;
+    }
+  }
+  BootOptions& options = line.options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--unpaced") {
       options.paced = false;
-    } else if (arg == "--frames" && i + 1 < args.size()) {
+    } else if (arg == "--frames") {
+      if (!hasValue) return engine::Fail("--frames needs a number of frames");
       auto frames = ParseFrames(args[++i]);
-      if (!frames) return std::nullopt;
+      if (!frames) return engine::Fail("--frames: not a whole number from 0 to 2147483647: '" + args[i] + "'");
       options.frames = *frames;
-    } else if (arg == "--data-dir" && i + 1 < args.size() && !args[i + 1].empty()) {
+    } else if (arg == "--data-dir") {
+      // A folder named like an option is far more likely a forgotten value.
+      if (!hasValue || args[i + 1].empty() || args[i + 1].starts_with("--")) {
+        return engine::Fail("--data-dir needs a folder" + (hasValue ? ", not '" + args[i + 1] + "'" : std::string()));
+      }
       options.dataDir = args[++i];
     } else {
-      return std::nullopt;
+      return engine::Fail("unknown argument '" + arg + "'");
     }
   }
-  return options;
+  return line;
 }
 
 }  // namespace Vantor

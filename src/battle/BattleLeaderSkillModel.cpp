@@ -73,7 +73,10 @@ engine::Task<> BattleLeaderSkillModel::PlayCutIn(int32_t cardId) {
       engine::ReportException(std::current_exception(), "leader skill cut-in");
     }
   }
-  engine::Time::SetTimeScale(static_cast<float>(UserData::Instance().BattleSpeed));
+  // A pause during the cut-in keeps the battle still, and an end keeps the time scale it set.
+  if (parent_.StateModel().State() == BattleState::Playing) {
+    engine::Time::SetTimeScale(static_cast<float>(UserData::Instance().BattleSpeed));
+  }
 }
 
 void BattleLeaderSkillModel::ResetLeaderSkillCooldown() {

@@ -43,7 +43,8 @@ class BattleLeaderSkillModel {
   void UpdateLeaderSkillCooldown();
   // Nothing without a leader skill or while it cools down. An effect row of an unknown direct
   // type throws once the cooldown has restarted, before any row is applied and without cut-in.
-  // At the end of the cut-in the time scale goes back to the battle speed and the blocker falls.
+  // At the end of the cut-in the blocker falls and, while the battle is playing, the time scale
+  // goes back to the battle speed.
   void OnClickLeaderSkillButton();
   void ResetLeaderSkillCooldown();
   // A continue: ready at once.

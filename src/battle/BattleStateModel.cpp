@@ -31,7 +31,7 @@ void BattleStateModel::OnClickPauseButton() {
 void BattleStateModel::ResumeBattle() {
   if (state_ != BattleState::Paused) return;
   state_ = BattleState::Playing;
-  engine::Time::SetTimeScale(static_cast<float>(UserData::Instance().BattleSpeed));
+  SetPlayingTimeScale();
 }
 
 void BattleStateModel::OnResign() { SendStageGiveUpApi(); }
@@ -45,8 +45,14 @@ void BattleStateModel::ChangeSpeed() {
 }
 
 void BattleStateModel::ApplyBattleSpeed() {
-  engine::Time::SetTimeScale(static_cast<float>(UserData::Instance().BattleSpeed));
+  SetPlayingTimeScale();
   if (OnChangeBattleSpeed) OnChangeBattleSpeed();
+}
+
+void BattleStateModel::SetPlayingTimeScale() const {
+  // The leader skill's cut-in holds the battle still; its end gives the speed back.
+  const bool still = parent_.LeaderSkillModel().IsPlayingCutIn();
+  engine::Time::SetTimeScale(still ? 0.0f : static_cast<float>(UserData::Instance().BattleSpeed));
 }
 
 void BattleStateModel::UpdateElapsedBattleTime() { elapsedBattleTime_ += parent_.Environment().Time.DeltaTime(); }

@@ -61,12 +61,14 @@ class BattleStateModel {
 
   // Only while playing.
   void OnClickPauseButton();
-  // Only while paused; the time scale becomes the saved speed again.
+  // Only while paused; the time scale becomes the saved speed again (at the end of a leader-skill
+  // cut-in that still plays).
   void ResumeBattle();
   // The give-up; the state stays as it is until the scene changes.
   void OnResign();
   // Only while playing: 1 -> 2 -> 1, saved, applied.
   void ChangeSpeed();
+  // The saved speed as the time scale, held at 0 while a leader-skill cut-in plays.
   void ApplyBattleSpeed();
   void UpdateElapsedBattleTime();
   // From the bastions: the first end counts; the time scale goes back to 1 in any case.
@@ -97,6 +99,8 @@ class BattleStateModel {
   void SendApiStageStart();
 
  private:
+  void SetPlayingTimeScale() const;
+
   BattleModel& parent_;
   float elapsedBattleTime_ = 0;
   std::optional<BattleResultData> resultData_;

@@ -32,6 +32,9 @@ void BattleUnitModel::SpawnEnemyUnit(const std::shared_ptr<BattleUnitEnemyData>&
   if (!unitDic_.Add(enemyData->UnitId, enemyData)) return;
   parent_.UnitConditionModel().OnSpawnEnemyUnit(*enemyData);
   if (OnSpawnEnemyUnit) OnSpawnEnemyUnit(enemyData);
+  // A row without HP makes a unit that no hit can reach or knock back: it would hold its wave,
+  // and the battle, for ever.
+  if (!enemyData->IsAlive()) OnDefeatUnit(*enemyData);
 }
 
 void BattleUnitModel::SpawnPlayerSpecialUnit() {

@@ -57,7 +57,7 @@ class BattleUnitModel {
 
   // After the card model's cooldown and fuel tests.
   void SpawnPlayerUnit(const std::shared_ptr<BattleCardData>& cardData);
-  // An enemy record the wave model made with NewUnitId.
+  // An enemy record the wave model made with NewUnitId; one without HP is defeated at once.
   void SpawnEnemyUnit(const std::shared_ptr<BattleUnitEnemyData>& enemyData);
   void SpawnPlayerSpecialUnit();
   int32_t NewUnitId() { return ++highestUnitId_; }

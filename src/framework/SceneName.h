@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace Vantor {
 
@@ -66,9 +65,6 @@ struct SceneName {
   static inline const std::string RankingEventBonusCard = "RankingEventBonusCard";
   static inline const std::string Ranking = "Ranking";
   static inline const std::string RankingEventRewardList = "RankingEventRewardList";
-
-  // Every name, in declaration order.
-  static const std::vector<std::string>& All();
 };
 
 }  // namespace Vantor

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -30,32 +31,49 @@ TEST(CommandLineTest, ReadsTheOptions) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
-    auto options = ParseCommandLine(c.args);
-    ASSERT_TRUE(options.has_value());
-    EXPECT_EQ(options->headless, c.headless);
-    EXPECT_EQ(options->paced, c.paced);
-    EXPECT_EQ(options->frames, c.frames);
-    EXPECT_EQ(options->dataDir, c.dataDir);
+    auto line = ParseCommandLine(c.args);
+    ASSERT_TRUE(line) << line.error();
+    EXPECT_FALSE(line->help);
+    const BootOptions& options = line->options;
+    EXPECT_EQ(options.headless, c.headless);
+    EXPECT_EQ(options.paced, c.paced);
+    EXPECT_EQ(options.frames, c.frames);
+    EXPECT_EQ(options.dataDir, c.dataDir);
   }
 }
 
-TEST(CommandLineTest, RefusesWhatItCannotRead) {
-  const std::vector<std::vector<std::string>> refused = {
-      {"--frames", "2147483648"},            // past the int range
-      {"--frames", "99999999999999999999"},  // past any integer
-      {"--frames", "-1"},
-      {"--frames", "abc"},
-      {"--frames", "12x"},
-      {"--frames", " 5"},
-      {"--frames", ""},
-      {"--frames"},
-      {"--fast"},
-      {"--headless", "extra"},
-      {"--data-dir"},
-      {"--data-dir", ""},
+TEST(CommandLineTest, HelpAsksForTheUsageWhateverComesWithIt) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"-h"}, {"--headless", "--help"}, {"--fast", "--help"}, {"--frames", "x", "-h"}}) {
+    auto line = ParseCommandLine(args);
+    ASSERT_TRUE(line) << ::testing::PrintToString(args);
+    EXPECT_TRUE(line->help) << ::testing::PrintToString(args);
+  }
+}
+
+// The error names the argument that is wrong.
+TEST(CommandLineTest, RefusesWhatItCannotReadAndSaysWhat) {
+  const std::string notFrames = "--frames: not a whole number from 0 to 2147483647: ";
+  const std::pair<std::vector<std::string>, std::string> refused[] = {
+      {{"--frames", "2147483648"}, notFrames + "'2147483648'"},  // past the int range
+      {{"--frames", "99999999999999999999"}, notFrames + "'99999999999999999999'"},
+      {{"--frames", "-1"}, notFrames + "'-1'"},
+      {{"--frames", "abc"}, notFrames + "'abc'"},
+      {{"--frames", "12x"}, notFrames + "'12x'"},
+      {{"--frames", " 5"}, notFrames + "' 5'"},
+      {{"--frames", ""}, notFrames + "''"},
+      {{"--frames"}, "--frames needs a number of frames"},
+      {{"--fast"}, "unknown argument '--fast'"},
+      {{"--headless", "extra"}, "unknown argument 'extra'"},
+      {{"--data-dir"}, "--data-dir needs a folder"},
+      {{"--data-dir", ""}, "--data-dir needs a folder, not ''"},
+      {{"--data-dir", "--headless"}, "--data-dir needs a folder, not '--headless'"},
+      {{"--data-dir", "--frames", "3"}, "--data-dir needs a folder, not '--frames'"},
   };
-  for (const auto& args : refused) {
-    EXPECT_FALSE(ParseCommandLine(args).has_value()) << ::testing::PrintToString(args);
+  for (const auto& [args, error] : refused) {
+    auto line = ParseCommandLine(args);
+    ASSERT_FALSE(line) << ::testing::PrintToString(args);
+    EXPECT_EQ(line.error(), error);
   }
 }
 

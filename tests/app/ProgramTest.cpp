@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/Boot.h"
+#include "app/CommandLine.h"
 #include "app/FakeEnvironment.h"
 #include "data/LocalSaveData.h"
 #include "engine/core/App.h"
@@ -15,6 +23,31 @@
 
 namespace Vantor {
 namespace {
+
+struct ProgramRun {
+  int status = -1;  // the exit status; -1 when it did not exit
+  std::string out;
+  std::string errors;
+};
+
+// vantor with these shell arguments in an empty environment but for HOME and the given variables
+// ("NAME='value' ...").
+ProgramRun RunVantor(const std::string& arguments, const std::string& variables = "") {
+  engine::testing::TempDir scratch;
+  const std::string errorsFile = scratch.path() + "/errors";
+  const std::string command = "env -i HOME='" + scratch.path() + "' " + variables + " '" +
+                              engine::testing::BinaryDir().string() + "/bin/vantor' " + arguments + " 2>'" +
+                              errorsFile + "'";
+  ProgramRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buf[512];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
+  const int status = pclose(pipe);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  run.errors = engine::testing::ReadFile(errorsFile);
+  return run;
+}
 
 TEST(ProgramTest, TheLocaleGivesTheSystemLanguage) {
   using engine::SystemLanguage;
@@ -69,6 +102,61 @@ TEST(ProgramTest, TheClientStartsInTheGivenFolderInTheLocalesLanguage) {
     const engine::json::Value* suffix = state->Find("previous_language_suffix");
     ASSERT_NE(suffix, nullptr);
     EXPECT_EQ(suffix->AsString(), std::string(lang).starts_with("ja") ? "ja" : "en");
+  }
+}
+
+TEST(ProgramTest, HelpPrintsTheUsageAndAWrongArgumentIsNamed) {
+  const ProgramRun help = RunVantor("--headless --help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, kUsage);
+  EXPECT_EQ(help.errors, "");
+
+  const ProgramRun wrong = RunVantor("--headless --data-dir --unpaced --frames 1");
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.out, "");
+  EXPECT_EQ(wrong.errors, std::string("vantor: --data-dir needs a folder, not '--unpaced'\n") + kUsage);
+}
+
+// A refused setting is named on stderr, with what it should hold, never with its value.
+TEST(ProgramTest, ARefusedSettingIsReportedOnStderr) {
+  const ProgramRun run =
+      RunVantor("--headless --unpaced --frames 1", "VANTOR_API_BASE='http://secret.example/' VANTOR_SIGNATURE_ROUNDS=0");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.errors,
+            "settings: VANTOR_API_BASE refused (expected an https address without query or fragment (http only on "
+            "loopback)); the built-in value is used\n"
+            "settings: VANTOR_SIGNATURE_ROUNDS refused (expected a number from 1 to 1000); the built-in value is used\n");
+}
+
+// A folder that cannot hold the saved files stops the client before it runs: a run that saves
+// nothing would lose the player's progress without a word.
+TEST(ProgramTest, ADataFolderThatCannotBeUsedIsAnError) {
+  engine::testing::TempDir scratch;
+  const std::string file = scratch.path() + "/file";
+  std::ofstream(file) << "kept";
+  const std::pair<std::string, std::string> cases[] = {
+      {file, "it is not a folder"},
+      {file + "/save", "it cannot be made: Not a directory"},
+  };
+  for (const auto& [folder, why] : cases) {
+    SCOPED_TRACE(folder);
+    EXPECT_EQ(UnusableDataFolder(folder), why);
+    const ProgramRun run = RunVantor("--headless --unpaced --frames 3 --data-dir '" + folder + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.errors, "vantor: the data folder '" + folder + "' cannot be used: " + why + "\n");
+    EXPECT_EQ(engine::testing::ReadFile(file), "kept");
+  }
+
+  const std::string fresh = scratch.path() + "/a/b";
+  EXPECT_EQ(UnusableDataFolder(fresh), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_directory(fresh)) << "made";
+  EXPECT_TRUE(std::filesystem::is_empty(fresh)) << "nothing left behind";
+  if (geteuid() != 0) {  // the superuser writes anywhere
+    std::filesystem::permissions(fresh, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EQ(UnusableDataFolder(fresh), "nothing can be written in it: Permission denied");
+    std::filesystem::permissions(fresh, std::filesystem::perms::owner_all);
   }
 }
 

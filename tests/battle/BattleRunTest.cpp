@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "battle/BattleModel.h"
+#include "data/UserData.h"
+#include "engine/core/Time.h"
+#include "engine/testing/EngineFixture.h"
+#include "engine/testing/TestPaths.h"
 #include "tools/battle-run/BattleRun.h"
 
 namespace Vantor::BattleRun {
@@ -76,9 +85,64 @@ TEST(BattleRunTest, WhatCannotBeSetUpIsAnError) {
   const Output noStage = RunBattle(Parsed({"--stage", "1", "--seed", "1"}));
   EXPECT_EQ(noStage.code, 1);
   EXPECT_TRUE(noStage.lines.empty());
-  EXPECT_EQ(noStage.errors, "error: no stage 1\n");
+  EXPECT_EQ(noStage.errors.rfind("error: no stage 1; the stages are 1000, 1001, ", 0), 0u) << noStage.errors;
+  EXPECT_NE(noStage.errors.find(", 2000, "), std::string::npos) << noStage.errors;
   const Output noCard = RunBattle(Parsed({"--stage", "1000", "--seed", "1", "--deck", "11001,5,0,0,0,0"}));
   EXPECT_EQ(noCard.errors, "error: no card 5\n");
+}
+
+// A script that cannot be read or parsed is an error of the run: nothing is played.
+TEST(BattleRunTest, AScriptThatCannotBeReadIsAnError) {
+  engine::testing::TempDir folder;
+  const std::string broken = folder.path() + "/broken";
+  std::ofstream(broken) << "5 card 1\n7 jump\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {folder.path(), "error: --inputs: " + folder.path() + " is a folder\n"},
+      {folder.path() + "/missing", "error: --inputs: cannot read " + folder.path() + "/missing\n"},
+      {broken, "error: " + broken + ": line 2: unknown command jump\n"},
+  };
+  for (const auto& [file, error] : cases) {
+    SCOPED_TRACE(file);
+    Options options = Parsed({"--stage", "1000", "--seed", "1", "--frames", "3"});
+    options.inputsFile = file;
+    const Output run = RunBattle(options);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.lines.empty());
+    EXPECT_EQ(run.errors, error);
+  }
+
+  // The program: an error and status 1, not an abort.
+  const std::string command = "'" + engine::testing::BinaryDir().string() + "/bin/battle-run' --stage 1000 --seed 1 " +
+                              "--inputs '" + folder.path() + "' 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buf[512];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << command << " ended with " << status;
+  EXPECT_EQ(out, "error: --inputs: " + folder.path() + " is a folder\n");
+}
+
+// A press the blocker takes (here during the leader skill's cut-in) never reaches the battle.
+TEST(BattleRunTest, APressWhileInputIsBlockedIsDropped) {
+  Options options = Parsed({"--stage", "1000", "--seed", "1", "--frames", "400"});
+  options.inputs = *ParseInputs("10 leader\n20 pause\n30 speed\n");
+  SampleGame game(options);
+  ASSERT_EQ(game.Error(), "");
+  ScriptedBattle run(game, options);
+  BattleModel* battle = run.Battle();
+  ASSERT_TRUE(battle);
+  while (run.Frame() < 9) run.Step();
+  battle->LeaderSkillModel().ForceFinishCooldown();
+  run.Step();
+  ASSERT_TRUE(battle->LeaderSkillModel().IsPlayingCutIn());
+  while (battle->LeaderSkillModel().IsPlayingCutIn()) run.Step();
+  EXPECT_GT(run.Frame(), 30) << "the cut-in outlasts the presses";
+  run.Step();
+  EXPECT_EQ(battle->StateModel().State(), BattleState::Playing);
+  EXPECT_EQ(UserData::Instance().BattleSpeed, 1);
+  EXPECT_EQ(engine::Time::TimeScale(), 1);
 }
 
 TEST(BattleRunTest, ArgumentsAndScriptsAreChecked) {
@@ -90,6 +154,8 @@ TEST(BattleRunTest, ArgumentsAndScriptsAreChecked) {
   EXPECT_EQ(parsed.items, (std::vector<std::optional<int32_t>>{std::nullopt, 2201, std::nullopt}));
   EXPECT_EQ(parsed.frames, 5);
   EXPECT_TRUE(parsed.autoMode);
+  EXPECT_EQ(Parsed({"--stage", "1", "--seed", "1", "--inputs", "/nonexistent/inputs"}).inputsFile, "/nonexistent/inputs")
+      << "read by the run";
 
   struct Case {
     std::vector<std::string> arguments;
@@ -105,7 +171,7 @@ TEST(BattleRunTest, ArgumentsAndScriptsAreChecked) {
       {{"--stage", "1000", "--seed", "1", "--frames", "0"}, "--frames: not a positive count: 0"},
       {{"--stage", "1000", "--seed"}, "--seed needs a value"},
       {{"--stage", "1000", "--seed", "1", "--fast"}, "unknown argument --fast"},
-      {{"--stage", "1000", "--seed", "1", "--inputs", "/nonexistent/inputs"}, "--inputs: cannot read /nonexistent/inputs"},
+      {{"--stage", "1000", "--seed", "1", "--inputs"}, "--inputs needs a value"},
   };
   for (const Case& c : cases) {
     auto options = ParseArguments(c.arguments);

@@ -97,6 +97,28 @@ TEST_F(BattleStageSideTest, AWaveWithoutKnockBackSpeedPushesNobody) {
   EXPECT_FALSE(unit->IsKnockBacking());
 }
 
+// Enemies from rows without HP cannot be hit or knocked back: each is defeated as it appears, so
+// its wave ends, the next begins and a unit walks on to the bastion.
+TEST_F(BattleStageSideTest, EnemiesWithoutHpAreDefeatedAsTheyAppearAndTheBattleCanBeWon) {
+  constexpr int32_t Ghost = 3;
+  constexpr int32_t Wraith = 4;
+  tables.enemies.push_back(BattleEnemy(Ghost, BattleUnitType::Guard, 0, 100, 0));
+  tables.enemies.push_back(BattleEnemy(Wraith, BattleUnitType::ShortRange, -5, 100, 0));
+  tables.cards[0].move_speed_per_sec = 50;
+  AddStage(104, {{Ghost, Wraith}, {Ghost}});
+  BattleStart start;
+  start.stageId = 104;
+  Answer(ApiType::StageFinish, Json(200, "{}"));
+  BattleModel& battle = StartBattle(start);
+  Step(2);
+  EXPECT_FALSE(battle.UnitModel().IsRemainEnemy());
+  EXPECT_EQ(battle.WaveModel().CurrentWaveIndex(), 1);
+  SpawnSlot(battle, 0, -1000);
+  EXPECT_TRUE(StepUntil([&] { return battle.StateModel().State() == BattleState::Finished; }, 600))
+      << "the unit never reached the bastion";
+  WaitForRequests(ApiType::StageFinish, 1);
+}
+
 TEST_F(BattleStageSideTest, AHitOnTheEnemyBastionSkipsToTheLastWaveOnForcedStages) {
   AddStage(104, {{Grunt, Grunt}, {Grunt}, {Grunt}, {Brute}});
   tables.stages.back().force_proceed_to_last_wave = 1;

@@ -14,6 +14,7 @@ using namespace BattleIds;
 
 class BattleToolsTest : public BattleSceneFixture {
  protected:
+  void AnswerFinish() { Answer(ApiType::StageFinish, Json(200, "{}")); }
   static bool UseItemSePlayed() {
     for (const auto& shot : AudioManager::Instance()->SeSource().oneShots()) {
       if (shot.clip && shot.clip->name() == "use_item") return true;
@@ -131,6 +132,46 @@ TEST_F(BattleToolsTest, TheLeaderSkillWaitsOutItsFirstCooldownThenStandsTheBattl
   Step();
   EXPECT_EQ(GlobalCanvas::BlockingCount(), blocking);
   EXPECT_FALSE(battle.LeaderSkillModel().IsPlayingCutIn());
+}
+
+// The cut-in gives the speed back only to a battle that still plays: a pause taken during it
+// holds, a resume during it waits for its end, and an end keeps its own time scale.
+TEST_F(BattleToolsTest, TheCutInGivesTheSpeedBackOnlyWhileTheBattlePlays) {
+  AnswerFinish();
+  BattleModel& battle = StartBattle();
+  battle.StateModel().ChangeSpeed();
+  HeldCutIn cutIn;
+  battle.LeaderSkillModel().CutIn = &cutIn;
+  const auto play = [&] {
+    cutIn.end = std::make_shared<engine::Signal>();
+    battle.LeaderSkillModel().ForceFinishCooldown();
+    battle.LeaderSkillModel().OnClickLeaderSkillButton();
+    ASSERT_TRUE(battle.LeaderSkillModel().IsPlayingCutIn());
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+  };
+
+  play();
+  battle.StateModel().OnClickPauseButton();
+  cutIn.end->Set();
+  Step();
+  EXPECT_FALSE(battle.LeaderSkillModel().IsPlayingCutIn());
+  EXPECT_EQ(battle.StateModel().State(), BattleState::Paused);
+  EXPECT_EQ(engine::Time::TimeScale(), 0) << "still paused";
+  battle.StateModel().ResumeBattle();
+  EXPECT_EQ(engine::Time::TimeScale(), 2);
+
+  play();
+  battle.StateModel().OnClickPauseButton();
+  battle.StateModel().ResumeBattle();
+  EXPECT_EQ(engine::Time::TimeScale(), 0) << "resumed under the cut-in";
+  cutIn.end->Set();
+  EXPECT_EQ(engine::Time::TimeScale(), 2);
+
+  play();
+  Win(battle);
+  EXPECT_EQ(engine::Time::TimeScale(), 1);
+  cutIn.end->Set();
+  EXPECT_EQ(engine::Time::TimeScale(), 1) << "the end's time scale";
 }
 
 // The cut-in's blocker falls however it ends: its end, a failure, or the battle going away.

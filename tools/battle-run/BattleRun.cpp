@@ -1,5 +1,6 @@
 #include "tools/battle-run/BattleRun.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -19,8 +20,11 @@
 #include "data/UserData.h"
 #include "engine/core/App.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "framework/GlobalCanvas.h"
+#include "framework/GlobalCanvasBuilder.h"
 #include "framework/SceneLoader.h"
 #include "framework/SceneName.h"
 #include "items/ItemSettingData.h"
@@ -60,7 +64,21 @@ engine::Result<std::vector<std::optional<int32_t>>, std::string> ParseSlots(cons
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // The stream buffer throws on a read error (a folder opens, then fails to read).
+  try {
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::string StageIds() {
+  std::vector<int32_t> ids;
+  for (const BattleStageSettingData& stage : MasterData::Instance().BattleStage()->Array()) ids.push_back(stage.id);
+  std::sort(ids.begin(), ids.end());
+  std::string text;
+  for (int32_t id : ids) text += (text.empty() ? "" : ", ") + std::to_string(id);
+  return text.empty() ? "none" : text;
 }
 
 void Apply(BattleModel& battle, const Input& input) {
@@ -125,7 +143,7 @@ engine::Result<void, std::string> SetUpGame(const Options& options) {
   user.IsAutoModeInBattle = options.autoMode;
 
   if (!MasterData::Instance().BattleStage()->ByID(options.stageId)) {
-    return engine::Fail("no stage " + std::to_string(options.stageId));
+    return engine::Fail("no stage " + std::to_string(options.stageId) + "; the stages are " + StageIds());
   }
   for (const auto& cardId : options.deck) {
     if (cardId && !MasterData::Instance().CharacterCard()->ByID(*cardId)) {
@@ -178,11 +196,7 @@ engine::Result<Options, std::string> ParseArguments(std::span<const std::string>
       if (!items) return engine::Fail(items.error());
       options.items = std::move(*items);
     } else if (name == "--inputs") {
-      const auto text = ReadFile(value);
-      if (!text) return engine::Fail("--inputs: cannot read " + value);
-      auto inputs = ParseInputs(*text);
-      if (!inputs) return engine::Fail(value + ": " + inputs.error());
-      options.inputs = std::move(*inputs);
+      options.inputsFile = value;
     } else if (name == "--frames") {
       const auto frames = ParseNumber<int32_t>(value);
       if (!frames || *frames < 1) return engine::Fail("--frames: not a positive count: " + value);
@@ -192,6 +206,16 @@ engine::Result<Options, std::string> ParseArguments(std::span<const std::string>
   if (!hasStage) return engine::Fail("--stage is missing");
   if (!hasSeed) return engine::Fail("--seed is missing");
   return options;
+}
+
+engine::Result<std::vector<Input>, std::string> ReadInputs(const std::string& file) {
+  std::error_code ignored;
+  if (std::filesystem::is_directory(file, ignored)) return engine::Fail("--inputs: " + file + " is a folder");
+  const auto text = ReadFile(file);
+  if (!text) return engine::Fail("--inputs: cannot read " + file);
+  auto inputs = ParseInputs(*text);
+  if (!inputs) return engine::Fail(file + ": " + inputs.error());
+  return inputs;
 }
 
 engine::Result<std::vector<Input>, std::string> ParseInputs(std::string_view text) {
@@ -230,6 +254,8 @@ engine::Result<std::vector<Input>, std::string> ParseInputs(std::string_view tex
   return inputs;
 }
 
+constexpr const char* kFirstScene = "BattleRun";
+
 // A fresh persistent folder for the game's engine, removed afterwards.
 class SampleGame::Folder {
  public:
@@ -265,6 +291,13 @@ SampleGame::SampleGame(const Options& options) : folder_(std::make_unique<Folder
   engine::Random::InitState(options.seed);
   RegisterScenes();
   engine::SceneRegistry::Register(SceneName::Battle, BuildHeadlessBattleScene);
+  // The overlay, for its blocker: what holds the game's input holds the script's presses too. It
+  // is made in a first scene, as start-up makes it in the splash.
+  engine::SceneRegistry::Register(kFirstScene,
+                                  [](engine::Scene& scene) { engine::GameObject::CreateIn(scene, kFirstScene); });
+  engine::SceneManager::LoadSceneAsync(kFirstScene).Forget();
+  Tick();
+  CreateGlobalCanvas();
   if (auto setUp = SetUpGame(options); !setUp) error_ = setUp.error();
 }
 
@@ -318,6 +351,8 @@ BattleModel* ScriptedBattle::Battle() const { return battle_.Get(); }
 void ScriptedBattle::Step() {
   ++frame_;
   for (; nextInput_ != options_.inputs.end() && nextInput_->frame <= frame_; ++nextInput_) {
+    // A tap on the blocker reaches no button: the press is lost, as the player's would be.
+    if (GlobalCanvas::IsBlocking()) continue;
     engine::Guarded("input", [&] {
       if (battle_) Apply(*battle_, *nextInput_);
     });
@@ -332,7 +367,16 @@ ScriptedBattle::Outcome ScriptedBattle::State() const {
 
 const std::optional<std::string>& ScriptedBattle::FinishBody() const { return sender_->finishBody; }
 
-int Run(const Options& options, std::ostream& out, std::ostream& errors) {
+int Run(const Options& given, std::ostream& out, std::ostream& errors) {
+  Options options = given;
+  if (!options.inputsFile.empty()) {
+    auto inputs = ReadInputs(options.inputsFile);
+    if (!inputs) {
+      errors << "error: " << inputs.error() << '\n';
+      return 1;
+    }
+    options.inputs = std::move(*inputs);
+  }
   SampleGame game(options);
   const auto failed = [&] {
     for (const auto& report : game.Reports()) errors << "error: " << report << '\n';

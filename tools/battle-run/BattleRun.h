@@ -43,6 +43,7 @@ struct Options {
   std::vector<std::optional<int32_t>> deck = {11001, 21001, 252001, 31001, 41001, 51001};
   std::vector<std::optional<int32_t>> items = {2201, std::nullopt, std::nullopt};
   std::vector<Input> inputs;  // by frame
+  std::string inputsFile;     // a script that Run reads in place of inputs; empty: none
   bool autoMode = false;
   int32_t frames = 18000;
   bool operator==(const Options&) const = default;
@@ -52,7 +53,10 @@ inline constexpr double FrameSeconds = 1.0 / 60.0;
 
 // "--stage <id> --seed <n> [--deck <six ids>] [--items <three ids>] [--inputs <file>] [--auto]
 // [--frames <n>]", ids separated by commas, 0 for an empty slot. The error says what is wrong.
+// Nothing is read here: the script file is Run's.
 engine::Result<Options, std::string> ParseArguments(std::span<const std::string> arguments);
+// The script in a file (ParseInputs); the error names the file and what is wrong with it.
+engine::Result<std::vector<Input>, std::string> ReadInputs(const std::string& file);
 // One press a line, "<frame> card <slot>", "<frame> item <slot>", "<frame> leader",
 // "<frame> fuel", "<frame> pause", "<frame> resume", "<frame> speed", "<frame> auto"; blank
 // lines and text after '#' are ignored. Frames count from 1.
@@ -64,11 +68,13 @@ std::string Usage();
 uint64_t StateHash(BattleModel& battle);
 
 // In the engine that runs: the sample game's master data and its player, who owns every card of
-// it, with the options' speed and auto setting; the stage, cards and items must exist.
+// it, with the options' speed and auto setting; the stage, cards and items must exist (an
+// unknown stage's error lists the stages there are).
 engine::Result<void, std::string> SetUpGame(const Options& options);
 
 // A headless engine of its own (none may run already) with the sample game's master data and
-// player, who owns every card of it; up for as long as the object lives, at a fixed step.
+// player, who owns every card of it, and the persistent overlay with its input blocker; up for as
+// long as the object lives, at a fixed step.
 class SampleGame {
  public:
   explicit SampleGame(const Options& options);
@@ -103,7 +109,8 @@ class ScriptedBattle {
 
   // Null when it did not start.
   BattleModel* Battle() const;
-  // The presses of the next frame, then the frame.
+  // The presses of the next frame, then the frame. A press while the game's input is blocked
+  // (the leader skill's cut-in) is dropped, as the blocker takes the player's tap.
   void Step();
   int32_t Frame() const { return frame_; }
   Outcome State() const;
@@ -121,9 +128,10 @@ class ScriptedBattle {
   bool lost_ = false;
 };
 
-// Boots a headless engine of its own (none may run already), plays the battle and writes one
-// line "frame <n> <hash>" a frame, then "finish <request body>", "lost" or "unfinished".
-// Answers 0, or 1 with the reason on errors when the battle cannot be set up or a frame fails.
+// Reads the options' script file, boots a headless engine of its own (none may run already),
+// plays the battle and writes one line "frame <n> <hash>" a frame, then "finish <request body>",
+// "lost" or "unfinished". Answers 0, or 1 with the reason on errors when the script cannot be
+// read, the battle cannot be set up or a frame fails.
 int Run(const Options& options, std::ostream& out, std::ostream& errors);
 
 }  // namespace Vantor::BattleRun
