@@ -28,10 +28,10 @@ template <class Keep>
 void DeleteFilesIn(const fs::path& folder, Keep keep) {
   if (!IsRealDirectory(folder)) return;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code ignored;
-    if (entry.symlink_status(ignored).type() != fs::file_type::regular) continue;
-    if (!keep(entry.path().filename().string())) fs::remove(entry.path(), ignored);
+    if (it->symlink_status(ignored).type() != fs::file_type::regular) continue;
+    if (!keep(it->path().filename().string())) fs::remove(it->path(), ignored);
   }
 }
 
@@ -79,11 +79,11 @@ void UserAssetBundleData::DeleteUnrecordedFiles() const {
   const fs::path root = LocalSaveDataFileName::ExternalAssetPath();
   if (!IsRealDirectory(root)) return;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(root, error)) {
-    const std::string name = entry.path().filename().string();
+  for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
     if (!AssetUtil::IsValidAssetBundleName(name)) continue;
     const std::string* hash = _downloadedAssetBundles.Find(name);
-    DeleteFilesIn(entry.path(), [hash](const std::string& file) { return hash != nullptr && file == *hash; });
+    DeleteFilesIn(it->path(), [hash](const std::string& file) { return hash != nullptr && file == *hash; });
   }
 }
 
