@@ -45,7 +45,8 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto& t = *static_cast<detail::HttpTransfer*>(user);
   const size_t length = size * count;
   const uint64_t cap = t.maxBodyBytes.value_or(t.file ? UINT64_MAX : HttpRequest::kDefaultMaxBodyBytes);
-  if (length > cap - t.received) {
+  // An announced length past the cap ends the exchange at its first bytes, not at the cap.
+  if (length > cap - t.received || (t.expected && *t.expected > cap)) {
     t.tooLarge = true;
     return 0;
   }
@@ -165,8 +166,7 @@ void HttpTransfer::Fail(HttpFailure why, std::string text) {
   error = std::move(text);
   status = 0;
   responseHeaders.Clear();
-  responseBody.clear();
-  received = 0;
+  // What came of the body stays: an answer cut short may still say why (a server's error record).
   expected.reset();
 }
 

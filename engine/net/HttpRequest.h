@@ -60,8 +60,9 @@ class HttpRequest {
   // Streams the body into a temporary file beside path, renamed to path when the exchange
   // succeeded with a 2xx status and removed otherwise. The folder must exist.
   void DownloadToFile(std::string path);
-  // The largest body taken; a longer one ends the exchange as TooLarge. A body kept in memory
-  // has kDefaultMaxBodyBytes unless set, a file download no cap.
+  // The largest body taken; a longer one ends the exchange as TooLarge, at once when its
+  // announced length is longer. A body kept in memory has kDefaultMaxBodyBytes unless set, a
+  // file download no cap.
   void SetMaxBodyBytes(uint64_t bytes);
   static constexpr uint64_t kDefaultMaxBodyBytes = uint64_t{32} << 20;
   // GET and HEAD follow redirects (never from https to http) unless told not to; a POST never
@@ -106,10 +107,12 @@ class HttpRequest {
   // Headers of the final response (after redirects); empty on a network error.
   const HttpHeaders& ResponseHeaders() const;
   std::optional<std::string> ResponseHeader(std::string_view name) const;
-  // The body when it is kept in memory; empty for a file download or a network error.
+  // The body when it is kept in memory; empty for a file download. After a network error it
+  // holds what came of the body before the failure (nothing tells whether it was whole).
   const std::string& Body() const;
 
-  // Body bytes received so far (written to the file for a download); 0 after a network error.
+  // Body bytes received so far (written to the file for a download), also after a network
+  // error; a failed download's file is removed all the same.
   uint64_t DownloadedBytes() const;
   // The announced body length of the current response, when it has one.
   std::optional<uint64_t> ExpectedBytes() const;

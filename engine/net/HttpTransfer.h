@@ -54,7 +54,7 @@ struct HttpTransfer {
   uint64_t received = 0;
   std::optional<uint64_t> expected;
 
-  // Completes it as a network error without a response.
+  // Completes it as a network error without a response; the body bytes received so far stay.
   void Fail(HttpFailure why, std::string text);
   // Releases the curl handle and the holds, and removes the temporary file unless it was moved
   // into place.

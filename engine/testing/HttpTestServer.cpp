@@ -267,7 +267,7 @@ void HttpTestServer::Serve(const httplib::Request& request, httplib::Response& r
 
   response.status = script.status;
   std::string contentType = "application/octet-stream";
-  const bool streamed = script.chunkSize > 0 || script.dropAfterBytes.has_value();
+  const bool streamed = script.chunkSize > 0 || script.dropAfterBytes.has_value() || script.repeatedLength.has_value();
   for (const auto& [name, value] : script.headers) {
     if (streamed && EqualsIgnoreCase(name, "Content-Type")) contentType = value;
     else response.set_header(name, value);
@@ -277,17 +277,20 @@ void HttpTestServer::Serve(const httplib::Request& request, httplib::Response& r
     return;
   }
 
+  if (script.repeatedLength && script.body.empty()) script.body = "x";
   auto body = std::make_shared<std::string>(std::move(script.body));
-  const size_t limit = std::min(body->size(), script.dropAfterBytes.value_or(body->size()));
-  const size_t chunk = script.chunkSize > 0 ? script.chunkSize : body->size();
+  const size_t total = script.repeatedLength ? static_cast<size_t>(*script.repeatedLength) : body->size();
+  const size_t limit = std::min(total, script.dropAfterBytes.value_or(total));
+  const size_t chunk = script.chunkSize > 0 ? script.chunkSize : total;
   const double pause = script.chunkDelaySeconds;
   auto provide = [this, body, limit, chunk, pause](size_t offset, size_t length, httplib::DataSink& sink) {
     if (offset >= limit) return false;  // closes the connection mid-body
-    const size_t n = std::min({length, chunk, limit - offset});
-    if (!sink.write(body->data() + offset, n)) return false;
+    const size_t at = offset % body->size();
+    const size_t n = std::min({length, chunk, limit - offset, body->size() - at});
+    if (!sink.write(body->data() + at, n)) return false;
     return pause <= 0 || Sleep(pause);
   };
-  response.set_content_provider(body->size(), contentType, std::move(provide));
+  response.set_content_provider(total, contentType, std::move(provide));
 }
 
 }  // namespace engine::testing

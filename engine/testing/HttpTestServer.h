@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -68,6 +69,9 @@ struct ScriptedResponse {
   double chunkDelaySeconds = 0;
   // Announce the whole body, send this many bytes of it, then close the connection.
   std::optional<size_t> dropAfterBytes;
+  // A body of this many bytes, the body repeated (a byte 'x' when it is empty), made while it
+  // is sent: for bodies too large to hold.
+  std::optional<uint64_t> repeatedLength;
 
   static ScriptedResponse Text(int status, std::string body, std::string contentType = "text/plain");
 };

@@ -20,7 +20,8 @@ struct AssetDownloadProgressData {
 // Fetches the bundles of one run into ExternalAssetPath/<name>/<hash> with parallel workers and
 // keeps UserAssetBundleData up to date: each bundle's old entry and files are deleted before its
 // transfer, a fetched bundle is recorded, and the record is saved every SaveThreshold bytes and at
-// the end of a successful run.
+// the end of a successful run. A run starts by deleting the files an interrupted run left in the
+// bundle folders (UserAssetBundleData::DeleteUnrecordedFiles), unless another run is under way.
 class AssetBundleDownloader {
  public:
   static constexpr int ConcurrentConnectingCountMax = 16;
@@ -34,12 +35,15 @@ class AssetBundleDownloader {
   AssetBundleDownloader(const AssetBundleDownloader&) = delete;
   AssetBundleDownloader& operator=(const AssetBundleDownloader&) = delete;
 
-  // Starts a run and returns at once; onUpdate gets the bytes downloaded so far, and exactly one
-  // of onCompleted and onError is called when the run ends. Workers take bundles from the end of
-  // the list; a name listed twice is fetched once, at its last entry. A bundle whose transfer
-  // fails, or whose name or hash is refused (nothing is fetched or touched for it), fails the run:
-  // the bundles in flight finish, no new one is taken, and onError follows. A successful run
-  // stores a non-zero fetchedUpdatedAt and saves the record before onCompleted.
+  // Starts a run and returns at once; onUpdate gets the bytes downloaded so far (those of the
+  // finished bundles and each bundle in flight's share of its listed size, at most the largest
+  // int64_t), and exactly one of onCompleted and onError is called when the run ends. Workers
+  // take bundles from the end of the list; a name listed twice is fetched once, at its last
+  // entry. A bundle whose transfer fails or passes engine::AssetBundle::kMaxFileBytes (the
+  // largest file the cache opens), or whose name or hash is refused (nothing is fetched or
+  // touched for it), fails the run: the bundles in flight finish, no new one is taken, and
+  // onError follows. A successful run stores a non-zero fetchedUpdatedAt and saves the record
+  // before onCompleted.
   //
   // The run belongs to the downloader: destroying it ends the run with neither callback and
   // aborts the transfers in flight. A call while a run is under way is ignored; the run has ended
@@ -66,6 +70,8 @@ class AssetBundleDownloader {
   bool _isRunning = false;
   uint64_t _runCount = 0;
   engine::Task<> _run;
+  struct RunScope;
+  static inline int s_runsInFlight = 0;
 };
 
 }  // namespace Vantor

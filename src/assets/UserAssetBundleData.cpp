@@ -17,6 +17,24 @@ std::optional<fs::path> FolderOf(std::string_view name) {
   return fs::path(LocalSaveDataFileName::ExternalAssetPath()) / name;
 }
 
+bool IsRealDirectory(const fs::path& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() == fs::file_type::directory;
+}
+
+// Deletes the plain files of a bundle folder that keep() refuses. A folder that is a symbolic
+// link is not entered, and links inside are not followed: nothing outside is touched.
+template <class Keep>
+void DeleteFilesIn(const fs::path& folder, Keep keep) {
+  if (!IsRealDirectory(folder)) return;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code ignored;
+    if (it->symlink_status(ignored).type() != fs::file_type::regular) continue;
+    if (!keep(it->path().filename().string())) fs::remove(it->path(), ignored);
+  }
+}
+
 }  // namespace
 
 UserAssetBundleData& UserAssetBundleData::Instance() { return Saved::Instance(kRecordName, true); }
@@ -54,10 +72,18 @@ void UserAssetBundleData::DeleteDownloadedAssetBundle(std::string_view name) {
   if (_downloadedAssetBundles.Erase(name)) (void)Save();
   auto folder = FolderOf(name);
   if (!folder) return;
+  DeleteFilesIn(*folder, [](const std::string&) { return false; });
+}
+
+void UserAssetBundleData::DeleteUnrecordedFiles() const {
+  const fs::path root = LocalSaveDataFileName::ExternalAssetPath();
+  if (!IsRealDirectory(root)) return;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(*folder, error)) {
-    std::error_code ignored;
-    if (!entry.is_directory(ignored)) fs::remove(entry.path(), ignored);
+  for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (!AssetUtil::IsValidAssetBundleName(name)) continue;
+    const std::string* hash = _downloadedAssetBundles.Find(name);
+    DeleteFilesIn(it->path(), [hash](const std::string& file) { return hash != nullptr && file == *hash; });
   }
 }
 

@@ -46,6 +46,11 @@ class UserAssetBundleData {
   // Forgets a recorded bundle and saves at once, then deletes every file in its folder (the
   // folder stays).
   void DeleteDownloadedAssetBundle(std::string_view name);
+  // Deletes what an interrupted download left: in every bundle folder, each file that is not the
+  // recorded bundle of that name (partial transfers, bundles fetched but never recorded, old
+  // versions). Files directly in the bundle folder, folders with a refused name and anything
+  // reached through a symbolic link are left alone.
+  void DeleteUnrecordedFiles() const;
   // Zeroes the time stamp, empties the record, saves it, and deletes the bundle folder whole.
   void ClearAllDownloadedAssetBundle();
   // Deletes the bundle folder whole; the record stays as it is.

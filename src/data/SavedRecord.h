@@ -21,7 +21,9 @@ void ReportSaveFailure(std::string_view recordName, const std::string& error);
 // The one instance of a record kept as JSON in one save file (T::SaveKey). It is loaded on first
 // use and dropped, with the reason of a failed load, when the running engine shuts down, so that
 // each engine run loads afresh. A load never throws: no file gives a default record, and so does
-// a file that cannot be read or holds no such record, which is moved aside first.
+// a file that cannot be read or holds no such record, which is moved aside first. Where T has
+// `static T Salvage(std::string_view text)`, a text that does not read as a record gives what
+// Salvage makes of it instead of the default.
 template <class T>
 class SavedRecord {
  public:
@@ -62,6 +64,7 @@ class SavedRecord {
  private:
   static std::unique_ptr<T> Load(std::string_view recordName, bool nullIsEmpty, std::optional<SaveFileError>& failure) {
     auto text = LocalSaveData::LoadAsString(T::SaveKey);
+    std::unique_ptr<T> fresh;
     if (!text) {
       failure = text.error();
     } else if (text->empty()) {
@@ -69,6 +72,7 @@ class SavedRecord {
     } else if (auto read = engine::json::Read<std::optional<T>>(*text); !read) {
       failure = SaveFileError{SaveFileError::Kind::Unreadable,
                               "Invalid " + std::string(recordName) + " format: " + read.error().Message(), {}};
+      if constexpr (requires { T::Salvage(std::string_view()); }) fresh = std::make_unique<T>(T::Salvage(*text));
     } else if (read->has_value()) {
       return std::make_unique<T>(std::move(**read));
     } else if (nullIsEmpty) {
@@ -77,7 +81,7 @@ class SavedRecord {
       failure = SaveFileError{SaveFileError::Kind::Unreadable, "Invalid " + std::string(recordName) + " format: null", {}};
     }
     detail::SetAsideUnusableSave(T::SaveKey, recordName, *failure);
-    return std::make_unique<T>();
+    return fresh ? std::move(fresh) : std::make_unique<T>();
   }
 
   // Never destroyed, so that an engine shutting down during static destruction can still reset them.

@@ -14,9 +14,23 @@ namespace {
 using Saved = SavedRecord<UserData>;
 constexpr std::string_view kRecordName = "UserData";
 
+// The members of a saved state that tie the device to its account.
+struct SavedCredentials {
+  std::string OpenId;
+  std::string Password;
+  VANTOR_JSON(SavedCredentials, (OpenId, "open_id"), (Password, "password"))
+};
+
 }  // namespace
 
 UserData& UserData::Instance() { return Saved::Instance(kRecordName, false); }
+
+UserData UserData::Salvage(std::string_view text) {
+  UserData fresh;
+  if (auto credentials = engine::json::Read<SavedCredentials>(text))
+    fresh.UpdateUser(std::move(credentials->OpenId), std::move(credentials->Password));
+  return fresh;
+}
 
 const std::optional<SaveFileError>& UserData::LoadFailure() { return Saved::LoadFailure(); }
 

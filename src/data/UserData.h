@@ -39,8 +39,12 @@ class UserData {
 
   // Loads the saved state on first use. A missing file gives the defaults; a file that cannot be
   // read or holds no player state is moved aside and gives the defaults too, unsaved, with the
-  // reason kept in LoadFailure. Never throws.
+  // reason kept in LoadFailure. Never throws. A file that is JSON but no whole state (a member of
+  // the wrong type) keeps the account: see Salvage.
   static UserData& Instance();
+  // A fresh state with the login credentials of a saved document that does not read as a state,
+  // read on their own (none when they cannot be), so that one bad member does not lose the account.
+  static UserData Salvage(std::string_view text);
   // Why the last load found no usable state in an existing file, for start-up to tell the player.
   static const std::optional<SaveFileError>& LoadFailure();
 

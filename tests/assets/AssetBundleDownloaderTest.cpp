@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -13,6 +14,7 @@
 #include "assets/BundleTestSupport.h"
 #include "assets/UserAssetBundleData.h"
 #include "data/PlayerStateSupport.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/testing/HttpTestServer.h"
 
 namespace Vantor {
@@ -231,6 +233,117 @@ TEST_F(Downloader, ProgressRisesToTheTotal) {
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   EXPECT_EQ(progress.back(), total);
   EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [&](int64_t p) { return p > 0 && p < total; }));
+}
+
+TEST_F(Downloader, ListedSizesNeverMakeTheProgressNegative) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  struct Case {
+    const char* name;
+    int count;
+    int64_t listedSize;
+    bool saturates;
+  };
+  const Case cases[] = {
+      {"sixteen at the 64-bit limit", 16, kMax, true},
+      {"a negative size", 1, std::numeric_limits<int64_t>::min(), false},
+  };
+  int run = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string hash = Numbered("run", ++run);
+    std::vector<DownloadAssetBundleInfo> list;
+    for (int i = 0; i < c.count; ++i) {
+      // Half the body at once, the rest after a pause: every bundle is in flight at rate 0.5.
+      ScriptedResponse half = ScriptedResponse::Text(200, std::string(2000, 'b'), "application/octet-stream");
+      half.chunkSize = 1000;
+      half.chunkDelaySeconds = 0.4;
+      const std::string name = Numbered("huge", i);
+      server.Route("GET", PathOf(name, hash), half);
+      list.emplace_back(name + "-" + hash + "-1", c.listedSize);
+    }
+    completed = errors = 0;
+    progress.clear();
+    Start(list);
+    ASSERT_TRUE(StepUntilReal([&] { return Ended(); }));
+    EXPECT_EQ(completed, 1);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_GE(*std::min_element(progress.begin(), progress.end()), 0);
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), kMax) > 0, c.saturates) << "the sum stops at the limit";
+    EXPECT_EQ(progress.back(), 2000 * c.count) << "the bytes received once all have finished";
+  }
+}
+
+TEST_F(Downloader, ABundlePastTheCacheCapIsStoppedAndFails) {
+  ScriptedResponse huge;
+  huge.headers.Set("Content-Type", "application/octet-stream");
+  huge.body = std::string(64 * 1024, 'b');
+  huge.repeatedLength = engine::AssetBundle::kMaxFileBytes + 1;
+  server.Route("GET", PathOf("huge", "h"), huge);
+  Start({DownloadAssetBundleInfo("huge-h-1", 10)});
+  ASSERT_TRUE(StepUntilReal([&] { return Ended(); }, 20));
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(completed, 0);
+  EXPECT_FALSE(UserAssetBundleData::Instance().IsDownloaded("huge"));
+  EXPECT_TRUE(fs::is_empty(BundleFolder() / "huge")) << "nothing is stored";
+}
+
+TEST_F(Downloader, ARunDeletesWhatAKilledRunLeftInsideTheBundleFolderOnly) {
+  const fs::path outside = fs::path(persistentPath()) / "outside";
+  testing::WriteWholeFile(outside / "kept", "not ours");
+  testing::InstallBundleFile("a", "h1", "the recorded version");
+  ASSERT_TRUE(UserAssetBundleData::Instance().Save());
+  const std::vector<std::pair<fs::path, bool>> files{
+      {BundleFolder() / "a" / "h1", true},
+      {BundleFolder() / "a" / "h0", false},              // an old version never deleted
+      {BundleFolder() / "a" / "h2.Ab12Cd.part", false},  // a transfer cut off by the kill
+      {BundleFolder() / "b" / "hb", false},              // fetched, but the record was never saved
+      {BundleFolder() / "b" / "hb.Xy34Zw.part", false},
+      {BundleFolder() / "top", true},                    // no bundle file
+      {BundleFolder() / "a" / "sub" / "file", true},
+      {BundleFolder() / "bad name" / "file", true},
+  };
+  for (const auto& [path, kept] : files)
+    if (!fs::exists(path)) testing::WriteWholeFile(path, "left");
+  fs::create_directory_symlink(outside, BundleFolder() / "linked");
+  fs::create_symlink(outside / "kept", BundleFolder() / "a" / "link");
+  Serve("c", "hc", 10);
+
+  Start({DownloadAssetBundleInfo("c-hc-1", 10)});
+  ASSERT_TRUE(StepUntilReal([&] { return Ended(); }));
+  EXPECT_EQ(completed, 1);
+  for (const auto& [path, kept] : files) EXPECT_EQ(fs::exists(path), kept) << path;
+  EXPECT_EQ(engine::testing::ReadFile(outside / "kept"), "not ours");
+  EXPECT_TRUE(fs::is_symlink(BundleFolder() / "linked"));
+  EXPECT_TRUE(fs::is_symlink(BundleFolder() / "a" / "link"));
+  EXPECT_TRUE(fs::exists(BundleFolder() / "c" / "hc"));
+  EXPECT_EQ(engine::testing::ReadFile(BundleFolder() / "a" / "h1"), "the recorded version");
+
+  // Deleting a recorded bundle whose folder is a link does not reach through it either.
+  UserAssetBundleData::Instance().AddDownloadedAssetBundle("linked", "kept");
+  UserAssetBundleData::Instance().DeleteDownloadedAssetBundle("linked");
+  EXPECT_EQ(engine::testing::ReadFile(outside / "kept"), "not ours");
+}
+
+TEST_F(Downloader, ARunLeavesTheFilesOfAnotherRunInFlight) {
+  auto gate = Serve("first", "h", 5000, true);
+  Start({DownloadAssetBundleInfo("first-h-1", 5000)});
+  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 1; }));
+  auto partial = [&] {
+    for (const auto& entry : fs::directory_iterator(BundleFolder() / "first"))
+      if (entry.path().extension() == ".part") return true;
+    return false;
+  };
+  ASSERT_TRUE(partial());
+
+  AssetBundleDownloader other;
+  int otherCompleted = 0;
+  other.DownloadRequiredAssetBundle({}, 0, [&] { ++otherCompleted; }, {}, {});
+  EXPECT_EQ(otherCompleted, 1);
+  EXPECT_TRUE(partial()) << "the other run's transfer is no leftover";
+  gate->Open();
+  ASSERT_TRUE(StepUntilReal([&] { return Ended(); }));
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(engine::testing::ReadFile(BundleFolder() / "first" / "h"), std::string(5000, 'b'));
 }
 
 TEST_F(Downloader, RefusedNamesAndHashesFetchAndTouchNothingAndFailTheRun) {

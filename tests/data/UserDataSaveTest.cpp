@@ -220,6 +220,9 @@ struct UnusableFile {
   std::string content;
   bool encrypted;
   const char* reason;
+  // The credentials the fresh state keeps; empty when none can be read.
+  std::string openId = "";
+  std::string password = "";
 };
 
 class UnusablePlayerStateFile : public SavedPlayerState, public ::testing::WithParamInterface<UnusableFile> {};
@@ -235,8 +238,10 @@ TEST_P(UnusablePlayerStateFile, GivesAFreshUnsavedStateAndPutsTheFileAside) {
 
   UserData* user = nullptr;
   ASSERT_NO_THROW(user = &UserData::Instance());
-  EXPECT_FALSE(user->IsValidUser());
+  EXPECT_EQ(user->OpenId, file.openId);
+  EXPECT_EQ(user->Password, file.password);
   EXPECT_EQ(user->Config.Audio.BgmVolumePercent, 100);
+  EXPECT_EQ(user->BattleSpeed, 1) << "nothing else of the file is taken";
   EXPECT_FALSE(LocalSaveData::Exist(Key::UserData));
 
   const auto& failure = UserData::LoadFailure();
@@ -260,8 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusableFile{"NotJson", "{\"open_id\":", true, "Invalid UserData format"},
                       UnusableFile{"JsonNull", "null", true, "Invalid UserData format"},
                       UnusableFile{"NotAnObject", "[1,2,3]", true, "Invalid UserData format"},
-                      UnusableFile{"WrongType", R"({"open_id":"p-1","password":"pw","battle_speed":"fast"})", true,
-                                   "battle_speed"}),
+                      // One member of the wrong type: the account is kept, the rest starts afresh.
+                      UnusableFile{"WrongType",
+                                   R"({"battle_speed":3,"open_id":"p-1","config":{"audio":7},"password":"pw"})",
+                                   true, "config", "p-1", "pw"},
+                      UnusableFile{"WrongTypeOfCredential", R"({"open_id":17,"password":"pw","battle_speed":3})",
+                                   true, "open_id"}),
     [](const ::testing::TestParamInfo<UnusableFile>& info) { return std::string(info.param.name); });
 
 struct LanguageCase {

@@ -180,6 +180,42 @@ TEST_F(ApiCallFrameTest, AnUnreachableServerShowsTheConnectionErrorAndOkRunsTheF
   EXPECT_EQ(Codes(), (std::vector<std::optional<int32_t>>{std::nullopt, std::nullopt}));
 }
 
+TEST_F(ApiCallFrameTest, AnErrorRecordThatCameBeforeTheConnectionFailedIsKeptAsTheTableSays) {
+  struct Row {
+    const char* name;
+    std::string record;
+    ShownPopup shown;
+    std::optional<int32_t> failRecordCode;  // none: OK goes to the title screen
+  };
+  const std::vector<Row> rows = {
+      {"general code", R"({"code":3001,"parameter":{"name":"Tom"}})", {"Error", "No connection"}, 3001},
+      {"date changed", R"({"code":2004})", {"New day", "The date changed"}, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Loader().TransitionScene("Screen");
+    WaitForScene("Screen");
+    fails.clear();
+    // The whole record arrives; the connection closes before the announced rest of the body.
+    ScriptedResponse cut = Json(500, row.record + std::string(64, ' '));
+    cut.dropAfterBytes = row.record.size();
+    Answer(ApiType::Explorations, cut);
+
+    EXPECT_FALSE(SendAndAnswer());
+    WaitForPopups(1);
+    EXPECT_EQ(Shown(), (std::vector<ShownPopup>{row.shown}));
+    PressOk();
+    if (row.failRecordCode) {
+      EXPECT_EQ(Codes(), (std::vector<std::optional<int32_t>>{row.failRecordCode}));
+      ASSERT_TRUE(fails.at(0) && fails[0]->parameter);
+      EXPECT_EQ(fails[0]->parameter->Find("name")->AsString(), "Tom");
+    } else {
+      EXPECT_TRUE(fails.empty());
+      WaitForScene("Title");
+    }
+  }
+}
+
 TEST_F(ApiCallFrameTest, AGeneralErrorFillsItsTextFromTheParametersAndHandsTheRecordOnAfterOk) {
   Answer(ApiType::Explorations,
          Json(400, R"({"code":3001,"parameter":{"name":"<color=#ff0000>Tom</color>","count":4294967297,"limit":2.5,)"

@@ -351,11 +351,13 @@ TEST_F(Http, ConnectionFailuresEndAsNetworkErrorsWithStatusZero) {
   struct Case {
     std::string url;
     HttpFailure failure;
+    std::string body;
   } cases[] = {
-      {server.Url("/drop"), HttpFailure::Dropped},
-      // A status line and headers came, but not the whole body: still no response.
-      {server.Url("/truncated"), HttpFailure::Dropped},
-      {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", HttpFailure::Unreachable},
+      {server.Url("/drop"), HttpFailure::Dropped, ""},
+      // A status line and headers came, but not the whole body: still no response, but what
+      // came of the body stays.
+      {server.Url("/truncated"), HttpFailure::Dropped, Bytes(4096).substr(0, 1000)},
+      {"http://127.0.0.1:" + std::to_string(closedPort) + "/x", HttpFailure::Unreachable, ""},
   };
   for (const auto& c : cases) {
     auto request = HttpRequest::Get(c.url);
@@ -365,9 +367,36 @@ TEST_F(Http, ConnectionFailuresEndAsNetworkErrorsWithStatusZero) {
     EXPECT_EQ(request.Failure(), c.failure) << c.url;
     EXPECT_EQ(request.StatusCode(), 0) << c.url;
     EXPECT_FALSE(request.Error().empty()) << c.url;
-    EXPECT_EQ(request.Body(), "") << c.url;
+    EXPECT_EQ(request.Body(), c.body) << c.url;
     EXPECT_TRUE(request.ResponseHeaders().Empty()) << c.url;
-    EXPECT_EQ(request.DownloadedBytes(), 0u) << c.url;
+    EXPECT_EQ(request.DownloadedBytes(), c.body.size()) << c.url;
+    EXPECT_EQ(request.DownloadProgress(), 0.0f) << c.url;
+  }
+}
+
+TEST_F(Http, AnAnswerCutShortKeepsTheBodyBytesThatCame) {
+  const std::string record = R"({"code":3001})";
+  ScriptedResponse cut = ScriptedResponse::Text(500, record + std::string(100, ' '), "application/json");
+  cut.dropAfterBytes = record.size();
+  server.Route("POST", "/cut", cut);
+  ScriptedResponse stalled = ScriptedResponse::Text(200, record + std::string(100, ' '), "application/json");
+  stalled.chunkSize = record.size();
+  stalled.chunkDelaySeconds = 3;
+  server.Route("GET", "/stalled", stalled);
+
+  struct Case {
+    HttpRequest request;
+    HttpFailure failure;
+  } cases[] = {
+      {HttpRequest::Post(server.Url("/cut"), "{}"), HttpFailure::Dropped},
+      {HttpRequest::Get(server.Url("/stalled")), HttpFailure::Timeout},
+  };
+  for (auto& c : cases) {
+    c.request.SetTimeout(0.5);
+    Exchange(c.request);
+    EXPECT_EQ(c.request.Failure(), c.failure) << c.request.Url();
+    EXPECT_EQ(c.request.StatusCode(), 0) << c.request.Url();
+    EXPECT_EQ(c.request.Body(), record) << c.request.Url();
   }
 }
 
@@ -566,11 +595,20 @@ TEST_F(Http, BodiesPastTheirCapEndTheExchange) {
   file.DownloadToFile(dir.path() + "/bundle");
   // Kept in memory, a body has a cap even when none is set.
   auto huge = HttpRequest::Get(server.Url("/huge"));
-  for (auto* r : {&over, &streamedOver, &file, &huge}) {
+  // An announced length past the cap stops the transfer before a byte is taken.
+  ScriptedResponse endless;
+  endless.body = Bytes(64 * 1024);
+  endless.repeatedLength = uint64_t{1} << 40;
+  server.Route("GET", "/endless", endless);
+  auto announced = HttpRequest::Get(server.Url("/endless"));
+  announced.SetMaxBodyBytes(1 << 20);
+  announced.DownloadToFile(dir.path() + "/endless");
+  for (auto* r : {&over, &streamedOver, &file, &huge, &announced}) {
     Exchange(*r, 20);
     EXPECT_EQ(r->Failure(), HttpFailure::TooLarge) << r->Url();
     EXPECT_EQ(r->StatusCode(), 0);
-    EXPECT_EQ(r->Body(), "");
+    EXPECT_EQ(r->Body().size(), 0u) << r->Url();
+    EXPECT_EQ(r->DownloadedBytes(), 0u) << r->Url();
   }
   EXPECT_TRUE(FilesIn(dir.path()).empty());
 }
