@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <utility>
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -45,7 +48,22 @@ void RecyclingScroller::ApplyLayout() {
   }
 }
 
+// A reload asked for while cells are being filled (or counted) waits for that walk to end;
+// the rounds are capped so that a delegate asking from every fill cannot hold the frame.
 void RecyclingScroller::ReloadData(float scrollPositionFactor) {
+  constexpr int kMaxRounds = 8;
+  pendingReload_ = scrollPositionFactor;
+  if (refreshing_ || reloading_) return;
+  reloading_ = true;
+  for (int round = 0; pendingReload_ && round < kMaxRounds; ++round)
+    Reload(*std::exchange(pendingReload_, std::nullopt));
+  reloading_ = false;
+  if (std::exchange(pendingReload_, std::nullopt))
+    ReportException(std::make_exception_ptr(std::logic_error("a reload asked for from every cell fill")),
+                    "RecyclingScroller::ReloadData");
+}
+
+void RecyclingScroller::Reload(float scrollPositionFactor) {
   KillTween();
   RecycleAll();
   IRecyclingScrollerDelegate* d = delegate_.Get();
@@ -78,6 +96,7 @@ void RecyclingScroller::SetScrollPosition(float position) {
   if (Vertical()) p.y = position;
   else p.x = -position;
   scrollRect_->SetContentAnchoredPosition(p);
+  scrollRect_->StopMovement();
   Recentre();
   Refresh();
 }
@@ -118,12 +137,15 @@ ScrollerCellView& RecyclingScroller::GetCellView(const ScrollerCellView& cellTem
   auto it = std::find_if(parked_.begin(), parked_.end(), [&](const Ref<ScrollerCellView>& v) {
     return v->cellIdentifier == cellTemplate.cellIdentifier;
   });
+  ScrollerCellView* view = nullptr;
   if (it != parked_.end()) {
-    ScrollerCellView& view = **it;
+    view = it->Get();
     parked_.erase(it);
-    return view;
+  } else {
+    view = &InstantiateTemplate(cellTemplate, scrollRect_->content->gameObject());
   }
-  return InstantiateTemplate(cellTemplate, scrollRect_->content->gameObject());
+  if (refreshing_) handedOut_.emplace_back(*view);
+  return *view;
 }
 
 void RecyclingScroller::OnScrolled() {
@@ -152,6 +174,13 @@ void RecyclingScroller::Refresh() {
     return;
   }
   refreshing_ = true;
+  ShowCellsInSight(*d);
+  refreshing_ = false;
+  if (pendingReload_ && !reloading_) ReloadData(*pendingReload_);
+}
+
+// The delegate's calls are guarded, so the walk always ends here.
+void RecyclingScroller::ShowCellsInSight(IRecyclingScrollerDelegate& d) {
   float position = ScrollPosition();
   int first = GetCellViewIndexAtPosition(position);
   int last = GetCellViewIndexAtPosition(position + ViewportSize());
@@ -166,14 +195,16 @@ void RecyclingScroller::Refresh() {
   for (int i = first; i <= last; ++i) {
     if (active_.count(i)) continue;
     ScrollerCellView* view = nullptr;
-    Guarded("scroller cell", [&] { view = &d->GetCellView(*this, i % dataCount_, i); });
+    handedOut_.clear();
+    Guarded("scroller cell", [&] { view = &d.GetCellView(*this, i % dataCount_, i); });
+    for (Ref<ScrollerCellView>& taken : std::exchange(handedOut_, {}))
+      if (taken && taken.Get() != view) Recycle(*taken);
     if (!view) continue;
     view->cellIndex = i;
     view->dataIndex = i % dataCount_;
     Place(*view, i);
     active_[i] = view;
   }
-  refreshing_ = false;
 }
 
 void RecyclingScroller::Place(ScrollerCellView& view, int cellIndex) {
@@ -230,7 +261,10 @@ int RecyclingScroller::PickLoopCell(int dataIndex, float scrollerOffset, float c
 void RecyclingScroller::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing,
                                         Ease tweenType, float tweenTime, std::function<void()> jumpComplete,
                                         LoopJumpDirection loopJumpDirection) {
-  if (dataCount_ == 0) return;
+  if (dataCount_ == 0) {
+    if (jumpComplete) jumpComplete();
+    return;
+  }
   KillTween();
   scrollRect_->StopMovement();
   int cell;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,11 +76,13 @@ class RecyclingScroller : public Component, public IBeginDragHandler, public IEn
   ScrollRect& scrollRect() const { return *scrollRect_; }
 
   // Asks the delegate again for every cell and shows them from the position at this fraction
-  // of the scroll size (0 the start, 1 the end).
+  // of the scroll size (0 the start, 1 the end). Asked for while a cell is being filled, it
+  // runs once that refresh has ended.
   void ReloadData(float scrollPositionFactor = 0);
 
   // A parked view of the template's identifier, or a new copy of the template (Template.h)
-  // placed in the content. The delegate shows and fills it.
+  // placed in the content. The delegate shows and fills it; a view it takes and does not hand
+  // back (its fill threw) is parked again.
   ScrollerCellView& GetCellView(const ScrollerCellView& cellTemplate);
   template <class T>
   T& GetCellView(const T& cellTemplate) {
@@ -89,7 +92,8 @@ class RecyclingScroller : public Component, public IBeginDragHandler, public IEn
   // The number of data cells, as the delegate answered at the last reload.
   int NumberOfCells() const { return dataCount_; }
   float ScrollPosition() const;
-  // Clamped to the scroll size; a looping list moves it into its middle copy.
+  // Clamped to the scroll size; a looping list moves it into its middle copy. Stops the
+  // coasting and the spring back that would carry the list on from the old position.
   void SetScrollPosition(float position);
   // How far the content can scroll: its length less the viewport's, at least 0.
   float ScrollSize() const;
@@ -103,7 +107,8 @@ class RecyclingScroller : public Component, public IBeginDragHandler, public IEn
   // Scrolls so that the data cell lands at scrollerOffset of the viewport (0 start, 1 end),
   // its own point at cellOffset; within tweenTime seconds of unscaled time with the ease, or
   // at once when tweenTime is 0. A looping list picks the copy by direction. A new jump or a
-  // drag ends a running one; only a jump that arrives runs jumpComplete.
+  // drag ends a running one; only a jump that arrives runs jumpComplete (on an empty list at
+  // once: there is nowhere to go).
   void JumpToDataIndex(int dataIndex, float scrollerOffset = 0, float cellOffset = 0, bool useSpacing = true,
                        Ease tweenType = Ease::Linear, float tweenTime = 0, std::function<void()> jumpComplete = {},
                        LoopJumpDirection loopJumpDirection = LoopJumpDirection::Closest);
@@ -123,9 +128,11 @@ class RecyclingScroller : public Component, public IBeginDragHandler, public IEn
  private:
   bool Vertical() const { return scrollDirection == ScrollDirection::Vertical; }
   void ApplyLayout();
+  void Reload(float scrollPositionFactor);
   void OnScrolled();
   void Recentre();
   void Refresh();
+  void ShowCellsInSight(IRecyclingScrollerDelegate& d);
   void Recycle(ScrollerCellView& view);
   void RecycleAll();
   void Place(ScrollerCellView& view, int cellIndex);
@@ -148,6 +155,10 @@ class RecyclingScroller : public Component, public IBeginDragHandler, public IEn
   TweenPtr tween_;
   bool snapPending_ = false;
   bool refreshing_ = false;
+  bool reloading_ = false;
+  std::optional<float> pendingReload_;
+  // The views handed out during the current call of the delegate's GetCellView.
+  std::vector<Ref<ScrollerCellView>> handedOut_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "data/UserData.h"
+#include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -38,7 +39,16 @@ void BlockMultiTouchButton::OnLongPress() {
   if (_lastPointerEventData) _lastPointerEventData->pointerDrag = nullptr;
 }
 
+// Another finger on a held button is ignored; a held finger that is no longer down lost its
+// release somewhere and does not keep the button.
+bool BlockMultiTouchButton::IsHeldByAnotherPointer(int pointerId) const {
+  return _pressPointerId && *_pressPointerId != pointerId &&
+         engine::App::Current().events().IsPointerDown(*_pressPointerId);
+}
+
 void BlockMultiTouchButton::OnPointerDown(engine::PointerEventData& data) {
+  if (IsHeldByAnotherPointer(data.pointerId)) return;
+  _pressPointerId = _lastPressPointerId = data.pointerId;
   if (BlockMultiTouchButton* bound = TutorialBoundButton(); bound && bound != this) {
     _isCallbackEnabled = false;
     return;
@@ -59,15 +69,17 @@ void BlockMultiTouchButton::Update() {
 }
 
 void BlockMultiTouchButton::OnPointerUp(engine::PointerEventData& data) {
+  if (_pressPointerId != data.pointerId) return;
+  _pressPointerId.reset();
   _lastPointerEventData = nullptr;
-  if (!_isCallbackEnabled) return;
   engine::Button::OnPointerUp(data);
+  if (!_isCallbackEnabled) return;
   if (OnPointerUpCallback) OnPointerUpCallback(data);
   _isLongPressEnabled = false;
 }
 
 void BlockMultiTouchButton::OnPointerClick(engine::PointerEventData& data) {
-  if (!_isCallbackEnabled) return;
+  if (!_isCallbackEnabled || data.pointerId != _lastPressPointerId) return;
   engine::Button::OnPointerClick(data);
   if (OnPointerClickCallback) OnPointerClickCallback(data);
   PlaySe();
@@ -78,6 +90,7 @@ void BlockMultiTouchButton::OnDisable() {
   _isCallbackEnabled = false;
   _isLongPressEnabled = false;
   _lastPointerEventData = nullptr;
+  _pressPointerId.reset();
 }
 
 }  // namespace Vantor

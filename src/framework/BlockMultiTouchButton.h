@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -36,7 +37,9 @@ struct ForbiddenClickEvent {
 // The button of every screen and popup. A press counts only when it starts with exactly one
 // finger on the screen; it reports down, up, click and long press through its own callbacks,
 // plays its sound on click, and obeys the tutorial, which can make one button the only one that
-// reacts (and keeps long presses off until it is completed).
+// reacts (and keeps long presses off until it is completed). A press belongs to its first
+// finger: another finger landing on the held button is ignored to its end, and the pressed look
+// goes when the first finger lifts, whether the press still counted or not.
 class BlockMultiTouchButton : public engine::Button {
  public:
   using PointerCallback = std::function<void(engine::PointerEventData&)>;
@@ -84,8 +87,14 @@ class BlockMultiTouchButton : public engine::Button {
  private:
   static inline engine::Ref<BlockMultiTouchButton> _tutorialBoundButton;
 
+  bool IsHeldByAnotherPointer(int pointerId) const;
+
   bool _isCallbackEnabled = false;
   bool _isLongPressEnabled = false;
+  // The finger of the press under way, until it lifts.
+  std::optional<int> _pressPointerId;
+  // The finger of the last press, whose click may still follow its release.
+  int _lastPressPointerId = -1;
   float _elapsedPressingTime = 0;
   // The event system's record of the press, valid until its release reaches this button (a
   // button disabled meanwhile forgets it).

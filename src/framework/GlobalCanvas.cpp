@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/CommonPopup.h"
+#include "framework/PopupBase.h"
 #include "framework/SceneLoader.h"
 #include "framework/SharedBars.h"
 #include "framework/View.h"
@@ -97,6 +98,12 @@ engine::GameObject& GlobalCanvas::PlaceInForefront(const engine::Prefab& popupTe
   // A scene without a root canvas has nowhere to hold a popup: the overlay takes it.
   if (!parent) parent = g._popupLayer ? g._popupLayer.Get() : &g.gameObject();
   engine::GameObject& popup = engine::Instantiate(popupTemplate, *parent);
+  // Caught here, where the template is named, rather than as a null root when it first animates.
+  if (const PopupBase* base = popup.GetComponent<PopupBase>(); base && !base->_popupAnimationRoot) {
+    std::string name = popup.name();
+    engine::DestroyImmediate(popup);
+    throw std::logic_error("GlobalCanvas: the popup template '" + name + "' has no animation root");
+  }
   popup.SetAsLastSibling();
   return popup;
 }

@@ -83,7 +83,8 @@ class GlobalCanvas : public engine::Component {
   static int ConnectingCount();
 
   // Popups are placed in front of everything under the top scene's root canvas, so that they
-  // go with their scene; a scene without one gets them on the overlay.
+  // go with their scene; a scene without one gets them on the overlay. A popup template whose
+  // popup has no animation root throws std::logic_error naming it, and leaves nothing placed.
   template <class T>
   static T& AddPopupToForefrontInScene(const engine::Prefab& popupTemplate) {
     T* popup = PlaceInForefront(popupTemplate).GetComponent<T>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
@@ -84,12 +85,14 @@ engine::ScrollerCellView& MultiCellScrollList::GetCellView(engine::RecyclingScro
   for (int i = 0; i < row.SubCellCount(); ++i) {
     MultiCellScrollListSubCell& subCell = row.GetSubCell(i);
     subCell.SubCellIndex = i + dataIndex * perRow;
-    if (subCell.SubCellIndex < total) {
-      d->SetSubCellVisibility(subCell, true);
-      d->UpdateSubCell(subCell);
-    } else {
-      d->SetSubCellVisibility(subCell, false);
-    }
+    const bool visible = subCell.SubCellIndex < total;
+    // A cell whose item throws is hidden alone; its row and the other cells still show.
+    bool filled = engine::Guarded("grid cell", [&] {
+      d->SetSubCellVisibility(subCell, visible);
+      if (visible) d->UpdateSubCell(subCell);
+    });
+    if (!filled && !engine::Guarded("grid cell", [&] { d->SetSubCellVisibility(subCell, false); }))
+      subCell.gameObject().SetActive(false);
   }
   return row;
 }

@@ -44,7 +44,7 @@ class IMultiCellScrollListDelegate {
 };
 
 // The grid behind the card, item, trophy and shop lists: rows of a recycling scroller on the
-// same object, each holding several cells.
+// same object, each holding several cells. A cell whose fill throws is reported and hidden.
 class MultiCellScrollList : public engine::Component, public engine::IRecyclingScrollerDelegate {
  public:
   // Set by the scene's builder.

@@ -1,5 +1,7 @@
 #include "framework/PopupBase.h"
 
+#include <stdexcept>
+
 #include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -79,17 +81,36 @@ void PopupBase::Init(PopupType popupType, PreCheck onOkPreCallback, Action onOkP
   Show();
 }
 
+engine::CanvasGroup& PopupBase::AnimationRoot() const {
+  if (!_popupAnimationRoot)
+    throw std::logic_error("PopupBase: the popup '" + gameObject().name() + "' has no animation root");
+  return *_popupAnimationRoot;
+}
+
 void PopupBase::Show() {
   engine::Ref<PopupBase> self(this);
   // Read when the animation ends, so that a callback set meanwhile is the one that runs.
-  AnimationUtil::PlayPopupShowAnimation(*_popupAnimationRoot, [self] {
+  AnimationUtil::PlayPopupShowAnimation(AnimationRoot(), [self] {
     if (self && self->_onFinishShowAnimation) self->_onFinishShowAnimation();
   });
 }
 
-void PopupBase::OnClickOk() { OkAsync().LinkLifetime(engine::Ref<PopupBase>(this)).Forget(); }
+void PopupBase::OnClickOk() {
+  if (_isClosing) return;
+  _isClosing = true;
+  OkAsync().LinkLifetime(engine::Ref<PopupBase>(this)).Forget();
+}
 
 engine::Task<> PopupBase::OkAsync() {
+  // The popup takes OK and Cancel again when it stays open: the pre-check said no or threw, or
+  // the hide could not begin.
+  struct Reopen {
+    engine::Ref<PopupBase> popup;
+    bool hiding = false;
+    ~Reopen() {
+      if (popup && !hiding) popup->_isClosing = false;
+    }
+  } reopen{engine::Ref<PopupBase>(this)};
   if (!UserData::Instance().TutorialData.IsTutorialCompleted) GlobalCanvas::HideTutorialHighlight();
   {
     BlockerScope blocking;
@@ -99,17 +120,22 @@ engine::Task<> PopupBase::OkAsync() {
       if (!co_await preCheck()) co_return;
     }
   }
-  engine::Ref<PopupBase> self(this);
-  AnimationUtil::PlayPopupHideAnimation(*_popupAnimationRoot, [self] {
-    if (self) self->Close(self->_onOkPostCallback);
-  });
+  reopen.hiding = BeginHide(&PopupBase::_onOkPostCallback);
 }
 
 void PopupBase::OnClickCancel() {
+  if (_isClosing) return;
+  _isClosing = BeginHide(&PopupBase::_onCancelPostCallback);
+}
+
+bool PopupBase::BeginHide(Action PopupBase::*postCallback) {
+  engine::CanvasGroup& root = AnimationRoot();
+  if (AnimationUtil::IsAnimating(root)) return false;
   engine::Ref<PopupBase> self(this);
-  AnimationUtil::PlayPopupHideAnimation(*_popupAnimationRoot, [self] {
-    if (self) self->Close(self->_onCancelPostCallback);
+  AnimationUtil::PlayPopupHideAnimation(root, [self, postCallback] {
+    if (self) self->Close(self.Get()->*postCallback);
   });
+  return true;
 }
 
 void PopupBase::Close(const Action& postCallback) {

@@ -22,14 +22,16 @@ class BlockMultiTouchButton;
 
 // The base of every popup. Its type decides which of OK, Cancel and Close show; OK (and Close,
 // which acts as OK) may await a pre-check that keeps the popup open by answering false. It
-// animates in and out in unscaled time and destroys itself once closed.
+// animates in and out in unscaled time and destroys itself once closed. It closes once: from
+// the first OK or Cancel until the pre-check says no, every further OK and Cancel is ignored.
 class PopupBase : public engine::Component {
  public:
   using PreCheck = std::function<engine::Task<bool>()>;
   using Action = std::function<void()>;
   static constexpr float TutorialCoverAlpha = 0.47f;
 
-  // Set by the popup's template; every one but the animation root may be empty.
+  // Set by the popup's template; every one but the animation root may be empty (a template
+  // without it fails when it is placed, GlobalCanvas::AddPopupToForefrontInScene).
   engine::Ref<engine::CanvasGroup> _popupAnimationRoot;
   engine::Ref<engine::GameObject> _blurEffect;
   engine::Ref<BlockMultiTouchButton> _okButton;
@@ -54,6 +56,10 @@ class PopupBase : public engine::Component {
 
  private:
   engine::Task<> OkAsync();
+  // Starts the hide animation that ends in Close(postCallback); false when the root is busy
+  // with another animation, which leaves the popup open.
+  bool BeginHide(Action PopupBase::*postCallback);
+  engine::CanvasGroup& AnimationRoot() const;
   // Runs the post-callback, then destroys the popup, even when the callback throws: a closed
   // popup left behind would be invisible and still catch every press.
   void Close(const Action& postCallback);
@@ -63,6 +69,7 @@ class PopupBase : public engine::Component {
   Action _onOkPostCallback;
   Action _onCancelPostCallback;
   Action _onFinishShowAnimation;
+  bool _isClosing = false;
 };
 
 }  // namespace Vantor

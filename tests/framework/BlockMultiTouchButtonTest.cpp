@@ -103,6 +103,56 @@ TEST_F(ButtonTest, TwoFingersAtPointerDownRefuseTheWholePress) {
   EXPECT_EQ(log, (Log{"A down", "A up", "A toolkit click", "A click"}));
 }
 
+TEST_F(ButtonTest, ASecondFingerOnTheHeldButtonNeitherCancelsNorTakesThePress) {
+  const Log full{"A down", "A up", "A toolkit click", "A click"};
+  for (int firstUp : {0, 1}) {  // the finger that lifts first
+    SCOPED_TRACE(firstUp);
+    log.clear();
+    audio->StopAllSe();
+    Down(0, At(*a));
+    Step();
+    Down(1, At(*a) + Vector2{20, 0});
+    Step();
+    EXPECT_TRUE(a->IsPressed());
+    Up(firstUp, At(*a));
+    Step();
+    EXPECT_EQ(a->IsPressed(), firstUp == 1) << "the press is the first finger's";
+    Up(1 - firstUp, At(*a));
+    Step();
+    EXPECT_EQ(log, full);
+    EXPECT_EQ(Sounds().size(), 1u);
+    EXPECT_FALSE(a->IsPressed());
+  }
+
+  // The next press is the button's again, whichever finger makes it.
+  log.clear();
+  Down(1, At(*a));
+  Step();
+  Up(1, At(*a));
+  Step();
+  EXPECT_EQ(log, full);
+
+  // A press whose release never came does not hold the button once its finger is gone.
+  log.clear();
+  engine::PointerEventData lost;
+  lost.pointerId = 7;
+  a->OnPointerDown(lost);
+  Tap(*a);
+  EXPECT_EQ(log, (Log{"A down", "A down", "A up", "A toolkit click", "A click"}));
+}
+
+TEST_F(ButtonTest, APressThatStoppedCountingDoesNotKeepThePressedLook) {
+  CompleteTutorial(true);
+  a->OnLongPressCallback = [] {};
+  Down(0, At(*a));
+  Step(30);
+  EXPECT_TRUE(a->IsPressed()) << "still held after the long press";
+  Up(0, At(*a));
+  Step();
+  EXPECT_FALSE(a->IsPressed()) << "after a long press";
+  EXPECT_EQ(log, (Log{"A down"}));
+}
+
 TEST_F(ButtonTest, AHoldOfTheIntervalFiresTheLongPressOnceAndSilencesTheRest) {
   CompleteTutorial(true);
   int longPresses = 0;

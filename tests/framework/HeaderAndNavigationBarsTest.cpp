@@ -194,6 +194,23 @@ TEST_F(BarsTest, TheStaminaDetailsShowExactlyWhileTheButtonIsHeld) {
   app().input().PointerUp(0, at);
   Step();
   EXPECT_FALSE(details.activeSelf());
+
+  // A second finger on the held button neither closes nor keeps the details; the first does.
+  for (int firstUp : {0, 1}) {
+    SCOPED_TRACE(firstUp);
+    app().input().PointerDown(0, at);
+    Step();
+    app().input().PointerDown(1, at);
+    Step(10);
+    EXPECT_TRUE(details.activeSelf());
+    app().input().PointerUp(firstUp, at);
+    Step();
+    EXPECT_EQ(details.activeSelf(), firstUp == 1);
+    app().input().PointerUp(1 - firstUp, at);
+    Step();
+    EXPECT_FALSE(details.activeSelf()) << "both fingers lifted";
+    EXPECT_FALSE(Header()._staminaInfoButton->IsPressed());
+  }
 }
 
 TEST_F(BarsTest, TheButtonOfTheCurrentScreenIsHighlightedOrangeAndNotPressableAlsoUnderAChild) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "WidgetScene.h"
@@ -18,12 +19,17 @@ struct ItemCell : MultiCellScrollListSubCell {
 struct Grid : engine::Component, IMultiCellScrollListDelegate {
   int total = 7;
   int perRow = 3;
+  // The item whose data throws when its cell is filled, and whether hiding it throws too.
+  int throwingItem = -1;
+  bool hidingThrows = false;
   int NumberOfTotalSubCells() override { return total; }
   int NumberOfSubCellsPerParentCell() override { return perRow; }
   void UpdateSubCell(MultiCellScrollListSubCell& cell) override {
     static_cast<ItemCell&>(cell).shownItem = cell.SubCellIndex;
+    if (cell.SubCellIndex == throwingItem) throw std::runtime_error("bad item");
   }
   void SetSubCellVisibility(MultiCellScrollListSubCell& cell, bool isVisible) override {
+    if (!isVisible && hidingThrows && cell.SubCellIndex == throwingItem) throw std::runtime_error("bad item");
     cell.gameObject().SetActive(isVisible);
   }
 };
@@ -122,6 +128,38 @@ TEST_F(GridTest, AHorizontalGridStacksItsCellsDownwardsInColumns) {
   EXPECT_EQ(rows[1]->transform().anchoredPosition.x, 200);
   EXPECT_EQ(rows[0]->Size(), 450);
   EXPECT_FLOAT_EQ(rows[0]->GetSubCell(2).transform().localPosition().y, -300);
+}
+
+TEST_F(GridTest, ACellWhoseItemThrowsIsHiddenAloneAndItsRowStillShows) {
+  for (bool hidingThrows : {false, true}) {
+    SCOPED_TRACE(hidingThrows);
+    Build(true);
+    grid->total = 60;  // 20 rows of 150 in a viewport of 900
+    grid->throwingItem = 4;
+    grid->hidingThrows = hidingThrows;
+    list->ReloadData(false);
+    auto rows = Rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_TRUE(rows[1]->gameObject().activeSelf());
+    EXPECT_EQ(rows[1]->dataIndex, 1) << "the row of the bad item is in use";
+    EXPECT_TRUE(rows[1]->GetSubCell(0).gameObject().activeSelf());
+    EXPECT_FALSE(rows[1]->GetSubCell(1).gameObject().activeSelf()) << "the bad item shows nothing";
+    EXPECT_TRUE(rows[1]->GetSubCell(2).gameObject().activeSelf());
+    EXPECT_EQ(static_cast<ItemCell&>(rows[1]->GetSubCell(2)).shownItem, 5);
+    EXPECT_FALSE(reportedExceptions().empty());
+
+    // Scrolling the bad row out and in again reuses the rows there are.
+    for (int frame = 0; frame < 60; ++frame) {
+      list->Scroller().SetScrollPosition(static_cast<float>((frame % 20) * 20));
+      Step();
+    }
+    list->Scroller().SetScrollPosition(0);
+    size_t rowViews = list->Scroller().scrollRect().content->gameObject().GetComponentsInChildren<
+        MultiCellScrollListParentCell>(true).size();
+    EXPECT_EQ(rowViews, 7u) << "a view for each row in sight, the bad one's included";
+    EXPECT_EQ(Rows().size(), 7u);
+    engine::DestroyImmediate(list->gameObject());
+  }
 }
 
 }  // namespace

@@ -177,6 +177,97 @@ TEST_F(PopupTest, APreCheckAnsweringFalseKeepsThePopupAndItsBlockerBalanced) {
   EXPECT_EQ(GlobalCanvas::BlockingCount(), 0);
 }
 
+TEST_F(PopupTest, APopupClosesOnceWhateverIsAskedBeforeTheHideBegins) {
+  // The first request is a tap; the second comes through the popup's own calls, as a screen or
+  // the back action makes them, while the tap's pre-check (a server call) is awaited.
+  enum class Second { Ok, Cancel, Back };
+  struct Case {
+    bool firstIsOk;
+    Second second;
+    std::vector<std::string> calls;
+  };
+  using Calls = std::vector<std::string>;
+  for (const Case& c : {Case{true, Second::Ok, Calls{"pre", "ok"}}, Case{true, Second::Cancel, Calls{"pre", "ok"}},
+                        Case{true, Second::Back, Calls{"pre", "ok"}}, Case{false, Second::Ok, Calls{"cancel"}}}) {
+    SCOPED_TRACE(static_cast<int>(c.second));
+    auto answer = std::make_shared<engine::Signal>();
+    Calls calls;
+    CommonPopup& popup = GlobalCanvas::OpenConfirmPopup(
+        "", "", "", std::nullopt, std::nullopt,
+        [&calls, answer]() -> engine::Task<bool> {
+          calls.push_back("pre");
+          co_await engine::Wait(answer);
+          co_return true;
+        },
+        [&] { calls.push_back("ok"); }, [&] { calls.push_back("cancel"); });
+    engine::Ref<CommonPopup> ref(popup);
+    SettlePopup();
+    Tap(c.firstIsOk ? popup._okButton : popup._cancelButton);
+    switch (c.second) {
+      case Second::Ok: popup.OnClickOk(); break;
+      case Second::Cancel: popup.OnClickCancel(); break;
+      case Second::Back: popup.GetComponent<BackKeyActionRegister>()->OnBack(); break;
+    }
+    Step(2);
+    answer->Set();
+    Step(30);
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(GlobalCanvas::BlockingCount(), 0);
+  }
+}
+
+TEST_F(PopupTest, APopupLeftOpenByAnOkTakesTheNextOne) {
+  bool fail = true;
+  int preChecks = 0, okPost = 0;
+  CommonPopup& popup = GlobalCanvas::OpenConfirmPopup(
+      "", "", "", std::nullopt, std::nullopt,
+      [&]() -> engine::Task<bool> {
+        ++preChecks;
+        if (fail) throw std::runtime_error("no answer");
+        co_return true;
+      },
+      [&] { ++okPost; });
+  engine::Ref<CommonPopup> ref(popup);
+  popup.OnClickOk();  // while it shows: the pre-check throws
+  Step(3);
+  fail = false;
+  popup.OnClickOk();  // still showing: the hide cannot begin
+  SettlePopup();
+  ASSERT_TRUE(ref);
+  EXPECT_EQ(preChecks, 2);
+  EXPECT_EQ(reportedExceptions().size(), 1u);
+  Tap(popup._okButton);
+  Step(30);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(okPost, 1);
+  EXPECT_EQ(GlobalCanvas::BlockingCount(), 0);
+}
+
+TEST_F(PopupTest, APopupTemplateWithoutItsAnimationRootFailsWhenPlacedNamingIt) {
+  engine::Prefab broken = [](engine::GameObject& parent) -> engine::GameObject& {
+    engine::GameObject& root = BuildPopupRoot(parent, "BrokenPopup");
+    root.AddComponent<CommonPopup>();
+    return root;
+  };
+  try {
+    (void)GlobalCanvas::AddPopupToForefrontInScene<CommonPopup>(broken);
+    ADD_FAILURE() << "placed";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("'BrokenPopup' has no animation root"), std::string::npos) << e.what();
+  }
+  Step();
+  EXPECT_EQ(PopupsUnder("Home/Canvas"), 0) << "nothing is left placed";
+  EXPECT_EQ(GlobalCanvas::BlockingCount(), 0);
+
+  // Built in place, without the overlay, it fails as it is shown.
+  engine::GameObject& bare = broken(*engine::testing::UiDriver::Find("Home/Canvas"));
+  CommonPopup& popup = *bare.GetComponent<CommonPopup>();
+  EXPECT_THROW(popup.Init(PopupType::OkOnly, "", "", "", std::nullopt, std::nullopt, {}, {}, {}, false),
+               std::logic_error);
+  EXPECT_THROW(popup.OnClickCancel(), std::logic_error);
+}
+
 TEST_F(PopupTest, APopupWhoseSceneUnloadsDuringItsPreCheckReleasesTheBlocker) {
   Loader().TransitionScene("Child", {}, engine::LoadSceneMode::Additive);
   Settle();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,13 +31,19 @@ struct ListDelegate : Component, IRecyclingScrollerDelegate {
   int count = 1000;
   float size = 100;
   Ref<Cell> evenTemplate, oddTemplate;
+  // The data of this index throws once its view is taken and shown.
+  int throwingIndex = -1;
+  // Runs inside the fill of a cell, before it returns.
+  std::function<void(int dataIndex)> whileFilling;
   int GetNumberOfCells(RecyclingScroller&) override { return count; }
   float GetCellViewSize(RecyclingScroller&, int) override { return size; }
   ScrollerCellView& GetCellView(RecyclingScroller& scroller, int dataIndex, int) override {
     const Cell& t = oddTemplate && dataIndex % 2 ? *oddTemplate : *evenTemplate;
     Cell& c = scroller.GetCellView(t);
     c.gameObject().SetActive(true);
+    if (dataIndex == throwingIndex) throw std::runtime_error("bad item");
     ++c.fills;
+    if (whileFilling) whileFilling(dataIndex);
     return c;
   }
 };
@@ -309,6 +317,112 @@ TEST_P(ScrollerTest, ALoopingListKeepsToItsMiddleCopyAndWrapsDataIndexes) {
     EXPECT_TRUE(StepUntil([&] { return !scroller->IsTweening(); }));
     EXPECT_FLOAT_EQ(scroller->ScrollPosition(), c.rest);
   }
+}
+
+TEST_P(ScrollerTest, ACellWhoseDataThrowsLeavesNoShownViewBehind) {
+  delegate->throwingIndex = 3;
+  scroller->ReloadData();
+  for (int frame = 0; frame < 60; ++frame) {
+    scroller->SetScrollPosition(static_cast<float>(frame % 20));
+    Step();
+  }
+  EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10}));
+  int shownViews = 0;
+  for (Cell* v : Views()) shownViews += v->gameObject().activeSelf();
+  EXPECT_EQ(shownViews, 10) << "the view the bad item took is parked, not left on show";
+  EXPECT_EQ(Views().size(), 11u) << "and taken again at the next try, not made anew";
+  EXPECT_GE(reportedExceptions().size(), 60u) << "each try is reported";
+}
+
+TEST_P(ScrollerTest, SettingThePositionStopsTheMovementThatWouldCarryOn) {
+  scroller->ReloadData(0.5f);
+  Drag({0, 400}, 4, {0, 100});
+  ASSERT_GT(std::fabs(scroller->scrollRect().velocity.y), 100) << "a flick";
+  scroller->ReloadData(0);
+  Step(60);
+  EXPECT_EQ(scroller->ScrollPosition(), 0) << "a reload to the start during a flick stays there";
+
+  Drag({0, -400}, 4, {0, -100});
+  scroller->SetScrollPosition(1234);
+  Step(60);
+  EXPECT_EQ(scroller->ScrollPosition(), 1234);
+}
+
+TEST_P(ScrollerTest, ASnapBegunWhileTheContentSpringsBackFromAnEdgeRestsOnTheCell) {
+  scroller->snapping = true;
+  scroller->snapTweenTime = 0.2f;
+  scroller->ReloadData();
+  for (float pull : {-600.0f, 600.0f}) {
+    SCOPED_TRACE(pull);
+    scroller->SetScrollPosition(pull < 0 ? 0 : scroller->ScrollSize());
+    Step();
+    Drag({0, pull}, 4);
+    bool snapped = StepUntil([&] { return scroller->IsTweening(); });
+    ASSERT_TRUE(snapped);
+    EXPECT_TRUE(StepUntil([&] { return !scroller->IsTweening(); }));
+    Step(60);
+    EXPECT_FLOAT_EQ(scroller->ScrollPosition(), pull < 0 ? 0 : scroller->ScrollSize());
+    EXPECT_EQ(scroller->scrollRect().velocity, Vector2::Zero());
+  }
+}
+
+TEST_P(ScrollerTest, AReloadAskedForWhileACellIsFilledRunsAfterThatRefresh) {
+  // Cell 12 is filled first by a reload that shows it, or by a scroll that brings it in; its
+  // fill shortens the list to `after` cells of 150 and asks for a reload.
+  for (bool byScroll : {false, true})
+    for (int after : {2, 0, 5}) {
+      SCOPED_TRACE(::testing::Message() << (byScroll ? "scroll " : "reload ") << after);
+      delegate->count = 30;
+      delegate->size = 100;
+      delegate->whileFilling = {};
+      scroller->ReloadData();
+      bool asked = false;
+      delegate->whileFilling = [&](int dataIndex) {
+        if (asked || dataIndex != 12) return;
+        asked = true;
+        delegate->count = after;
+        delegate->size = 150;
+        scroller->ReloadData();
+      };
+      if (byScroll) scroller->SetScrollPosition(500);
+      else scroller->ReloadData(0.5f);
+      ASSERT_TRUE(asked);
+      EXPECT_EQ(scroller->NumberOfCells(), after);
+      EXPECT_EQ(scroller->ScrollPosition(), 0);
+      EXPECT_EQ(Shown(), Range(0, after - 1));
+      for (ScrollerCellView* v : scroller->ActiveCellViews()) {
+        EXPECT_FLOAT_EQ(v->transform().anchoredPosition.y, -150.0f * v->cellIndex);
+        EXPECT_FLOAT_EQ(v->transform().sizeDelta.y, 150);
+      }
+      int shownViews = 0;
+      for (Cell* v : Views()) shownViews += v->gameObject().activeSelf();
+      EXPECT_EQ(shownViews, after) << "every view the first refresh placed was parked by the reload";
+    }
+}
+
+TEST_P(ScrollerTest, ADelegateAskingForAReloadFromEveryFillDoesNotHoldTheFrame) {
+  delegate->count = 20;
+  scroller->ReloadData();
+  int fills = 0;
+  delegate->whileFilling = [&](int) {
+    ++fills;
+    scroller->ReloadData();
+  };
+  scroller->ReloadData();
+  EXPECT_LT(fills, 200);
+  EXPECT_EQ(Shown(), Range(0, 10)) << "the last reload that ran showed every cell in sight";
+  ASSERT_EQ(reportedExceptions().size(), 1u);
+  EXPECT_NE(reportedExceptions()[0].find("every cell fill"), std::string::npos) << reportedExceptions()[0];
+}
+
+TEST_P(ScrollerTest, AJumpOnAnEmptyListStillCompletes) {
+  delegate->count = 0;
+  scroller->ReloadData();
+  int completed = 0;
+  scroller->JumpToDataIndex(3, 0, 0, true, Ease::Linear, 0, [&] { ++completed; });
+  scroller->JumpToDataIndex(3, 0, 0, true, Ease::Linear, 0.5f, [&] { completed += 10; });
+  EXPECT_EQ(completed, 11);
+  EXPECT_FALSE(scroller->IsTweening());
 }
 
 }  // namespace
