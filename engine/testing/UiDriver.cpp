@@ -87,13 +87,13 @@ bool Shown(const Label& label) {
 
 // The shown labels under the roots, in draw order: canvases by sorting order, then the order
 // of the walk, as the event system ranks them the other way round.
-std::vector<const Label*> ShownLabels(const std::vector<GameObject*>& roots) {
+std::vector<const Label*> ShownLabels(const std::vector<const GameObject*>& roots) {
   struct Entry {
     const Label* label;
     int order;
   };
   std::vector<Entry> entries;
-  for (GameObject* root : roots)
+  for (const GameObject* root : roots)
     for (Label* label : root->GetComponentsInChildren<Label>())
       if (Shown(*label)) entries.push_back({label, DrawingCanvas(label->gameObject())->EffectiveSortingOrder()});
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
@@ -102,8 +102,10 @@ std::vector<const Label*> ShownLabels(const std::vector<GameObject*>& roots) {
   return out;
 }
 
-std::vector<GameObject*> RootsOf(const GameObject* root, const std::vector<GameObject*>& all) {
-  return root ? std::vector<GameObject*>{const_cast<GameObject*>(root)} : all;
+// The given root, or every root when it is null.
+std::vector<const GameObject*> RootsOf(const GameObject* root, const std::vector<GameObject*>& all) {
+  if (root) return {root};
+  return {all.begin(), all.end()};
 }
 
 void Dump(const GameObject& object, int depth, std::string& out) {

@@ -25,7 +25,8 @@ namespace Vantor::testing {
 // texts), loaded as a downloaded archive is. Throws when the build made no archive.
 inline void LoadSampleGame() {
   const std::string zip = engine::testing::ReadFile(engine::testing::BinaryDir() / "fixtures" / "masterdata_en.zip");
-  if (zip.empty()) throw std::runtime_error("the sample game's archive is missing: build the fixtures first");
+  if (zip.empty())
+    throw std::runtime_error("the sample game's archive is missing: build the masterdata_archives target");
   if (!LocalSaveData::Save(zip, LocalSaveDataFileName::Key::DataTableZipFile))
     throw std::runtime_error("the sample game's archive could not be saved");
   if (auto loaded = MasterData::Instance().LoadFromLocalIfExists(); !loaded.ok())

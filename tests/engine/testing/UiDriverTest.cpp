@@ -266,7 +266,8 @@ TEST_P(UiDriverTest, ShownTextsAreTheVisibleLabelsInDrawOrder) {
   EXPECT_EQ(&UiDriver::GetByText("Right"), right->FindChild("Label"));
   EXPECT_THAT([] { UiDriver::GetByText("clipped"); },
               ::testing::ThrowsMessage<UiDriverError>(HasSubstr(
-                  "no shown label reads \"clipped\"; shown: \"Left\", \"Right\", \"in the mask\", \"half faded\", \"Saved\"")));
+                  "no shown label reads \"clipped\"; "
+                  "shown: \"Left\", \"Right\", \"in the mask\", \"half faded\", \"Saved\"")));
 }
 
 TEST_P(UiDriverTest, FindAllGathersTheActiveComponentsDepthFirst) {
@@ -308,13 +309,14 @@ TEST_F(UiDriverDumpTest, TheTreeDumpReadsAsItsGoldenFile) {
   GameObject& closed = GameObject::Create("Closed", &popup);
   GameObject::Create("NeverShown", &closed);
   closed.SetActive(false);
-  EXPECT_TRUE(engine::testing::MatchesGolden(UiDriver::DumpTree(canvasObject), "tests/engine/testing/golden/DumpTree.txt"));
+  const char* golden = "tests/engine/testing/golden/DumpTree.txt";
+  EXPECT_TRUE(engine::testing::MatchesGolden(UiDriver::DumpTree(canvasObject), golden));
 
   // Compared, never written, even while the golden files are being rewritten.
   const char* update = std::getenv(engine::testing::kUpdateGoldenVariable);
   const std::string kept = update ? update : "";
   unsetenv(engine::testing::kUpdateGoldenVariable);
-  const auto wrong = engine::testing::MatchesGolden("Canvas [0 0 1080 1920]\n  Other\n", "tests/engine/testing/golden/DumpTree.txt");
+  const auto wrong = engine::testing::MatchesGolden("Canvas [0 0 1080 1920]\n  Other\n", golden);
   EXPECT_FALSE(wrong);
   EXPECT_THAT(wrong.message(), HasSubstr("differs at line 2"));
   EXPECT_THAT(wrong.message(), HasSubstr("now:    \"  Other\""));
