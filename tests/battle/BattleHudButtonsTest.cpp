@@ -54,7 +54,7 @@ class BattleHudButtonsTest : public WidgetFixture {
   }
 
   void Tap(const engine::GameObject& object) {
-    engine::testing::UiDriver([this] { Step(); }).TapAt(engine::testing::UiDriver::CenterOf(object));
+    engine::testing::UiDriver([this] { Step(); }).Tap(object);
   }
   static std::string Cost(const BattleCharacterCard& card) { return card._cardIconUi->_costText->text; }
   static bool Masked(const BattleCharacterCard& card) { return card._cardIconUi->_unavailableMask->activeSelf(); }

@@ -65,7 +65,7 @@ class BattlePausePopupTest : public FrameworkFixture {
     return *popups.back();
   }
   void Tap(const engine::GameObject& object) {
-    engine::testing::UiDriver([this] { Step(); }).TapAt(engine::testing::UiDriver::CenterOf(object));
+    engine::testing::UiDriver([this] { Step(); }).Tap(object);
   }
   std::vector<CommonPopup*> Confirmations() const { return canvas->GetComponentsInChildren<CommonPopup>(true); }
   static float MaskWidth(const BattlePausePopupPlayerCell& cell) { return cell._hpGaugeMask->size().x; }

@@ -43,7 +43,7 @@ class BattleScreenSequencesTest : public BattleSceneFixture {
     return found;
   }
   void Tap(const engine::GameObject& object) {
-    engine::testing::UiDriver([this] { Step(); }).TapAt(engine::testing::UiDriver::CenterOf(object));
+    engine::testing::UiDriver([this] { Step(); }).Tap(object);
   }
   // Wins the battle and waits for the win screen's Next button.
   void WinUntilNext(BattleModel& battle, ApiType finish, const char* answer) {

@@ -68,7 +68,7 @@ class BattleScreensFixture : public FrameworkFixture {
   }
   void Tap(engine::GameObject& object) {
     engine::testing::UiDriver driver([this] { Step(); });
-    driver.TapAt(engine::testing::UiDriver::CenterOf(object));
+    driver.Tap(object);
   }
   template <class T>
   static std::vector<T*> All() {

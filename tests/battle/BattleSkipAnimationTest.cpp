@@ -92,7 +92,7 @@ class BattleSkipAnimationTest : public FrameworkFixture {
     view = root->GetComponent<BattleSkipAnimationView>();
   }
   void Tap(const engine::GameObject& object) {
-    engine::testing::UiDriver([this] { Step(); }).TapAt(engine::testing::UiDriver::CenterOf(object));
+    engine::testing::UiDriver([this] { Step(); }).Tap(object);
   }
 
   BattleSkipAnimationView* view = nullptr;

@@ -61,7 +61,7 @@ class BattleViewSequenceTest : public BattleSceneFixture {
   }
   void Tap(const engine::GameObject& object) {
     UiDriver driver([this] { Step(); });
-    driver.TapAt(UiDriver::CenterOf(object));
+    driver.Tap(object);
   }
   // Seconds of frames until pred holds.
   float SecondsUntil(const std::function<bool()>& pred, int maxFrames = 900) {

@@ -57,7 +57,7 @@ class BattleWinScreensTest : public FrameworkFixture {
     FrameworkFixture::TearDown();
   }
   void Tap(const engine::GameObject& object) {
-    engine::testing::UiDriver([this] { Step(); }).TapAt(engine::testing::UiDriver::CenterOf(object));
+    engine::testing::UiDriver([this] { Step(); }).Tap(object);
   }
   static BattleResultData Result(std::vector<bool> challenges) {
     std::vector<std::optional<BattleWinCharaStatus>> charas(6);
@@ -162,7 +162,11 @@ TEST_F(BattleWinScreensTest, AnEmptyRewardListStillOpensWithItsButtonsAndTheTuto
   EXPECT_EQ(BlockMultiTouchButton::TutorialBoundButton(), nullptr) << "only once the show animation has ended";
   Step(30);
   EXPECT_EQ(BlockMultiTouchButton::TutorialBoundButton(), rewards.OkButton.Get());
-  Tap(rewards.RetryButton->gameObject());
+  // A player's tap on Retry lands on the tutorial highlight's cover around OK.
+  const engine::Vector2 at = engine::testing::UiDriver::CenterOf(rewards.RetryButton->gameObject());
+  ASSERT_TRUE(engine::testing::UiDriver::HitAt(at));
+  EXPECT_TRUE(engine::testing::UiDriver::HitAt(at)->IsChildOf(GlobalCanvas::Instance()->_tutorialLayer->gameObject()));
+  engine::testing::UiDriver([this] { Step(); }).TapAt(at);
   EXPECT_EQ(retry, 0) << "the tutorial lets only OK react";
   Tap(rewards.OkButton->gameObject());
   EXPECT_EQ(ok, 1);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "framework/ToggleableObject.h"
-#include "items/PopupScreenFixture.h"
+#include "framework/ScreenFixture.h"
 
 namespace Vantor::testing {
 namespace {
 
-class SelectCardSortTypePopupTest : public PopupScreenFixture {
+class SelectCardSortTypePopupTest : public ScreenFixture {
  protected:
   SelectCardSortTypePopup& Open(CardSortType before) {
     auto& popup = GlobalCanvas::AddPopupToForefrontInScene<SelectCardSortTypePopup>(BuildSelectCardSortTypePopup);

@@ -113,8 +113,7 @@ class ApiScreenFixture : public FrameworkFixture {
   // Taps the button as a player would and lets the popup's hide animation end.
   void Press(const engine::Ref<BlockMultiTouchButton>& button) {
     ASSERT_TRUE(button) << "the popup has no such button";
-    engine::testing::UiDriver driver([this] { Step(); });
-    driver.TapAt(engine::testing::UiDriver::CenterOf(button->gameObject()));
+    ui.Tap(button->gameObject());
     Step(30);
   }
   void PressOk(size_t index = 0) { Press(Popups().at(index)->_okButton); }

@@ -59,7 +59,7 @@ class BarsTest : public ApiScreenFixture {
   static std::string NextPointText() { return Header()._staminaInfoUi->_requiredTimeText->text; }
   void Tap(const engine::GameObject& object) {
     engine::testing::UiDriver driver([this] { Step(); });
-    driver.TapAt(engine::testing::UiDriver::CenterOf(object));
+    driver.Tap(object);
   }
   void Open(const std::string& scene, engine::LoadSceneMode mode = engine::LoadSceneMode::Single) {
     Loader().TransitionScene(scene, {}, mode);
@@ -291,7 +291,11 @@ TEST_F(BarsTest, InTheTutorialTheBoundNavigationButtonIsTheOnlyOneAndGoesThereWi
   TutorialLayer& layer = *GlobalCanvas::Instance()->_tutorialLayer;
   EXPECT_TRUE(layer._highlightRoot->gameObject().activeSelf());
 
-  Tap(Navigation().GachaTopButtonUi->gameObject());
+  // A player's tap on an unbound button lands on the highlight's cover around the bound one.
+  const engine::Vector2 gacha = engine::testing::UiDriver::CenterOf(Navigation().GachaTopButtonUi->gameObject());
+  ASSERT_TRUE(engine::testing::UiDriver::HitAt(gacha));
+  EXPECT_TRUE(engine::testing::UiDriver::HitAt(gacha)->IsChildOf(layer.gameObject()));
+  engine::testing::UiDriver([this] { Step(); }).TapAt(gacha);
   Step(5);
   EXPECT_EQ(Stack(), std::vector<std::string>{"Home"}) << "an unbound button ignores the press";
 

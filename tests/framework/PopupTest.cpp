@@ -48,7 +48,7 @@ class PopupTest : public FrameworkFixture {
   }
   void Tap(const engine::Ref<BlockMultiTouchButton>& button) {
     ASSERT_TRUE(button);
-    Driver().TapAt(engine::testing::UiDriver::CenterOf(button->gameObject()));
+    Driver().Tap(button->gameObject());
   }
   static int PopupsUnder(const std::string& sceneRoot) {
     engine::GameObject* canvas = engine::testing::UiDriver::Find(sceneRoot);

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "ScreenBusyChecks.h"
 #include "data/LocalSaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/BlockMultiTouchButton.h"
@@ -85,6 +87,7 @@ class FrameworkFixture : public engine::testing::EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    AddScreenBusyChecks(ui);
     Log().clear();
     engine::SceneRegistry::Register("Boot", [](engine::Scene& s) { engine::GameObject::CreateIn(s, "Boot"); });
     engine::SceneManager::LoadSceneAsync("Boot").Forget();
@@ -98,13 +101,12 @@ class FrameworkFixture : public engine::testing::EngineFixture {
   }
   // Runs frames until the loader is idle and the top scene's presenter has started.
   void Settle(int frames = 4) { Step(frames); }
-  // Runs frames until the show animation's blocker is down, so that a press reaches the popup.
-  void SettlePopup() { ASSERT_TRUE(StepUntil([] { return !GlobalCanvas::IsBlocking(); }, 120)); }
-  // Clicks the button straight through its handler, with no tap.
-  static void Press(const engine::Ref<BlockMultiTouchButton>& button) {
-    ASSERT_TRUE(button);
-    engine::PointerEventData data;
-    button->OnPointerClickCallback(data);
+  // Runs frames until the show animation and its blocker are done, so that a press reaches the popup.
+  void SettlePopup() { ui.WaitIdle(120); }
+  // Taps the button as a player would; the tap must reach it (no blocker, nothing in front).
+  void Press(const engine::Ref<BlockMultiTouchButton>& button) {
+    ASSERT_TRUE(button) << "no such button";
+    ui.Tap(button->gameObject());
   }
 
   static std::vector<std::string> Stack() {
@@ -114,6 +116,8 @@ class FrameworkFixture : public engine::testing::EngineFixture {
     return out;
   }
   static SceneLoader& Loader() { return SceneLoader::Instance(); }
+  // Taps, holds and drags through the real input path, and waits until the screen is idle.
+  engine::testing::UiDriver ui{[this] { Step(); }};
   // The player's saved state as its file holds it; empty when nothing is saved or it is unreadable.
   static std::string SavedState() {
     auto text = LocalSaveData::LoadAsString(LocalSaveDataFileName::Key::UserData);

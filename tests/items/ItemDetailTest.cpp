@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "data/MasterDataTestTables.h"
+#include "engine/testing/Golden.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -13,7 +15,7 @@
 #include "items/ItemDetailView.h"
 #include "items/ItemIconUi.h"
 #include "items/ItemSettingData.h"
-#include "items/PopupScreenFixture.h"
+#include "framework/ScreenFixture.h"
 #include "text/TestTexts.h"
 
 namespace Vantor::testing {
@@ -43,31 +45,36 @@ ItemSettingData Item(int32_t id, ItemType type, int32_t rarity, int32_t cooldown
   return {.id = id, .rarity = rarity, .type = static_cast<int32_t>(type), .cooldown_millisec = cooldown};
 }
 
-class ItemDetailTest : public PopupScreenFixture {
+// The detail over the plain screen, with the sample game's items and texts.
+class ItemDetailTest : public ScreenFixture {
+ protected:
+  static Model& Screen() { return *engine::testing::UiDriver::Get("Screen/Screen").GetComponent<TestModel>(); }
+  static ItemDetailView& Detail() {
+    return *engine::testing::UiDriver::Get("ItemDetail/ItemDetail").GetComponent<ItemDetailView>();
+  }
+  static engine::GameObject& DetailCanvas() { return engine::testing::UiDriver::Get("ItemDetail/Canvas"); }
+  ItemDetailModel& Open(ItemType type, int32_t id) {
+    return OpenChildScreen<ItemDetailModel>(SceneName::ItemDetail,
+                                            [type, id](ItemDetailModel& detail) { detail.InitInfo(type, id); });
+  }
+};
+
+// Texts written so that every placeholder and every kind's rule shows.
+class ItemDetailTextsTest : public ItemDetailTest {
  protected:
   void SetUp() override {
-    PopupScreenFixture::SetUp();
+    ItemDetailTest::SetUp();
     texts_.emplace(kTexts);
     TestTables()
         .With<ItemSettingData>({Item(4001, ItemType::BattleItem, 2, 1500), Item(3401, ItemType::SkillUpItem, 3),
                                 Item(5001, ItemType::KeyItem, 4), Item(3001, ItemType::CraftMaterial, 1)})
         .Install();
-    engine::SceneRegistry::Register(SceneName::ItemDetail, BuildItemDetailScene);
-  }
-
-  static Model& Screen() { return *engine::testing::UiDriver::Get("Screen/Screen").GetComponent<TestModel>(); }
-  static ItemDetailView& Detail() {
-    return *engine::testing::UiDriver::Get("ItemDetail/ItemDetail").GetComponent<ItemDetailView>();
-  }
-  void Open(ItemType type, int32_t id) {
-    Screen().ShowItemDetail(type, id);
-    ASSERT_TRUE(StepUntil([] { return Stack().back() == SceneName::ItemDetail && !GlobalCanvas::IsBlocking(); }));
   }
 
   std::optional<TestTexts> texts_;
 };
 
-TEST_F(ItemDetailTest, TextsByKind) {
+TEST_F(ItemDetailTextsTest, TextsByKind) {
   Open(ItemType::BattleItem, 4001);
   ItemDetailView& view = Detail();
   struct Case {
@@ -101,19 +108,39 @@ TEST_F(ItemDetailTest, TextsByKind) {
   }
 }
 
-TEST_F(ItemDetailTest, OpensOnTopWithItsItemAndClosesAfterItsAnimation) {
-  Open(ItemType::KeyItem, 5001);
+TEST_F(ItemDetailTest, ABattleItemShowsItsNameRarityCooldownAndFlavourAsItsGoldenLayout) {
+  Open(ItemType::BattleItem, 2205);
+  EXPECT_EQ(engine::testing::UiDriver::ShownTexts(&DetailCanvas()),
+            (std::vector<std::string>{"Fire Jar", "Rarity 3", "Deals 500 damage to enemies\nCooldown: 1.5s",
+                                      "Fire Jar: a trusty part of outpost life.", "Close"}));
+  EXPECT_TRUE(engine::testing::MatchesGolden(engine::testing::UiDriver::DumpTree(DetailCanvas()),
+                                             "tests/items/golden/ItemDetailBattleItem.txt"));
+}
+
+TEST_F(ItemDetailTest, OpensOnTopOfTheScreenAndItsCloseButtonClosesItAfterItsAnimation) {
+  Screen().ShowItemDetail(ItemType::KeyItem, 5101);
+  ui.WaitUntil([] { return Stack().back() == SceneName::ItemDetail && GlobalCanvas::ConnectingCount() == 0; },
+               "the item detail's scene");
+  EXPECT_THAT([this] { ui.Tap(Detail()._closeButton->gameObject()); },
+              ::testing::ThrowsMessage<engine::testing::UiDriverError>(::testing::HasSubstr("GlobalBlocker")))
+      << "while the detail animates in, a press lands on the overlay's blocker";
+  ui.WaitForScene(SceneName::ItemDetail);
   EXPECT_EQ(Stack(), (std::vector<std::string>{"Screen", "ItemDetail"}));
   ItemDetailView& view = Detail();
-  EXPECT_EQ(view._nameText->text, "Old key");
   EXPECT_EQ(view._popupRoot->alpha, 1) << "shown in full";
-  EXPECT_EQ(view._iconUi->_frameImage->sprite->name, "item_icon_frame_rarity_4");
+  EXPECT_EQ(view._iconUi->_frameImage->sprite->name, "item_icon_frame_rarity_3");
+  EXPECT_EQ(engine::testing::UiDriver::ShownTexts(&DetailCanvas()),
+            (std::vector<std::string>{"Old Map", "Shows the way to forgotten places.",
+                                      "Old Map: a trusty part of outpost life.", "Close"}))
+      << "a key item shows no rarity";
+  EXPECT_EQ(engine::testing::UiDriver::HitAt({20, 20}), engine::testing::UiDriver::Find("ItemDetail/Canvas/Cover"))
+      << "the screen behind takes no press";
 
-  Press(view._closeButton);
+  ui.Tap(*engine::testing::UiDriver::GetByText("Close", &DetailCanvas()).parent());
   Step();
   EXPECT_EQ(Stack().back(), SceneName::ItemDetail) << "the scene stays while the popup hides";
-  EXPECT_TRUE(GlobalCanvas::IsBlocking());
-  ASSERT_TRUE(StepUntil([] { return Stack().back() == "Screen"; }, 120));
+  EXPECT_THAT(ui.Busy(), ::testing::HasSubstr("the input blocker is up"));
+  ui.WaitForScene("Screen");
   EXPECT_EQ(Stack(), std::vector<std::string>{"Screen"});
 }
 

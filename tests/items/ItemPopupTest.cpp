@@ -1,79 +1,90 @@
 #include "items/ItemPopup.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cards/CardTestTables.h"
-#include "data/MasterDataTestTables.h"
+#include "engine/testing/Golden.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/ui/Graphic.h"
 #include "items/ItemIconUi.h"
-#include "items/PopupScreenFixture.h"
+#include "framework/ScreenFixture.h"
 #include "items/ItemSettingData.h"
-#include "text/TestTexts.h"
 
 namespace Vantor::testing {
 namespace {
 
-class ItemPopupTest : public PopupScreenFixture {
+using engine::testing::UiDriver;
+using engine::testing::UiDriverError;
+
+// Item popups over the plain screen, with the sample game's cards, items and texts.
+class ItemPopupTest : public ScreenFixture {
  protected:
-  void SetUp() override {
-    PopupScreenFixture::SetUp();
-    texts_.emplace(TestTexts::Texts{{"card_name_11", "Aria"}, {"es_ok", "OK"}, {"es_cancel", "Cancel"}});
-    TestTables()
-        .With<ItemSettingData>({{.id = 3001, .rarity = 2, .type = static_cast<int32_t>(ItemType::CraftMaterial)}})
-        .With<CharacterCardSettingData>({TestCard(11, 3, 1, 500, 100, 50)})
-        .Install();
+  // The button whose label reads text.
+  static engine::GameObject& Button(PopupBase& popup, const std::string& text) {
+    return *UiDriver::GetByText(text, &popup.gameObject()).parent();
   }
 
-  std::optional<TestTexts> texts_;
   std::vector<std::string> calls;
 };
 
 TEST_F(ItemPopupTest, TheOverlayOpensItOnTheTopSceneWithoutBlurOrCancelCallback) {
   ItemPopup& popup = GlobalCanvas::OpenItemPopup(
-      ItemIconUiData(ItemType::CharacterCard, 11, 2, RewardOriginType::NONE, false, false, std::nullopt),
+      ItemIconUiData(ItemType::CharacterCard, 11001, 2, RewardOriginType::NONE, false, false, std::nullopt),
       PopupType::OkOnly, "You got", "A new card", [this] { calls.push_back("ok"); });
-  EXPECT_EQ(popup.gameObject().parent()->name(), "Canvas");
-  EXPECT_EQ(popup._titleText->text, "You got");
-  EXPECT_EQ(popup._bodyText->text, "A new card");
-  EXPECT_EQ(popup._nameText->text, "Aria");
-  EXPECT_EQ(popup._itemIconUi->_countText->text, "2");
-  EXPECT_EQ(popup._itemIconUi->_frameImage->sprite->name, "item_icon_frame_card_3");
+  EXPECT_EQ(UiDriver::PathOf(popup.gameObject()), "Screen/Canvas/ItemPopup");
+  EXPECT_THAT([&] { ui.Tap(popup._okButton->gameObject()); },
+              ::testing::ThrowsMessage<UiDriverError>(
+                  ::testing::HasSubstr("lands on 'DontDestroyOnLoad/GlobalCanvas/GlobalBlocker'")))
+      << "while it animates in, a press lands on the overlay's blocker";
+  EXPECT_THAT(ui.Busy(), ::testing::HasSubstr("the popup 'Screen/Canvas/ItemPopup' is animating"));
+  ui.WaitIdle();
+  EXPECT_EQ(UiDriver::ShownTexts(&popup.gameObject()),
+            (std::vector<std::string>{"OK", "You got", "2", "[Outpost Scout] Mira", "A new card"}))
+      << "a card is named; there is no Cancel";
+  EXPECT_EQ(popup._itemIconUi->_frameImage->sprite->name, "item_icon_frame_card_1");
   EXPECT_FALSE(popup._blurEffect->activeSelf());
-  EXPECT_EQ(popup._okButtonText->text, "OK");
-  EXPECT_FALSE(popup._cancelButton->gameObject().activeSelf());
-  SettlePopup();
-  Press(popup._okButton);
-  Step(30);
+  ui.Tap(Button(popup, "OK"));
+  ui.WaitIdle();
   EXPECT_EQ(calls, std::vector<std::string>{"ok"});
+  EXPECT_TRUE(UiDriver::FindAll<ItemPopup>().empty()) << "it closed";
 
   ItemPopup& other = GlobalCanvas::OpenItemPopup(
-      ItemIconUiData(ItemType::CraftMaterial, 3001, 5, RewardOriginType::NONE, false, false, std::nullopt),
+      ItemIconUiData(ItemType::CraftMaterial, 1101, 5, RewardOriginType::NONE, false, false, std::nullopt),
       PopupType::OkAndCancel, "t", "b", [this] { calls.push_back("ok again"); });
-  engine::Ref<ItemPopup> alive(other);
-  EXPECT_EQ(other._nameText->text, "") << "only cards are named";
-  SettlePopup();
-  Press(other._cancelButton);
-  Step(30);
-  EXPECT_FALSE(alive);
+  ui.WaitIdle();
+  EXPECT_EQ(UiDriver::ShownTexts(&other.gameObject()), (std::vector<std::string>{"OK", "Cancel", "t", "5", "b"}))
+      << "only cards are named";
+  ui.Tap(Button(other, "Cancel"));
+  ui.WaitIdle();
+  EXPECT_TRUE(UiDriver::FindAll<ItemPopup>().empty());
   EXPECT_EQ(calls, std::vector<std::string>{"ok"}) << "cancel runs no OK callback";
 }
 
 TEST_F(ItemPopupTest, ItsOwnInitTakesACancelCallbackAndTheBlur) {
   auto& popup = GlobalCanvas::AddPopupToForefrontInScene<ItemPopup>(BuildItemPopup);
-  popup.Init(ItemIconUiData(ItemType::CraftMaterial, 3001, std::nullopt, RewardOriginType::NONE, false, false,
+  popup.Init(ItemIconUiData(ItemType::CraftMaterial, 1101, std::nullopt, RewardOriginType::NONE, false, false,
                             std::nullopt),
              PopupType::OkAndCancel, "t", "b", [this] { calls.push_back("ok"); },
              [this] { calls.push_back("cancel"); }, true);
   EXPECT_TRUE(popup._blurEffect->activeSelf());
-  EXPECT_EQ(popup._cancelButtonText->text, "Cancel");
-  SettlePopup();
-  Press(popup._cancelButton);
-  Step(30);
+  ui.WaitIdle();
+  EXPECT_EQ(UiDriver::ShownTexts(&popup.gameObject()), (std::vector<std::string>{"OK", "Cancel", "t", "b"}))
+      << "no count is given";
+  ui.Tap(Button(popup, "Cancel"));
+  ui.WaitIdle();
   EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
+}
+
+TEST_F(ItemPopupTest, ItsLayoutReadsAsItsGoldenFile) {
+  ItemPopup& popup = GlobalCanvas::OpenItemPopup(
+      ItemIconUiData(ItemType::CharacterCard, 11001, 2, RewardOriginType::NONE, false, false, std::nullopt),
+      PopupType::OkAndCancel, "You got", "A new card", {});
+  ui.WaitIdle();
+  EXPECT_TRUE(engine::testing::MatchesGolden(UiDriver::DumpTree(popup.gameObject()), "tests/items/golden/ItemPopup.txt"));
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(RankingScorePopupTest, NextHidesAndDestroysThePopupBeforeGoingOn) {
   });
   Step(30);
   engine::testing::UiDriver driver([this] { Step(); });
-  driver.TapAt(engine::testing::UiDriver::CenterOf(popup._nextButton->gameObject()));
+  driver.Tap(popup._nextButton->gameObject());
   EXPECT_EQ(next, 0);  // the hide animation runs first
   Step(30);
   EXPECT_EQ(next, 1);

@@ -167,11 +167,11 @@ TEST_F(TutorialOverlayTest, AnExplanationShowsItsPicturesInTurnThenCloses) {
   EXPECT_EQ(popup._nextButtonText->text, LocalizedString::Get("co_next"));
   Step(2);
   engine::testing::UiDriver driver([this] { Step(); });
-  driver.TapAt(engine::testing::UiDriver::CenterOf(popup._nextButton->gameObject()));
+  driver.Tap(popup._nextButton->gameObject());
   EXPECT_EQ(popup._image->sprite->name, "tutorial_img_exchange_battle_event_2");
   EXPECT_EQ(popup._nextButtonText->text, LocalizedString::Get("co_close"));
   EXPECT_TRUE(popup.IsLast());
-  driver.TapAt(engine::testing::UiDriver::CenterOf(popup._nextButton->gameObject()));
+  driver.Tap(popup._nextButton->gameObject());
   Step();
   EXPECT_FALSE(ref);
 }

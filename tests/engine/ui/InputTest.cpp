@@ -68,7 +68,8 @@ TEST_F(InputTest, HigherSortingOrderWinsAcrossCanvases) {
   blocker.AddComponent<Image>().color = Color::Clear();
   int front = 0;
   ButtonAt("Screen/Canvas/Front").onClick.AddListener([&] { ++front; });
-  driver.Tap("Screen/Canvas/Front");
+  const Vector2 at = engine::testing::UiDriver::CenterOf(driver.Get("Screen/Canvas/Front"));
+  driver.TapAt(at);
   EXPECT_EQ(front, 0) << "a transparent image on a higher canvas swallows the tap";
   blocker.SetActive(false);
   driver.Tap("Screen/Canvas/Front");
@@ -85,7 +86,7 @@ TEST_F(InputTest, GroupsAndInteractableGateClicks) {
   EXPECT_EQ(front, 0) << "not interactable: the press is eaten, nothing clicks";
   EXPECT_EQ(back, 0);
   group.blocksRaycasts = false;
-  driver.Tap("Screen/Canvas/Front");
+  driver.TapAt(engine::testing::UiDriver::CenterOf(driver.Get("Screen/Canvas/Front")));
   EXPECT_EQ(back, 1) << "not blocking raycasts: the press falls through";
 }
 

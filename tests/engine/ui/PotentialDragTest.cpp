@@ -135,7 +135,7 @@ TEST_F(PotentialDragTest, FindsTheFirstEnabledHandlerUpTheChain) {
 TEST_F(PotentialDragTest, AThrowingHandlerIsReportedAndThePressGoesOn) {
   Get("Screen/Canvas/Outer/Inner/Leaf").AddComponent<ThrowingPotentialDrag>();
   Vector2 c = leafCenter();
-  driver.Drag(c, c + Vector2(0, 60), 3);
+  driver.Drag(c, c + Vector2(0, 60), 4);
   EXPECT_EQ(events, (std::vector<std::string>{"Inner:down", "Inner:begin", "Inner:drag", "Inner:drag", "Inner:drag",
                                               "Inner:up", "Inner:click", "Inner:end"}));
   ASSERT_EQ(reportedExceptions().size(), 1u);
