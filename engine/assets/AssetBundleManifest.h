@@ -25,6 +25,7 @@ std::optional<AssetKind> AssetKindFromName(std::string_view name);
 //
 // Kinds: "sprite" (a PNG; its size comes from the header), "sprite_atlas" (a PNG and, in
 // "rects", {"sprites": [{"name", "x", "y", "width", "height"}]} in pixels from the top left),
+// either with an optional "border" [left, bottom, right, top] in pixels for nine-slicing,
 // "skeleton" (skeleton data JSON), "audio" (a WAV; its length comes from the header), "text"
 // and "bytes". Asset names are unique and not empty.
 struct AssetBundleManifest {
@@ -35,8 +36,9 @@ struct AssetBundleManifest {
     std::string name;
     std::string kind;
     std::string file;
-    std::string rects;  // sprite atlases only
-    VANTOR_JSON(Asset, name, kind, file, rects)
+    std::string rects;           // sprite atlases only
+    std::vector<int32_t> border;  // sprites only: none, or left, bottom, right, top
+    VANTOR_JSON(Asset, name, kind, file, rects, border)
   };
   struct AtlasRect {
     std::string name;
@@ -44,7 +46,8 @@ struct AssetBundleManifest {
     int32_t y = 0;
     int32_t width = 0;
     int32_t height = 0;
-    VANTOR_JSON(AtlasRect, name, x, y, width, height)
+    std::vector<int32_t> border;  // none, or left, bottom, right, top
+    VANTOR_JSON(AtlasRect, name, x, y, width, height, border)
   };
   struct AtlasRects {
     std::vector<AtlasRect> sprites;

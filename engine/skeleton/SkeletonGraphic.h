@@ -35,6 +35,7 @@ class Skeleton {
 // times timeScale. Events and completions therefore fire during that step.
 class SkeletonGraphic : public Graphic {
  public:
+  SkeletonGraphic() { AddRole(kSkeletonRole); }
   // Skeletons advance before tweens within the frame's animation step.
   static constexpr int HookPriority = 100;
 

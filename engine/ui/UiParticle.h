@@ -53,7 +53,10 @@ class ParticleSystem : public Component {
 // Draws the particle systems of its subtree on its canvas; it takes no raycasts.
 class UiParticle : public Graphic {
  public:
-  UiParticle() { raycastTarget = false; }
+  UiParticle() {
+    raycastTarget = false;
+    AddRole(kParticleRole);
+  }
 
   // The systems below it, this object's first, inactive ones included.
   std::vector<ParticleSystem*> particles() const;
