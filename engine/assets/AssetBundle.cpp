@@ -39,7 +39,10 @@ Result<SpriteAtlasPtr> MakeAtlas(const std::string& atlasName, const std::shared
                         int64_t{r.x} + r.width <= int64_t{texture.width} &&
                         int64_t{r.y} + r.height <= int64_t{texture.height};
     if (!inside) return Fail("atlas " + atlasName + ": sprite " + r.name + " lies outside its picture");
-    auto border = ReadBorder("atlas " + atlasName + ": sprite " + r.name, r.border, r.width, r.height);
+    std::vector<int32_t> edges;
+    for (const auto& b : rects.borders)
+      if (b.name == r.name) edges = b.border;
+    auto border = ReadBorder("atlas " + atlasName + ": sprite " + r.name, edges, r.width, r.height);
     if (!border) return Fail(border.error());
     auto sprite = std::make_shared<Sprite>();
     sprite->name = r.name;

@@ -44,8 +44,9 @@ Result<void> AssetBundleWriter::AddSprite(std::string_view name, std::string_vie
 }
 
 Result<void> AssetBundleWriter::AddSpriteAtlas(std::string_view name, std::string_view png,
-                                               const std::vector<AssetBundleManifest::AtlasRect>& sprites) {
-  return Add(AssetKind::SpriteAtlas, name, png, ".png", json::Write(AssetBundleManifest::AtlasRects{sprites}));
+                                               const std::vector<AssetBundleManifest::AtlasRect>& sprites,
+                                               const std::vector<AssetBundleManifest::AtlasBorder>& borders) {
+  return Add(AssetKind::SpriteAtlas, name, png, ".png", json::Write(AssetBundleManifest::AtlasRects{sprites, borders}));
 }
 
 Result<void> AssetBundleWriter::AddSkeleton(std::string_view name, std::string_view json) {

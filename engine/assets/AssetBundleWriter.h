@@ -30,7 +30,8 @@ class AssetBundleWriter {
   // border: none, or the nine-slice edges left, bottom, right, top in pixels.
   Result<void> AddSprite(std::string_view name, std::string_view png, std::vector<int32_t> border = {});
   Result<void> AddSpriteAtlas(std::string_view name, std::string_view png,
-                              const std::vector<AssetBundleManifest::AtlasRect>& sprites);
+                              const std::vector<AssetBundleManifest::AtlasRect>& sprites,
+                              const std::vector<AssetBundleManifest::AtlasBorder>& borders = {});
   Result<void> AddSkeleton(std::string_view name, std::string_view json);
   Result<void> AddAudioClip(std::string_view name, std::string_view wav);
   Result<void> AddText(std::string_view name, std::string_view text);

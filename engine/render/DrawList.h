@@ -69,6 +69,7 @@ struct DrawNote {
   enum class Kind {
     Picture,             // an image draws this picture (the renderer finds whether it decodes)
     SpriteWithoutPixels, // a sprite made without pixels: a placeholder is drawn
+    MissingSkeletonSprite, // a skeleton's attachment names a sprite its atlas does not have
     MissingGlyph,        // a character the font lacks
     MissingInlineSprite, // <sprite> naming a sprite the label does not have
     Overflow,            // text that needs more room than its rectangle

@@ -477,22 +477,78 @@ void DrawListBuilder::Impl::EmitSkeleton(const SkeletonGraphic& graphic, const G
                                          const RectTransform::Layout& layout, const Above& above) {
   if (!graphic.IsValid()) return;
   const Affine2D m = ToScreen(layout.localToWorld, height);
-  const Rect bounds = graphic.GetBounds();
-  const float ppu = above.canvas ? above.canvas->referencePixelsPerUnit : 1;
-  const Rect local{bounds.x * ppu, bounds.y * ppu, bounds.width * ppu, bounds.height * ppu};
   const Rgba colour = ToRgba(graphic.color, above.alpha);
-  if (colour.a == 0 || local.width <= 0 || local.height <= 0) return;
+  if (colour.a == 0) return;
+  const Skeleton& skeleton = *graphic.skeleton();
+  const SkeletonData& data = skeleton.data();
+  const float ppu = above.canvas ? above.canvas->referencePixelsPerUnit : 1;
   DrawLayer& layer = LayerFor(above.order);
-  Sprite placeholder;
-  placeholder.name = graphic.skeleton()->data().name();
-  placeholder.size = {local.width, local.height};
-  PicturePtr picture = PictureOf(placeholder, obj);
-  Begin(layer, {DrawTexture::Kind::Picture, picture.get(), 0}, picture, above);
-  Quad(layer, m, local, UvRect{}, colour);
+  if (data.slots().empty() || !graphic.atlas) {
+    const Rect bounds = data.bounds();
+    const Rect local{bounds.x * ppu, bounds.y * ppu, bounds.width * ppu, bounds.height * ppu};
+    if (local.width <= 0 || local.height <= 0) return;
+    Sprite placeholder;
+    placeholder.name = data.name();
+    placeholder.size = {local.width, local.height};
+    PicturePtr picture = PictureOf(placeholder, obj);
+    Begin(layer, {DrawTexture::Kind::Picture, picture.get(), 0}, picture, above);
+    Quad(layer, m, local, UvRect{}, colour);
+    return;
+  }
+  for (const SkeletonData::Slot& slot : data.slots()) {
+    std::string_view name = skeleton.GetAttachment(slot.name);
+    if (name.empty()) name = slot.attachment;
+    const SkeletonData::Attachment* a = name.empty() ? nullptr : data.FindAttachment(name);
+    if (!a) continue;
+    const std::string& spriteName = a->sprite.empty() ? a->name : a->sprite;
+    SpritePtr sprite = graphic.atlas->GetSprite(spriteName);
+    if (!sprite) {
+      Note(DrawNote::Kind::MissingSkeletonSprite, obj, data.name() + ": " + spriteName);
+      continue;
+    }
+    PicturePtr picture = PictureOf(*sprite, obj);
+    const UvRect uv = sprite->picture ? SpriteUv(*sprite) : UvRect{};
+    Begin(layer, {DrawTexture::Kind::Picture, picture.get(), 0}, picture, above);
+    if (a->type == SkeletonData::Attachment::Type::Region) {
+      const Affine2D place = m * Affine2D::TRS({a->rect.x * ppu, a->rect.y * ppu}, a->rotation, {ppu, ppu});
+      Quad(layer, place, {-a->rect.width / 2, -a->rect.height / 2, a->rect.width, a->rect.height}, uv, colour);
+      continue;
+    }
+    const int base = static_cast<int>(layer.vertices.size());
+    for (std::size_t k = 0; k < a->vertices.size(); ++k) {
+      const Vector2 t = a->uvs[k];
+      Vertex(layer, m, a->vertices[k] * ppu, {uv.u0 + (uv.u1 - uv.u0) * t.x, uv.v0 + (uv.v1 - uv.v0) * t.y}, colour);
+    }
+    for (int t : a->triangles) layer.indices.push_back(base + t);
+    layer.batches.back().indexCount += static_cast<int>(a->triangles.size());
+  }
 }
 
-void DrawListBuilder::Impl::EmitParticles(const UiParticle&, const GameObject&, const RectTransform::Layout&,
-                                          const Above&) {}
+void DrawListBuilder::Impl::EmitParticles(const UiParticle& graphic, const GameObject&,
+                                          const RectTransform::Layout& layout, const Above& above) {
+  const Affine2D m = ToScreen(layout.localToWorld, height);
+  const Affine2D toLocal = layout.localToWorld.Inverse();
+  DrawLayer& layer = LayerFor(above.order);
+  for (ParticleSystem* system : graphic.particles()) {
+    if (!system->IsActiveAndEnabled() || system->alive().empty()) continue;
+    // The system's own position, in the graphic's local units.
+    const Vector3 world = system->transform().position();
+    const Vector2 origin = toLocal.Apply({world.x, world.y});
+    const Sprite* sprite = system->sprite.get();
+    PicturePtr picture = sprite ? PictureOf(*sprite, system->gameObject()) : nullptr;
+    const UvRect uv = sprite && sprite->picture ? SpriteUv(*sprite) : UvRect{};
+    Begin(layer, picture ? DrawTexture{DrawTexture::Kind::Picture, picture.get(), 0} : DrawTexture{}, picture, above);
+    const float life = system->startLifetime > 0 ? system->startLifetime : 1;
+    const float half = system->startSize / 2;
+    for (const auto& p : system->alive()) {
+      const Color c = Multiply(graphic.color, system->startColor);
+      const Rgba rgba = ToRgba(c, above.alpha * std::clamp(1 - p.age / life, 0.0f, 1.0f));
+      if (rgba.a == 0) continue;
+      const Vector2 at = origin + system->OffsetOf(p);
+      Quad(layer, m, {at.x - half, at.y - half, half * 2, half * 2}, uv, rgba);
+    }
+  }
+}
 
 DrawListBuilder::DrawListBuilder(TextEngine* text) : impl_(std::make_unique<Impl>(text)) {}
 DrawListBuilder::~DrawListBuilder() = default;

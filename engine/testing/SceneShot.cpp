@@ -83,6 +83,7 @@ SceneShot DrawScene(int width, int height) {
           add(ShotProblem::Kind::MissingSprite, note, note.detail + " (" + note.picture->name() + " cannot be drawn)");
         break;
       case K::SpriteWithoutPixels: add(ShotProblem::Kind::PlaceholderSprite, note, note.detail); break;
+      case K::MissingSkeletonSprite: add(ShotProblem::Kind::MissingSprite, note, note.detail); break;
       case K::MissingGlyph: add(ShotProblem::Kind::MissingGlyph, note, note.detail); break;
       case K::MissingInlineSprite: add(ShotProblem::Kind::MissingInlineSprite, note, note.detail); break;
       case K::Overflow: add(ShotProblem::Kind::Overflow, note, note.detail); break;
