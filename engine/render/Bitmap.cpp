@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -56,9 +57,20 @@ Result<std::string> EncodePng(const Bitmap& bitmap) {
   ihdr.width = static_cast<uint32_t>(bitmap.width);
   ihdr.height = static_cast<uint32_t>(bitmap.height);
   ihdr.bit_depth = 8;
-  ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+  // An opaque picture is written without its alpha channel: smaller, and what readers of plain
+  // RGB files expect.
+  bool opaque = true;
+  for (std::size_t i = 3; i < bitmap.rgba.size() && opaque; i += 4) opaque = bitmap.rgba[i] == 255;
+  std::vector<uint8_t> rgb;
+  if (opaque) {
+    rgb.reserve(bitmap.rgba.size() / 4 * 3);
+    for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) rgb.insert(rgb.end(), {bitmap.rgba[i], bitmap.rgba[i + 1], bitmap.rgba[i + 2]});
+  }
+  ihdr.color_type = opaque ? SPNG_COLOR_TYPE_TRUECOLOR : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
   spng_set_ihdr(ctx.get(), &ihdr);
-  if (int e = spng_encode_image(ctx.get(), bitmap.rgba.data(), bitmap.rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE)) {
+  const void* pixels = opaque ? static_cast<const void*>(rgb.data()) : bitmap.rgba.data();
+  const size_t size = opaque ? rgb.size() : bitmap.rgba.size();
+  if (int e = spng_encode_image(ctx.get(), pixels, size, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE)) {
     return Fail(SpngError("cannot encode the picture", e));
   }
   size_t length = 0;

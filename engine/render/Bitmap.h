@@ -34,7 +34,7 @@ struct DecodeLimits {
 // or corrupt, or states a size over the limits is an error; the size is checked before any
 // pixel memory is taken.
 Result<Bitmap> DecodePng(std::string_view bytes, const DecodeLimits& limits = {});
-// The PNG file of the pixels (RGBA, 8 bits).
+// The PNG file of the pixels, 8 bits a channel (RGB when every pixel is opaque, else RGBA).
 Result<std::string> EncodePng(const Bitmap& bitmap);
 Result<void> WritePngFile(const std::string& path, const Bitmap& bitmap);
 

@@ -119,6 +119,7 @@ struct NamedRect {
 engine::Result<std::string> NamedPng(int32_t width, int32_t height, const std::vector<NamedRect>& rects) {
   if (int64_t{width} * height > int64_t{8192} * 8192) return engine::Fail("a placeholder picture that large");
   engine::Bitmap bitmap(width, height);
+  for (std::size_t i = 3; i < bitmap.rgba.size(); i += 4) bitmap.rgba[i] = 255;  // unused cells: opaque black
   for (const NamedRect& r : rects)
     engine::PaintNamedRect(bitmap, r.x, r.y, r.width, r.height, r.name, ColourOf(r.name), &engine::TextEngine::Shared());
   return engine::EncodePng(bitmap);
