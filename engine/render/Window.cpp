@@ -313,6 +313,7 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowConfig& config) {
 int Window::width() const { return static_cast<int>(impl_->Size().x); }
 int Window::height() const { return static_cast<int>(impl_->Size().y); }
 SdlRenderer& Window::renderer() { return *impl_->renderer; }
+uint32_t Window::id() const { return SDL_GetWindowID(impl_->window); }
 AudioOutput* Window::audio() { return impl_->audio.get(); }
 void Window::Pump() { impl_->Pump(); }
 

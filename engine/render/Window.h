@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,8 @@ class Window {
   // Everything loaded now, drawn offscreen at the window's size.
   Bitmap Screenshot();
   SdlRenderer& renderer();
+  // SDL's id of the window, which its events carry.
+  uint32_t id() const;
   // Null when the window opened without sound.
   AudioOutput* audio();
 

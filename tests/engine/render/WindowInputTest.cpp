@@ -111,6 +111,25 @@ TEST_F(WindowInputTest, TheWindowSetsTheScreenSizeAndDrawsEachFrame) {
   EXPECT_EQ(window->renderer().frames(), 3);
 }
 
+TEST_F(WindowInputTest, AResizedWindowResizesTheScreenTheCanvasesScaleTo) {
+  auto& object = Child(*canvas, "Box", {0, 0}, {1080, 1920});
+  object.AddComponent<Image>();
+  SDL_Window* sdlWindow = SDL_GetWindowFromID(window->id());
+  ASSERT_TRUE(sdlWindow);
+  SDL_SetWindowSize(sdlWindow, 1080, 1920);
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  e.window.windowID = window->id();
+  e.window.data1 = 1080;
+  e.window.data2 = 1920;
+  SDL_PushEvent(&e);
+  Step();
+  EXPECT_EQ(Screen::Width(), 1080);
+  EXPECT_EQ(Screen::Height(), 1920);
+  EXPECT_EQ(object.transform().WorldRect().width, 1080) << "the canvas scales at 1 now";
+}
+
 TEST_F(WindowInputTest, AClickPressesTheButtonUnderTheMouse) {
   auto& object = Child(*canvas, "Button", {0, 200}, {400, 160});
   object.AddComponent<Image>();
