@@ -1,6 +1,7 @@
 #include "engine/render/DrawListBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -23,7 +24,7 @@
 namespace engine {
 namespace {
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 struct Rgba {
   uint8_t r, g, b, a;
@@ -173,6 +174,28 @@ struct DrawListBuilder::Impl {
     }
   }
 
+  // A quad from its corners on the screen: bottom left, bottom right, top right, top left.
+  void QuadAt(DrawLayer& layer, const std::array<Vector2, 4>& s, const UvRect& uv, Rgba c) {
+    const int base = static_cast<int>(layer.vertices.size());
+    const DrawVertex quad[4] = {{s[0].x, s[0].y, c.r, c.g, c.b, c.a, uv.u0, uv.v1},
+                                {s[1].x, s[1].y, c.r, c.g, c.b, c.a, uv.u1, uv.v1},
+                                {s[2].x, s[2].y, c.r, c.g, c.b, c.a, uv.u1, uv.v0},
+                                {s[3].x, s[3].y, c.r, c.g, c.b, c.a, uv.u0, uv.v0}};
+    layer.vertices.insert(layer.vertices.end(), quad, quad + 4);
+    if (notes)
+      for (const Vector2& p : s) Track(p.x, p.y);
+    layer.indices.insert(layer.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    layer.batches.back().indexCount += 6;
+  }
+
+  static std::array<Vector2, 4> Corners(const Affine2D& m, const Rect& r) {
+    return {m.Apply(r.min()), m.Apply({r.xMax(), r.y}), m.Apply(r.max()), m.Apply({r.x, r.yMax()})};
+  }
+  static ClipRect BoundsOf(const std::array<Vector2, 4>& c) {
+    return {std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
+            std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
+  }
+
   // The screen bounds of a local rectangle.
   ClipRect Bounds(const Affine2D& m, const Rect& r) const {
     const Vector2 a = m.Apply(r.min()), b = m.Apply({r.xMax(), r.y}), c = m.Apply(r.max()),
@@ -190,12 +213,12 @@ struct DrawListBuilder::Impl {
   }
 
   // The picture a sprite draws from: its own, or a placeholder naming it.
-  PicturePtr PictureOf(const Sprite& sprite, const GameObject& obj) {
+  const PicturePtr& PictureOf(const Sprite& sprite, const GameObject& obj) {
     if (sprite.picture) {
-      Note(DrawNote::Kind::Picture, obj, sprite.name, sprite.picture);
+      if (notes) Note(DrawNote::Kind::Picture, obj, sprite.name, sprite.picture);
       return sprite.picture;
     }
-    Note(DrawNote::Kind::SpriteWithoutPixels, obj, sprite.name);
+    if (notes) Note(DrawNote::Kind::SpriteWithoutPixels, obj, sprite.name);
     const int w = std::clamp(static_cast<int>(std::lround(sprite.size.x)), 8, 1024);
     const int h = std::clamp(static_cast<int>(std::lround(sprite.size.y)), 8, 1024);
     std::string key = sprite.name + "@" + std::to_string(w) + "x" + std::to_string(h);
@@ -212,13 +235,15 @@ struct DrawListBuilder::Impl {
 
   void EmitImage(const Image& image, const GameObject& obj, const RectTransform::Layout& layout, const Above& above) {
     const Affine2D m = ToScreen(layout.localToWorld, height);
-    const ClipRect bounds = Bounds(m, layout.rect);
+    const std::array<Vector2, 4> corners = Corners(m, layout.rect);
+    const ClipRect bounds = BoundsOf(corners);
     if (!notes && (!OnScreen(bounds) || (above.clipped && Intersect(bounds, above.clip).empty()))) return;
     const Rgba colour = ToRgba(image.color, above.alpha);
     if (colour.a == 0) return;
     DrawLayer& layer = LayerFor(above.order);
     const Sprite* sprite = image.sprite.get();
-    PicturePtr picture = sprite ? PictureOf(*sprite, obj) : nullptr;
+    static const PicturePtr kNone;
+    const PicturePtr& picture = sprite ? PictureOf(*sprite, obj) : kNone;
     DrawTexture texture;
     if (picture) texture = {DrawTexture::Kind::Picture, picture.get(), 0};
     Begin(layer, texture, picture, above);
@@ -229,8 +254,12 @@ struct DrawListBuilder::Impl {
     const T type = sprite ? image.type : (image.type == T::Filled ? T::Filled : T::Simple);
     switch (type) {
       case T::Simple:
-        if (image.preserveAspect && sprite) rect = PreserveAspect(rect, spriteSize, obj.transform().pivot);
-        Quad(layer, m, rect, uv, colour);
+        if (image.preserveAspect && sprite) {
+          rect = PreserveAspect(rect, spriteSize, obj.transform().pivot);
+          Quad(layer, m, rect, uv, colour);
+        } else {
+          QuadAt(layer, corners, uv, colour);
+        }
         break;
       case T::Sliced: {
         if (sprite->border.IsZero()) {
