@@ -15,8 +15,20 @@ std::string_view AsText(const std::vector<uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-Result<SpriteAtlasPtr> MakeAtlas(const std::string& atlasName, PngSize texture,
+// None, or four edges that leave some of the sprite between them.
+Result<SpriteBorder> ReadBorder(const std::string& what, const std::vector<int32_t>& border, int32_t width,
+                                int32_t height) {
+  if (border.empty()) return SpriteBorder{};
+  const bool valid = border.size() == 4 && border[0] >= 0 && border[1] >= 0 && border[2] >= 0 && border[3] >= 0 &&
+                     int64_t{border[0]} + border[2] <= width && int64_t{border[1]} + border[3] <= height;
+  if (!valid) return Fail(what + ": a border that does not fit the sprite");
+  return SpriteBorder{static_cast<float>(border[0]), static_cast<float>(border[1]), static_cast<float>(border[2]),
+                      static_cast<float>(border[3])};
+}
+
+Result<SpriteAtlasPtr> MakeAtlas(const std::string& atlasName, const std::shared_ptr<Picture>& picture,
                                  const AssetBundleManifest::AtlasRects& rects) {
+  const PngSize texture{picture->width(), picture->height()};
   std::vector<SpritePtr> sprites;
   std::set<std::string, std::less<>> names;
   for (const auto& r : rects.sprites) {
@@ -27,10 +39,19 @@ Result<SpriteAtlasPtr> MakeAtlas(const std::string& atlasName, PngSize texture,
                         int64_t{r.x} + r.width <= int64_t{texture.width} &&
                         int64_t{r.y} + r.height <= int64_t{texture.height};
     if (!inside) return Fail("atlas " + atlasName + ": sprite " + r.name + " lies outside its picture");
+    std::vector<int32_t> edges;
+    for (const auto& b : rects.borders)
+      if (b.name == r.name) edges = b.border;
+    auto border = ReadBorder("atlas " + atlasName + ": sprite " + r.name, edges, r.width, r.height);
+    if (!border) return Fail(border.error());
     auto sprite = std::make_shared<Sprite>();
     sprite->name = r.name;
     sprite->size = {static_cast<float>(r.width), static_cast<float>(r.height)};
     sprite->texture = atlasName;
+    sprite->picture = picture;
+    sprite->textureRect = {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.width),
+                           static_cast<float>(r.height)};
+    sprite->border = *border;
     sprites.push_back(std::move(sprite));
   }
   return std::make_shared<const SpriteAtlas>(
@@ -97,7 +118,7 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromMemory(std::vector<uin
       rects = fileIndex(asset.rects);
       if (!rects) return Fail("broken bundle: atlas " + asset.name + " has no sprite list");
     }
-    entries.push_back({asset.name, *kind, *file, rects});
+    entries.push_back({asset.name, *kind, *file, rects, asset.border});
   }
   return std::shared_ptr<AssetBundle>(new AssetBundle(std::move(archive), manifest->name, std::move(entries)));
 }
@@ -123,7 +144,7 @@ Result<std::vector<uint8_t>> AssetBundle::ReadEntry(std::size_t index, uint64_t 
   return archive_->Read(index);
 }
 
-Result<AssetBundle::Loaded> AssetBundle::Decode(const Entry& entry) const {
+Result<AssetBundle::Loaded> AssetBundle::Decode(const Entry& entry) {
   const uint64_t anySize = UINT64_MAX;  // the archive's own entry cap holds
   auto bytes = ReadEntry(entry.file, anySize);
   if (!bytes) return Fail(bytes.error());
@@ -132,10 +153,15 @@ Result<AssetBundle::Loaded> AssetBundle::Decode(const Entry& entry) const {
     case AssetKind::Sprite: {
       auto size = ReadPngSize(data);
       if (!size) return Fail(size.error());
+      auto border = ReadBorder("sprite " + entry.name, entry.border, static_cast<int32_t>(size->width),
+                               static_cast<int32_t>(size->height));
+      if (!border) return Fail(border.error());
       auto sprite = std::make_shared<Sprite>();
       sprite->name = entry.name;
       sprite->size = {static_cast<float>(size->width), static_cast<float>(size->height)};
       sprite->texture = name_;
+      sprite->picture = KeepPicture(entry.name, data, *size);
+      sprite->border = *border;
       return Loaded(SpritePtr(std::move(sprite)));
     }
     case AssetKind::SpriteAtlas: {
@@ -145,7 +171,7 @@ Result<AssetBundle::Loaded> AssetBundle::Decode(const Entry& entry) const {
       if (!rectsText) return Fail("sprite list " + rectsText.error());
       auto rects = json::Read<AssetBundleManifest::AtlasRects>(AsText(*rectsText));
       if (!rects) return Fail("sprite list " + rects.error().Message());
-      auto atlas = MakeAtlas(entry.name, *size, *rects);
+      auto atlas = MakeAtlas(entry.name, KeepPicture(entry.name, data, *size), *rects);
       if (!atlas) return Fail(atlas.error());
       return Loaded(std::move(*atlas));
     }
@@ -198,9 +224,19 @@ typename AssetTraits<T>::Ptr AssetBundle::LoadFirstAsset() {
   return nullptr;
 }
 
+std::shared_ptr<Picture> AssetBundle::KeepPicture(const std::string& assetName, std::string_view png, PngSize size) {
+  auto picture = std::make_shared<Picture>(name_ + "/" + assetName, std::string(png), size.width, size.height);
+  std::erase_if(pictures_, [](const std::weak_ptr<Picture>& p) { return p.expired(); });
+  pictures_.push_back(picture);
+  return picture;
+}
+
 void AssetBundle::Unload() {
   archive_.reset();
   loaded_.clear();
+  for (auto& weak : pictures_)
+    if (auto picture = weak.lock()) picture->ReleaseTextures();
+  pictures_.clear();
 }
 
 #define VANTOR_ASSET_TYPE(T)                                                                          \

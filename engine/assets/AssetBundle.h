@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/Picture.h"
+#include "engine/assets/Png.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
@@ -55,7 +57,8 @@ struct AssetTraits<TextAsset> {
 // An opened bundle container (AssetBundleManifest describes it). Opening checks the manifest;
 // an asset is decoded when it is first loaded and the same object is answered afterwards.
 // Unloading drops the archive: assets loaded before stay usable with whoever holds them, and
-// nothing more can be loaded. Bundles come from downloads, so everything in them is checked.
+// nothing more can be loaded, and the textures made from its pictures are freed (drawn again,
+// they are made again). Bundles come from downloads, so everything in them is checked.
 class AssetBundle {
  public:
   // Larger bundle files are refused before they are read.
@@ -99,13 +102,15 @@ class AssetBundle {
     AssetKind kind;
     std::size_t file;
     std::optional<std::size_t> rects;
+    std::vector<int32_t> border;
   };
   using Loaded = std::variant<SpritePtr, SpriteAtlasPtr, std::shared_ptr<const SkeletonData>, AudioClipPtr,
                               TextAssetPtr>;
 
   AssetBundle(std::unique_ptr<zip::ZipReader> archive, std::string name, std::vector<Entry> entries);
   const Entry* Find(std::string_view assetName) const;
-  Result<Loaded> Decode(const Entry& entry) const;
+  Result<Loaded> Decode(const Entry& entry);
+  std::shared_ptr<Picture> KeepPicture(const std::string& assetName, std::string_view png, PngSize size);
   Result<std::vector<uint8_t>> ReadEntry(std::size_t index, uint64_t cap) const;
   Result<Loaded> LoadEntry(const Entry& entry);
 
@@ -113,6 +118,7 @@ class AssetBundle {
   std::string name_;
   std::vector<Entry> entries_;
   std::map<std::string, Loaded, std::less<>> loaded_;
+  std::vector<std::weak_ptr<Picture>> pictures_;
 };
 
 }  // namespace engine

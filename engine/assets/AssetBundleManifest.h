@@ -25,6 +25,8 @@ std::optional<AssetKind> AssetKindFromName(std::string_view name);
 //
 // Kinds: "sprite" (a PNG; its size comes from the header), "sprite_atlas" (a PNG and, in
 // "rects", {"sprites": [{"name", "x", "y", "width", "height"}]} in pixels from the top left),
+// and optionally "borders": [{"name", "border"}] for the sliced ones; a single sprite may carry
+// its own "border"; a border is [left, bottom, right, top] in pixels, for nine-slicing),
 // "skeleton" (skeleton data JSON), "audio" (a WAV; its length comes from the header), "text"
 // and "bytes". Asset names are unique and not empty.
 struct AssetBundleManifest {
@@ -35,8 +37,9 @@ struct AssetBundleManifest {
     std::string name;
     std::string kind;
     std::string file;
-    std::string rects;  // sprite atlases only
-    VANTOR_JSON(Asset, name, kind, file, rects)
+    std::string rects;           // sprite atlases only
+    std::vector<int32_t> border;  // sprites only: none, or left, bottom, right, top
+    VANTOR_JSON(Asset, name, kind, file, rects, border)
   };
   struct AtlasRect {
     std::string name;
@@ -46,9 +49,15 @@ struct AssetBundleManifest {
     int32_t height = 0;
     VANTOR_JSON(AtlasRect, name, x, y, width, height)
   };
+  struct AtlasBorder {
+    std::string name;
+    std::vector<int32_t> border;  // left, bottom, right, top
+    VANTOR_JSON(AtlasBorder, name, border)
+  };
   struct AtlasRects {
     std::vector<AtlasRect> sprites;
-    VANTOR_JSON(AtlasRects, sprites)
+    std::vector<AtlasBorder> borders;
+    VANTOR_JSON(AtlasRects, sprites, borders)
   };
 
   int32_t format = CurrentFormat;

@@ -23,11 +23,12 @@ Result<std::string> AssetBundleWriter::Store(std::string_view extension, std::st
 }
 
 Result<void> AssetBundleWriter::Add(AssetKind kind, std::string_view name, std::string_view data,
-                                    std::string_view extension, std::string rects, bool compress) {
+                                    std::string_view extension, std::string rects, bool compress,
+                                    std::vector<int32_t> border) {
   if (name.empty() || names_.contains(name)) return Fail("an asset needs a name of its own: \"" + std::string(name) + "\"");
   auto file = Store(extension, data, compress);
   if (!file) return Fail(file.error());
-  AssetBundleManifest::Asset asset{std::string(name), std::string(AssetKindName(kind)), *file, {}};
+  AssetBundleManifest::Asset asset{std::string(name), std::string(AssetKindName(kind)), *file, {}, std::move(border)};
   if (!rects.empty()) {
     auto rectsFile = Store(".rects.json", rects, true);
     if (!rectsFile) return Fail(rectsFile.error());
@@ -38,13 +39,14 @@ Result<void> AssetBundleWriter::Add(AssetKind kind, std::string_view name, std::
   return {};
 }
 
-Result<void> AssetBundleWriter::AddSprite(std::string_view name, std::string_view png) {
-  return Add(AssetKind::Sprite, name, png, ".png");
+Result<void> AssetBundleWriter::AddSprite(std::string_view name, std::string_view png, std::vector<int32_t> border) {
+  return Add(AssetKind::Sprite, name, png, ".png", {}, true, std::move(border));
 }
 
 Result<void> AssetBundleWriter::AddSpriteAtlas(std::string_view name, std::string_view png,
-                                               const std::vector<AssetBundleManifest::AtlasRect>& sprites) {
-  return Add(AssetKind::SpriteAtlas, name, png, ".png", json::Write(AssetBundleManifest::AtlasRects{sprites}));
+                                               const std::vector<AssetBundleManifest::AtlasRect>& sprites,
+                                               const std::vector<AssetBundleManifest::AtlasBorder>& borders) {
+  return Add(AssetKind::SpriteAtlas, name, png, ".png", json::Write(AssetBundleManifest::AtlasRects{sprites, borders}));
 }
 
 Result<void> AssetBundleWriter::AddSkeleton(std::string_view name, std::string_view json) {

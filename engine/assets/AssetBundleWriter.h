@@ -27,9 +27,11 @@ class AssetBundleWriter {
   AssetBundleWriter& operator=(const AssetBundleWriter&) = delete;
 
   // Each fails for an empty name or one the bundle holds already.
-  Result<void> AddSprite(std::string_view name, std::string_view png);
+  // border: none, or the nine-slice edges left, bottom, right, top in pixels.
+  Result<void> AddSprite(std::string_view name, std::string_view png, std::vector<int32_t> border = {});
   Result<void> AddSpriteAtlas(std::string_view name, std::string_view png,
-                              const std::vector<AssetBundleManifest::AtlasRect>& sprites);
+                              const std::vector<AssetBundleManifest::AtlasRect>& sprites,
+                              const std::vector<AssetBundleManifest::AtlasBorder>& borders = {});
   Result<void> AddSkeleton(std::string_view name, std::string_view json);
   Result<void> AddAudioClip(std::string_view name, std::string_view wav);
   Result<void> AddText(std::string_view name, std::string_view text);
@@ -40,7 +42,7 @@ class AssetBundleWriter {
 
  private:
   Result<void> Add(AssetKind kind, std::string_view name, std::string_view data, std::string_view extension,
-                   std::string rects = {}, bool compress = true);
+                   std::string rects = {}, bool compress = true, std::vector<int32_t> border = {});
   Result<std::string> Store(std::string_view extension, std::string_view data, bool compress);
 
   std::unique_ptr<zip::ZipWriter> zip_;

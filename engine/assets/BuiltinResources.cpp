@@ -48,6 +48,7 @@ SpritePtr BuiltinResources::LoadSprite(std::string_view relativePath) {
   sprite->name = std::filesystem::path(relativePath).filename().string();
   sprite->size = {static_cast<float>(size->width), static_cast<float>(size->height)};
   sprite->texture = std::string(relativePath);
+  sprite->picture = std::make_shared<const Picture>(std::string(relativePath), std::move(*file), size->width, size->height);
   return sprite;
 }
 

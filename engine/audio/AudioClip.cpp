@@ -21,8 +21,17 @@ Result<std::shared_ptr<AudioClip>> AudioClip::FromWav(std::string name, std::str
   // Rates and frame counts past the int range exist on paper only.
   constexpr uint32_t kIntMax = std::numeric_limits<int>::max();
   if (info->frames > kIntMax || info->format.sampleRate > kIntMax) return Fail(name + ": too large");
-  return std::make_shared<AudioClip>(std::move(name), static_cast<int>(info->frames),
-                                     static_cast<int>(info->format.sampleRate), info->format.channels);
+  auto clip = std::make_shared<AudioClip>(std::move(name), static_cast<int>(info->frames),
+                                          static_cast<int>(info->format.sampleRate), info->format.channels);
+  clip->wav_ = std::make_shared<const std::string>(bytes);
+  clip->info_ = *info;
+  return clip;
+}
+
+float AudioClip::Sample(int frame, int channel) const {
+  if (!wav_ || frame < 0) return 0;
+  const int c = channels_ == 1 ? 0 : channel;
+  return ReadWavSample(*wav_, info_, static_cast<uint32_t>(frame), static_cast<uint16_t>(c));
 }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::LoadBuiltin(std::string_view relativePath) {

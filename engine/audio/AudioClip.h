@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/Wav.h"
 #include "engine/core/Result.h"
 
 namespace engine {
 
-// A sound asset: its name and its length. The null device plays no samples, so a clip keeps
-// only what timing needs. Shared: whoever holds the pointer keeps the clip loaded.
+// A sound asset: its name, its length and, when it came from a WAV file, its samples (kept as
+// the file's bytes, read as they are played). Shared: whoever holds the pointer keeps the clip
+// loaded.
 class AudioClip {
  public:
   AudioClip(std::string name, int samples, int frequency, int channels = 1);
@@ -21,6 +23,10 @@ class AudioClip {
   int channels() const { return channels_; }
   // Seconds.
   float length() const { return length_; }
+  // A sample from -1 to 1 (0 past the end, or for a clip without samples); a mono clip answers
+  // its one channel for any.
+  float Sample(int frame, int channel) const;
+  bool hasSamples() const { return wav_ != nullptr; }
 
   // A clip from the bytes of a WAV file; its length comes from the header.
   static Result<std::shared_ptr<AudioClip>> FromWav(std::string name, std::string_view bytes);
@@ -34,6 +40,8 @@ class AudioClip {
   int frequency_;
   int channels_;
   float length_;
+  std::shared_ptr<const std::string> wav_;
+  WavInfo info_;
 };
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;

@@ -16,6 +16,13 @@ void AudioSource::Awake() { FrameList<AudioSource>::Add(*this, FrameStage::Poll,
 
 void AudioSource::OnDisable() { Stop(); }
 
+std::vector<AudioSource*> AudioSource::Live() {
+  std::vector<AudioSource*> out;
+  for (const auto& ref : FrameList<AudioSource>::Items())
+    if (AudioSource* s = ref.Get(); s && s->IsActiveAndEnabled()) out.push_back(s);
+  return out;
+}
+
 void AudioSource::SetClip(AudioClipPtr clip) {
   if (clip == clip_) return;
   playing_ = false;

@@ -49,6 +49,9 @@ class AudioSource : public Component {
   // The one-shots still sounding, oldest first.
   const std::vector<OneShot>& oneShots() const { return oneShots_; }
 
+  // Every source of the running engine that is active and enabled, in the order they woke.
+  static std::vector<AudioSource*> Live();
+
   void Awake() override;
   void OnDisable() override;
 

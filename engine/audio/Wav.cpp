@@ -1,5 +1,8 @@
 #include "engine/audio/Wav.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace engine {
@@ -53,6 +56,7 @@ Result<WavInfo> ReadWavHeader(std::string_view bytes) {
   }
   std::optional<WavFormat> format;
   std::optional<uint32_t> dataSize;
+  size_t dataOffset = 0;
   size_t at = 12;
   while (bytes.size() - at >= 8) {
     const std::string_view id = bytes.substr(at, 4);
@@ -65,6 +69,7 @@ Result<WavInfo> ReadWavHeader(std::string_view bytes) {
       format = *read;
     } else if (id == "data") {
       dataSize = size;
+      dataOffset = at;
     }
     // Chunks are padded to an even size; a missing pad byte at the very end is tolerated.
     at += size;
@@ -72,7 +77,36 @@ Result<WavInfo> ReadWavHeader(std::string_view bytes) {
   }
   if (!format) return Fail("no fmt chunk");
   if (!dataSize) return Fail("no data chunk");
-  return WavInfo{*format, *dataSize / format->BlockAlign()};
+  return WavInfo{*format, *dataSize / format->BlockAlign(), dataOffset};
+}
+
+float ReadWavSample(std::string_view file, const WavInfo& info, uint32_t frame, uint16_t channel) {
+  const WavFormat& f = info.format;
+  const std::size_t bytes = f.bitsPerSample / 8u;
+  const std::size_t at = info.dataOffset + (std::size_t{frame} * f.channels + channel) * bytes;
+  if (frame >= info.frames || channel >= f.channels || at + bytes > file.size()) return 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(file.data() + at);
+  if (f.formatTag == WavFormat::IeeeFloat) {
+    if (bytes == 4) {
+      float v;
+      std::memcpy(&v, p, 4);
+      return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
+    }
+    double v;
+    std::memcpy(&v, p, 8);
+    return std::isfinite(v) ? static_cast<float>(std::clamp(v, -1.0, 1.0)) : 0.0f;
+  }
+  switch (bytes) {
+    case 1: return (static_cast<int>(p[0]) - 128) / 128.0f;
+    case 2: return static_cast<int16_t>(p[0] | p[1] << 8) / 32768.0f;
+    case 3:
+      return static_cast<float>(static_cast<int32_t>(uint32_t{p[0]} << 8 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 24)) /
+             2147483648.0f;
+    default:
+      return static_cast<float>(
+                 static_cast<int32_t>(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24)) /
+             2147483648.0f;
+  }
 }
 
 std::string WriteSilentWav(const WavFormat& format, uint32_t frames) {

@@ -25,7 +25,11 @@ struct WavFormat {
 struct WavInfo {
   WavFormat format;
   uint32_t frames = 0;  // samples per channel
+  std::size_t dataOffset = 0;  // where the samples start in the file
 };
+
+// One sample of the data of a file as ReadWavHeader read it, from -1 to 1.
+float ReadWavSample(std::string_view file, const WavInfo& info, uint32_t frame, uint16_t channel);
 
 // Reads the header of a RIFF/WAVE file: its format and how many sample frames its data chunk
 // holds. Chunks may come in any order; unknown chunks are skipped. A file that is no WAV, a

@@ -42,8 +42,18 @@ class Component : public Object {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
 
-  // What the raycaster looks for on an object; the UI classes name themselves as they are made.
-  enum Role : unsigned char { kGraphicRole = 1, kCanvasRole = 2, kMaskRole = 4, kGroupRole = 8 };
+  // What the raycaster and the renderer look for on an object; the UI classes name themselves as
+  // they are made.
+  enum Role : unsigned char {
+    kGraphicRole = 1,
+    kCanvasRole = 2,
+    kMaskRole = 4,
+    kGroupRole = 8,
+    kImageRole = 16,
+    kLabelRole = 32,
+    kSkeletonRole = 64,
+    kParticleRole = 128,
+  };
   unsigned char roles() const { return roles_; }
 
   // The per-frame hooks a component class overrides; only those components are visited each frame.

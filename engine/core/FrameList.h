@@ -28,6 +28,8 @@ class FrameList {
     }
     s.items.emplace_back(component);
   }
+  // The components added so far (some may have died since).
+  static const std::vector<Ref<T>>& Items() { return Get().items; }
 
  private:
   struct State {

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/App.h"
+#include "engine/core/Exceptions.h"
 
 namespace engine {
 
@@ -47,7 +48,27 @@ Touch* Input::Find(int id) {
   return nullptr;
 }
 
+bool Input::GetBackKeyDown() { return Current().backKeyDown_; }
+
+int Input::AddBackKeyListener(std::function<void()> listener) {
+  backKeyListeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void Input::RemoveBackKeyListener(int id) {
+  std::erase_if(backKeyListeners_, [id](const auto& l) { return l.first == id; });
+}
+
 void Input::BeginFrame() {
+  // One press a frame, like a pointer's change; more wait for the next frames.
+  backKeyDown_ = backKeyPending_ > 0;
+  if (backKeyDown_) {
+    --backKeyPending_;
+    auto listeners = backKeyListeners_;
+    for (auto& [id, fn] : listeners) Guarded("back key", fn);
+  }
+  text_.Deliver();
+
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : touches_) {
     t.phase = TouchPhase::Stationary;

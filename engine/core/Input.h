@@ -1,9 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/TextInput.h"
 
 namespace engine {
 
@@ -33,6 +36,16 @@ class Input {
   void PointerUp(int id, Vector2 position);
   void CancelAll();
 
+  // The device's back key (Escape on a keyboard). A press from the platform reaches the
+  // listeners at step 1 of the next frame, and GetBackKeyDown is true for that frame.
+  static bool GetBackKeyDown();
+  void PushBackKey() { ++backKeyPending_; }
+  int AddBackKeyListener(std::function<void()> listener);
+  void RemoveBackKeyListener(int id);
+
+  // Typed text for the focused text field.
+  TextInput& text() { return text_; }
+
   void BeginFrame();
   const std::vector<Touch>& touches() const { return touches_; }
 
@@ -46,6 +59,11 @@ class Input {
   std::vector<Touch> touches_;
   std::deque<Event> queue_;
   Vector2 lastPrimary_;
+  int backKeyPending_ = 0;
+  bool backKeyDown_ = false;
+  std::vector<std::pair<int, std::function<void()>>> backKeyListeners_;
+  int nextListener_ = 1;
+  TextInput text_;
 };
 
 }  // namespace engine

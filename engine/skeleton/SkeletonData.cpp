@@ -83,6 +83,17 @@ struct Reader {
     for (element e : list) out.push_back(e);
     return true;
   }
+  bool Numbers(object o, std::string_view key, std::vector<float>& out, std::string_view where) {
+    std::vector<element> list;
+    if (!List(o, key, list, where)) return false;
+    for (element e : list) {
+      double d;
+      if (e.get_double().get(d) || !std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        return Fail(std::string(where) + "." + std::string(key) + " holds something that is no number");
+      out.push_back(static_cast<float>(d));
+    }
+    return true;
+  }
   bool Object(element e, object& out, std::string_view where) {
     if (e.get_object().get(out)) return Fail(std::string(where) + " is not an object");
     return true;
@@ -170,6 +181,51 @@ bool ReadDocument(Reader& r, element root, SkeletonData& data) {
       return r.Fail(problem);
     data.AddAnimation(std::move(animName), duration, std::move(events));
   }
+
+  std::vector<element> slots;
+  if (!r.List(top, "slots", slots, "skeleton")) return false;
+  i = 0;
+  for (element e : slots) {
+    std::string at = "slots[" + std::to_string(i++) + "]";
+    object o;
+    SkeletonData::Slot slot;
+    if (!r.Object(e, o, at) || !r.Text(o, "name", slot.name, at) || !r.Text(o, "attachment", slot.attachment, at))
+      return false;
+    if (slot.name.empty()) return r.Fail(at + " has no name");
+    data.AddSlot(std::move(slot));
+  }
+  std::vector<element> attachments;
+  if (!r.List(top, "attachments", attachments, "skeleton")) return false;
+  i = 0;
+  for (element e : attachments) {
+    std::string at = "attachments[" + std::to_string(i++) + "]";
+    object o;
+    SkeletonData::Attachment a;
+    std::string type = "region";
+    std::vector<float> vertices, uvs, triangles;
+    if (!r.Object(e, o, at) || !r.Text(o, "name", a.name, at) || !r.Text(o, "type", type, at) ||
+        !r.Text(o, "sprite", a.sprite, at) || !r.Number(o, "x", a.rect.x, at) || !r.Number(o, "y", a.rect.y, at) ||
+        !r.Number(o, "width", a.rect.width, at) || !r.Number(o, "height", a.rect.height, at) ||
+        !r.Number(o, "rotation", a.rotation, at) || !r.Numbers(o, "vertices", vertices, at) ||
+        !r.Numbers(o, "uvs", uvs, at) || !r.Numbers(o, "triangles", triangles, at))
+      return false;
+    if (type != "region" && type != "mesh") return r.Fail(at + " is of unknown type " + type);
+    a.type = type == "mesh" ? SkeletonData::Attachment::Type::Mesh : SkeletonData::Attachment::Type::Region;
+    if (vertices.size() % 2 || uvs.size() != vertices.size() || vertices.size() / 2 > SkeletonData::kMaxMeshVertices)
+      return r.Fail(at + ": vertices and uvs must be pairs, as many of each");
+    for (std::size_t k = 0; k + 1 < vertices.size(); k += 2) {
+      a.vertices.push_back({vertices[k], vertices[k + 1]});
+      a.uvs.push_back({uvs[k], uvs[k + 1]});
+    }
+    for (float t : triangles) {
+      if (t != std::floor(t) || t < 0 || t >= static_cast<float>(a.vertices.size()))
+        return r.Fail(at + ": a triangle names a vertex that is not there");
+      a.triangles.push_back(static_cast<int>(t));
+    }
+    if (a.triangles.size() % 3) return r.Fail(at + ": triangles come in threes");
+    if (a.name.empty() || data.FindAttachment(a.name)) return r.Fail(at + " needs a name of its own");
+    data.AddAttachment(std::move(a));
+  }
   return true;
 }
 
@@ -194,6 +250,21 @@ const SkeletonData::Animation* SkeletonData::FindAnimation(std::string_view name
   for (const auto& a : animations_)
     if (a.name == name) return &a;
   return nullptr;
+}
+
+const SkeletonData::Attachment* SkeletonData::FindAttachment(std::string_view name) const {
+  for (const auto& a : attachments_)
+    if (a.name == name) return &a;
+  return nullptr;
+}
+
+void SkeletonData::AddAttachment(Attachment a) {
+  const bool valid = a.uvs.size() == a.vertices.size() && a.triangles.size() % 3 == 0 &&
+                     std::all_of(a.triangles.begin(), a.triangles.end(), [&](int t) {
+                       return t >= 0 && static_cast<std::size_t>(t) < a.vertices.size();
+                     });
+  if (!valid) throw std::invalid_argument("attachment \"" + a.name + "\" has a mesh whose lists do not agree");
+  attachments_.push_back(std::move(a));
 }
 
 const SkeletonData::Skin* SkeletonData::FindSkin(std::string_view name) const {

@@ -34,6 +34,13 @@ struct SkeletonEvent {
 //     "animations": [
 //       {"name": "action_l", "duration": 1.2,
 //        "events": [{"name": "action", "time": 0.4, "int": 0, "float": 0.0, "string": ""}]}
+//     ],
+//     "slots": [{"name": "body", "attachment": "body"}],                 // in drawing order
+//     "attachments": [
+//       {"name": "body", "type": "region", "sprite": "unit_body",      // centre, size, degrees
+//        "x": 0, "y": 105, "width": 120, "height": 210, "rotation": 0},
+//       {"name": "cape", "type": "mesh", "sprite": "unit_cape",
+//        "vertices": [x, y, ...], "uvs": [u, v, ...], "triangles": [0, 1, 2, ...]}  // uvs 0-1 in the sprite
 //     ]
 //   }
 // Names are non-empty and unique within their list; durations are finite and >= 0;
@@ -50,6 +57,26 @@ class SkeletonData {
     std::string name;
     std::map<std::string, std::string, std::less<>> attachments;  // slot -> attachment
   };
+  // What is drawn: slots in order, each showing its skin's attachment, else its own.
+  struct Slot {
+    std::string name;
+    std::string attachment;
+  };
+  struct Attachment {
+    enum class Type { Region, Mesh };
+    std::string name;
+    Type type = Type::Region;
+    std::string sprite;  // in the graphic's atlas; empty: the attachment's name
+    // Region: centre, size and rotation in skeleton units.
+    Rect rect;
+    float rotation = 0;
+    // Mesh: points in skeleton units, their texture coordinates in the sprite (0 to 1, from its
+    // top left), and triangles as indices into them.
+    std::vector<Vector2> vertices;
+    std::vector<Vector2> uvs;
+    std::vector<int> triangles;
+  };
+  static constexpr std::size_t kMaxMeshVertices = 65536;
 
   // Parses the format above; on failure answers null and says why in error.
   static std::shared_ptr<SkeletonData> FromJson(std::string_view json, std::string& error);
@@ -73,6 +100,11 @@ class SkeletonData {
   // References stay valid while the data lives.
   const std::deque<Animation>& animations() const { return animations_; }
   const std::deque<Skin>& skins() const { return skins_; }
+  const std::vector<Slot>& slots() const { return slots_; }
+  const Attachment* FindAttachment(std::string_view name) const;
+  // Building in code; throws std::invalid_argument for a mesh whose lists do not agree.
+  void AddSlot(Slot slot) { slots_.push_back(std::move(slot)); }
+  void AddAttachment(Attachment attachment);
 
   // The time of the first event (in time order) with that name, or none.
   std::optional<float> FindEventTime(std::string_view animation, std::string_view event) const;
@@ -83,6 +115,8 @@ class SkeletonData {
   float defaultMix_ = 0;
   std::deque<Animation> animations_;
   std::deque<Skin> skins_;
+  std::vector<Slot> slots_;
+  std::vector<Attachment> attachments_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Graphic.h"
@@ -35,10 +36,14 @@ class Skeleton {
 // times timeScale. Events and completions therefore fire during that step.
 class SkeletonGraphic : public Graphic {
  public:
+  SkeletonGraphic() { AddRole(kSkeletonRole); }
   // Skeletons advance before tweens within the frame's animation step.
   static constexpr int HookPriority = 100;
 
   std::shared_ptr<const SkeletonData> skeletonDataAsset;
+  // Where the attachments' sprites come from. Without it (or without slots in the data) the
+  // skeleton is drawn as a placeholder over its bounds.
+  SpriteAtlasPtr atlas;
   std::string initialSkinName;
   float timeScale = 1;
   bool unscaledTime = false;

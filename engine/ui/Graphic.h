@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -22,12 +23,27 @@ class Graphic : public Component {
   virtual bool IsRaycastLocationValid(Vector2 /*screenPoint*/) const { return true; }
 };
 
+// A sprite, or without one a plain rectangle of its colour.
 class Image : public Graphic {
  public:
+  Image() { AddRole(kImageRole); }
   enum class Type { Simple, Sliced, Tiled, Filled };
+  // Filled: how the shown part grows with fillAmount, and from where (fillOrigin counts the
+  // origins of the method: Horizontal left, right; Vertical bottom, top; Radial90 bottom-left,
+  // top-left, top-right, bottom-right; Radial180 bottom, left, top, right; Radial360 bottom,
+  // right, top, left), clockwise or not.
+  enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
   SpritePtr sprite;
   Type type = Type::Simple;
   float fillAmount = 1;
+  FillMethod fillMethod = FillMethod::Radial360;
+  int fillOrigin = 0;
+  bool fillClockwise = true;
+  // Sliced and Tiled: whether the middle is drawn.
+  bool fillCenter = true;
+  // Sliced and Tiled: sprite pixels per unit of the border and the tiles (2 draws them half as
+  // large).
+  float pixelsPerUnitMultiplier = 1;
   bool preserveAspect = false;
 
   // Sizes the rectangle to the sprite's pixel size.
@@ -38,7 +54,10 @@ class Image : public Graphic {
 // <noparse> and </noparse> the text is shown as written, tags included.
 class Label : public Graphic {
  public:
+  Label() { AddRole(kLabelRole); }
   std::string text;
+  // What <sprite index=N> and <sprite name=X> show, at the size of the text around them.
+  std::vector<SpritePtr> inlineSprites;
   float fontSize = 32;
   bool richText = true;
   bool wrap = true;

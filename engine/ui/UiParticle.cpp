@@ -37,13 +37,21 @@ void ParticleSystem::Stop() { emitting_ = false; }
 
 void ParticleSystem::Emit(int count) {
   int room = std::max(0, maxParticles - particleCount());
-  ages_.insert(ages_.end(), static_cast<size_t>(std::clamp(count, 0, room)), 0.0f);
+  for (int i = std::clamp(count, 0, room); i > 0; --i) particles_.push_back({0.0f, emitted_++});
+}
+
+Vector2 ParticleSystem::OffsetOf(const Particle& p) const {
+  // A fixed scatter of directions: the golden angle keeps neighbours apart.
+  const float turn = std::fmod(static_cast<float>(p.seed) * 0.618034f, 1.0f) - 0.5f;
+  const float angle = (90.0f + turn * spread) * Mathf::Deg2Rad;
+  const float distance = startSpeed * p.age;
+  return {std::cos(angle) * distance, std::sin(angle) * distance};
 }
 
 void ParticleSystem::Simulate(float delta) {
   if (delta <= 0) return;
-  for (float& age : ages_) age += delta;
-  std::erase_if(ages_, [this](float age) { return age >= startLifetime; });
+  for (Particle& p : particles_) p.age += delta;
+  std::erase_if(particles_, [this](const Particle& p) { return p.age >= startLifetime; });
   if (!emitting_) return;
   float left = delta;
   // Cycle by cycle, so that a long step starts every burst it passes.

@@ -2,8 +2,12 @@
 
 #include <vector>
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -24,14 +28,30 @@ class ParticleSystem : public Component {
   int maxParticles = 1000;
   bool playOnAwake = false;
   bool useUnscaledTime = false;
+  // How particles look when drawn: each flies from the system's position in its own direction
+  // within spread degrees about up, at startSpeed units a second, startSize across, fading out
+  // over its life; a sprite, or a square of startColor.
+  float startSpeed = 100;
+  float startSize = 20;
+  float spread = 360;
+  Color startColor = Color::White();
+  SpritePtr sprite;
+
+  struct Particle {
+    float age = 0;
+    uint32_t seed = 0;  // picks its direction
+  };
+  const std::vector<Particle>& alive() const { return particles_; }
+  // Where a particle is, relative to the system's position, in units.
+  Vector2 OffsetOf(const Particle& particle) const;
 
   void Play();
   void Stop();
-  void Clear() { ages_.clear(); }
+  void Clear() { particles_.clear(); }
   // Emitting, or with particles still alive.
-  bool isPlaying() const { return emitting_ || !ages_.empty(); }
+  bool isPlaying() const { return emitting_ || !particles_.empty(); }
   bool isEmitting() const { return emitting_; }
-  int particleCount() const { return static_cast<int>(ages_.size()); }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
   // Seconds into the current cycle.
   float time() const { return time_; }
   void Simulate(float delta);
@@ -47,13 +67,17 @@ class ParticleSystem : public Component {
   bool registered_ = false;
   float time_ = 0;
   float pending_ = 0;  // the fraction of a particle owed by the rate
-  std::vector<float> ages_;
+  uint32_t emitted_ = 0;
+  std::vector<Particle> particles_;
 };
 
 // Draws the particle systems of its subtree on its canvas; it takes no raycasts.
 class UiParticle : public Graphic {
  public:
-  UiParticle() { raycastTarget = false; }
+  UiParticle() {
+    raycastTarget = false;
+    AddRole(kParticleRole);
+  }
 
   // The systems below it, this object's first, inactive ones included.
   std::vector<ParticleSystem*> particles() const;

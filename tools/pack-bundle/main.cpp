@@ -1,6 +1,7 @@
 // Packs asset bundles as the delivery network serves them: each bundle's assets into an inner
 // bundle, encrypted with the bundle key material of the settings in force into the outer file.
-// The assets come from files or are generated placeholders (solid pictures, silent clips,
+// The assets come from files or are generated placeholders (pictures of one colour with their
+// own name written on them, an atlas's cells each with its sprite's name; silent clips;
 // skeletons from a template), as the description says.
 //
 //   pack-bundle build --sources DIR --out DIR
@@ -37,6 +38,9 @@
 #include "engine/audio/Wav.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/json/Json.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Placeholder.h"
+#include "engine/render/Text.h"
 
 namespace {
 
@@ -106,9 +110,19 @@ std::array<uint8_t, 3> ColourOf(std::string_view name) {
   return {byte(0), byte(2), byte(4)};
 }
 
-std::string SolidPng(std::string_view name, int32_t width, int32_t height) {
-  auto [r, g, b] = ColourOf(name);
-  return engine::WriteSolidPng(static_cast<uint32_t>(width), static_cast<uint32_t>(height), r, g, b);
+// A placeholder picture: each named rectangle in its own colour with its name on it, so that a
+// screenshot shows which picture stands where.
+struct NamedRect {
+  std::string name;
+  int32_t x = 0, y = 0, width = 0, height = 0;
+};
+engine::Result<std::string> NamedPng(int32_t width, int32_t height, const std::vector<NamedRect>& rects) {
+  if (int64_t{width} * height > int64_t{8192} * 8192) return engine::Fail("a placeholder picture that large");
+  engine::Bitmap bitmap(width, height);
+  for (std::size_t i = 3; i < bitmap.rgba.size(); i += 4) bitmap.rgba[i] = 255;  // unused cells: opaque black
+  for (const NamedRect& r : rects)
+    engine::PaintNamedRect(bitmap, r.x, r.y, r.width, r.height, r.name, ColourOf(r.name), &engine::TextEngine::Shared());
+  return engine::EncodePng(bitmap);
 }
 
 class Packer {
@@ -140,7 +154,9 @@ class Packer {
         return writer.AddSprite(name, *png);
       }
       if (asset.width <= 0 || asset.height <= 0) return engine::Fail("a placeholder sprite needs a width and a height");
-      return writer.AddSprite(name, SolidPng(name, asset.width, asset.height));
+      auto png = NamedPng(asset.width, asset.height, {{name, 0, 0, asset.width, asset.height}});
+      if (!png) return engine::Fail(png.error());
+      return writer.AddSprite(name, *png);
     }
     if (asset.kind == "sprite_atlas") return AddAtlas(writer, name, asset);
     if (asset.kind == "skeleton") {
@@ -194,14 +210,18 @@ class Packer {
       return engine::Fail("a placeholder atlas needs a cell size, columns and sprites");
     }
     std::vector<engine::AssetBundleManifest::AtlasRect> rects;
+    std::vector<NamedRect> cells;
     for (std::size_t i = 0; i < asset.sprites.size(); ++i) {
       const auto column = static_cast<int32_t>(i % static_cast<std::size_t>(asset.columns));
       const auto row = static_cast<int32_t>(i / static_cast<std::size_t>(asset.columns));
       rects.push_back({asset.sprites[i], column * asset.cell, row * asset.cell, asset.cell, asset.cell});
+      cells.push_back({asset.sprites[i], column * asset.cell, row * asset.cell, asset.cell, asset.cell});
     }
     const auto rows = static_cast<int32_t>((asset.sprites.size() + static_cast<std::size_t>(asset.columns) - 1) /
                                            static_cast<std::size_t>(asset.columns));
-    return writer.AddSpriteAtlas(name, SolidPng(name, asset.columns * asset.cell, rows * asset.cell), rects);
+    auto png = NamedPng(asset.columns * asset.cell, rows * asset.cell, cells);
+    if (!png) return engine::Fail(png.error());
+    return writer.AddSpriteAtlas(name, *png, rects);
   }
 
   fs::path sources_;
