@@ -127,7 +127,8 @@ class Scanner {
   void Advance(std::size_t n) { p_ += n; }
 
   void SkipBlanks() {
-    while (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t') ++p_;
+    // Every blank is at most a space; the next token rarely is.
+    while (static_cast<unsigned char>(*p_) <= ' ' && (*p_ == ' ' || *p_ == '\n' || *p_ == '\r' || *p_ == '\t')) ++p_;
   }
   bool Take(char c) {
     SkipBlanks();
@@ -217,9 +218,10 @@ class Scanner {
   }
   bool TakeText(std::string_view& out) { return TakeText(out, scratch_); }
 
-  // A member "key":"text" written without blanks or escapes in the 64 bytes at the next token,
-  // as nearly every entry of a text table is: both found with one look at the bytes. False, with
-  // nothing taken, for anything else.
+  // A member "key":"text" written without blanks or escapes, its key and the start of its text
+  // in the 64 bytes at the next token, as nearly every entry of a text table is: both found with
+  // one look at those bytes, and a longer text's end in the bytes after them. False, with nothing
+  // taken, for anything else.
   bool TakeKeyAndText(std::string_view& key, std::string_view& text) {
 #if defined(__SSE2__)
     SkipBlanks();
@@ -228,16 +230,35 @@ class Scanner {
     const PlainRunMasks masks = PlainRunMasksAt(start);
     if (!masks.ends) return false;
     const int keyEnd = std::countr_zero(masks.ends);
-    if (keyEnd > 60 || start[keyEnd] != '"' || start[keyEnd + 1] != ':' || start[keyEnd + 2] != '"') return false;
-    const std::uint64_t after = masks.ends >> (keyEnd + 3);
-    if (!after) return false;
-    const int textEnd = keyEnd + 3 + std::countr_zero(after);
-    if (start[textEnd] != '"') return false;
-    const std::uint64_t inside = ((std::uint64_t{1} << keyEnd) - 1) | (((std::uint64_t{1} << textEnd) - 1) & ~((std::uint64_t{1} << (keyEnd + 3)) - 1));
-    if ((masks.wide & inside) && !CheckedFrom(start)) return false;
+    if (keyEnd > 60) return false;
+    // The key's closing quote, the colon and the text's opening quote, read as one word.
+    std::uint32_t joint;
+    std::memcpy(&joint, start + keyEnd, 4);
+    if ((joint & 0xFFFFFF) != ('"' | ':' << 8 | '"' << 16)) return false;
+    const int textStart = keyEnd + 3;
+    const std::uint64_t after = masks.ends >> textStart;
+    const char* stop;
+    bool wide = false;
+    if (after) {
+      const int textEnd = textStart + std::countr_zero(after);
+      stop = start + textEnd;
+      // Bytes outside ASCII matter only until the rest of the document has been checked.
+      if (masks.wide && !checked_) {
+        const std::uint64_t inside = ((std::uint64_t{1} << keyEnd) - 1) |
+                                     (((std::uint64_t{1} << textEnd) - 1) & ~((std::uint64_t{1} << textStart) - 1));
+        wide = (masks.wide & inside) != 0;
+      }
+    } else {
+      const PlainRun rest = PlainRunAt(start + 64);
+      stop = rest.stop;
+      const std::uint64_t inside = ((std::uint64_t{1} << keyEnd) - 1) | ~((std::uint64_t{1} << textStart) - 1);
+      wide = rest.wide || (masks.wide & inside) != 0;
+    }
+    // Past the end lie the wrapper's ']' and then zeroes, which stop the run.
+    if (*stop != '"' || stop >= end_ || (wide && !CheckedFrom(start))) return false;
     key = std::string_view(start, static_cast<std::size_t>(keyEnd));
-    text = std::string_view(start + keyEnd + 3, static_cast<std::size_t>(textEnd - keyEnd - 3));
-    p_ = start + textEnd + 1;
+    text = std::string_view(start + textStart, static_cast<std::size_t>(stop - start - textStart));
+    p_ = stop + 1;
     return true;
 #else
     (void)key;

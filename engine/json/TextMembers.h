@@ -5,9 +5,11 @@
 //
 //   bool read = json::ReadTextMembers(buffer,
 //       [&](std::string_view name) { return name == "data"; },  // whether its entries are kept
-//       [&](std::string_view key, std::string_view text, bool isNull) { ... });
+//       [&](std::string_view key, std::string_view text, bool isNull, bool inBuffer) { ... });
 //
-// Texts come unescaped and are valid for the call only. False when the scanner does not read the
+// Texts come unescaped and are valid for the call only. inBuffer: the key and the text (unless
+// null) lie in the buffer itself, so that they may be read past, into its padding; an escaped one
+// lies in the scanner's own string instead. False when the scanner does not read the
 // document whole (another shape, an escape it leaves to the general reader, invalid JSON): undoing
 // what the calls did is then the caller's, and the general reader's verdict holds.
 
@@ -33,13 +35,14 @@ bool ReadTextMembers(const ParseBuffer& text, Member&& member, Entry&& entry) {
       if (scan.Peek('}')) continue;
       do {
         if (scan.TakeKeyAndText(key, body)) {
-          if (keep) entry(key, body, false);
+          if (keep) entry(key, body, false, true);
           continue;
         }
         if (!scan.TakeText(key, keyScratch) || !scan.Take(':')) return false;
         const bool isNull = scan.TakeNull();
         if (!isNull && !scan.TakeText(body, textScratch)) return false;
-        if (keep) entry(key, isNull ? std::string_view() : body, isNull);
+        const bool inBuffer = key.data() != keyScratch.data() && (isNull || body.data() != textScratch.data());
+        if (keep) entry(key, isNull ? std::string_view() : body, isNull, inBuffer);
       } while (scan.Take(','));
     } while (scan.Take('}') && scan.Take(','));
   }

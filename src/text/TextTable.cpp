@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <type_traits>
@@ -65,19 +64,20 @@ std::uint32_t HashOf(std::string_view s) {
   return static_cast<std::uint32_t>(h);
 }
 
-// Copies n bytes 64 at a time, up to 63 more read and written past them: from a parse buffer,
-// whose padding follows its text, into the arena, which keeps kSlack bytes spare. Nearly all keys
-// and texts take one step.
+// Copies n bytes 32 at a time, up to 31 more read and written past them: from a parse buffer,
+// whose padding follows its text, into the arena, which keeps kSlack bytes spare. Most keys and
+// texts take one step.
 constexpr std::size_t kSlack = 64;
 
 void CopyPadded(char* out, const char* in, std::size_t n) {
 #if defined(__SSE2__)
   std::size_t i = 0;
   do {
-    for (std::size_t j = i; j < i + 64; j += 16) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + j)));
-    }
-    i += 64;
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), low);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 16), high);
+    i += 32;
   } while (i < n);
 #else
   std::memcpy(out, in, n);
@@ -104,6 +104,12 @@ std::uint64_t GetLength(const char* arena, std::size_t& at) {
 }
 
 constexpr std::string_view kDataKey = "data";
+
+// Empties a vector and gives its memory back, which assigning {} does not.
+template <class T>
+void Release(std::vector<T>& items) {
+  std::vector<T>().swap(items);
+}
 
 }  // namespace
 
@@ -140,7 +146,9 @@ void TextTable::Reserve(std::size_t bytes) {
   arenaCapacity_ = arenaSize_ + bytes;
 }
 
-void TextTable::AddRecord(std::string_view key, std::string_view text, bool isNull, bool padded) {
+// Inlined into the scanner's loop: it runs once for every entry of every source.
+[[gnu::always_inline]] inline void TextTable::AddRecord(std::string_view key, std::string_view text, bool isNull,
+                                                       bool padded) {
   const std::size_t most = 2 * kMaxLengthBytes + key.size() + text.size() + kSlack;
   // Offsets, plus one, are kept in 32 bits.
   if (arenaSize_ + most >= std::numeric_limits<std::uint32_t>::max()) {
@@ -157,9 +165,9 @@ void TextTable::AddRecord(std::string_view key, std::string_view text, bool isNu
     if (!key.empty()) std::memcpy(out + n, key.data(), key.size());
     if (!text.empty()) std::memcpy(out + n + key.size(), text.data(), text.size());
   }
+  pending_.push_back(Slot{HashOf(key), static_cast<std::uint32_t>(arenaSize_ + 1)});
   n += key.size();
   arenaSize_ += n + text.size();
-  pending_.push_back(HashOf(key));
 }
 
 TextTable::Record TextTable::RecordAt(std::size_t offset) const {
@@ -183,8 +191,8 @@ std::optional<std::string_view> TextTable::Find(std::string_view key) const {
 void TextTable::Clear() {
   arena_.reset();
   arenaSize_ = arenaCapacity_ = 0;
-  slots_ = {};
-  pending_ = {};
+  Release(slots_);
+  Release(pending_);
   indexed_ = live_ = 0;
 }
 
@@ -225,24 +233,16 @@ void TextTable::Index() {
   // The slots of the records some way ahead are fetched while this one goes in.
   constexpr std::size_t kAhead = 32;
   const std::size_t waiting = pending_.size();
-  Slot ahead[kAhead];
-  std::size_t at = indexed_;
-  std::size_t fetched = 0;
-  auto fetch = [&](Slot& slot) {
-    slot = {pending_[fetched++], static_cast<std::uint32_t>(at + 1)};
-    __builtin_prefetch(&slots_[slot.hash & mask]);
-    at = RecordAt(at).end;
-  };
-  for (std::size_t j = 0; j < std::min(kAhead, waiting); ++j) fetch(ahead[j]);
+  for (std::size_t j = 0; j < std::min(kAhead, waiting); ++j) __builtin_prefetch(&slots_[pending_[j].hash & mask]);
+  std::size_t live = live_;
   for (std::size_t i = 0; i < waiting; ++i) {
-    Slot& next = ahead[i % kAhead];
-    const Slot added = next;
-    if (at < arenaSize_) fetch(next);
+    if (i + kAhead < waiting) __builtin_prefetch(&slots_[pending_[i + kAhead].hash & mask]);
+    const Slot added = pending_[i];
     for (std::size_t s = added.hash & mask;; s = (s + 1) & mask) {
       Slot& slot = slots_[s];
       if (slot.record == 0) {
         slot = added;
-        ++live_;
+        ++live;
         break;
       }
       if (slot.hash == added.hash && RecordAt(slot.record - 1).key == RecordAt(added.record - 1).key) {
@@ -251,9 +251,10 @@ void TextTable::Index() {
       }
     }
   }
+  live_ = live;
   indexed_ = arenaSize_;
   // The memory goes back too: a table is mostly filled once and then only read.
-  pending_ = {};
+  Release(pending_);
 }
 
 json::Result<void> TextTable::Merge(std::string_view text) {
@@ -291,13 +292,8 @@ json::Result<void> TextTable::Append(const Text& text) {
   if constexpr (std::is_same_v<Text, json::ParseBuffer>) {
     ok = json::ReadTextMembers(
         text, [&](std::string_view name) { return Reading::Member(&reading, name); },
-        [&, begin = text.text().data(), end = text.text().data() + text.text().size()](
-            std::string_view key, std::string_view body, bool isNull) {
-          // Texts without escapes lie in the buffer, the rest in the scanner's own strings.
-          const auto inBuffer = [&](std::string_view v) {
-            return std::less_equal<>()(begin, v.data()) && std::less<>()(v.data(), end);
-          };
-          AddRecord(key, body, isNull, inBuffer(key) && (isNull || inBuffer(body)));
+        [&](std::string_view key, std::string_view body, bool isNull, bool inBuffer) {
+          AddRecord(key, body, isNull, inBuffer);
         });
   }
   if (!ok) {

@@ -77,8 +77,8 @@ class TextTable {
   std::size_t arenaCapacity_ = 0;
   std::vector<Slot> slots_;
   std::size_t indexed_ = 0;  // the arena's records before this offset are in slots_
-  // The key hashes of the records after it, taken while the keys were at hand.
-  std::vector<std::uint32_t> pending_;
+  // The slots of the records after it, their key hashes taken while the keys were at hand.
+  std::vector<Slot> pending_;
   std::size_t live_ = 0;  // keys in slots_
 };
 

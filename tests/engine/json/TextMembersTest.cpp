@@ -22,7 +22,7 @@ std::optional<Entries> Scan(const std::string& text) {
   std::copy(text.begin(), text.end(), bytes.begin());
   Entries entries;
   auto member = [](std::string_view name) { return name == "data"; };
-  auto entry = [&](std::string_view key, std::string_view body, bool isNull) {
+  auto entry = [&](std::string_view key, std::string_view body, bool isNull, bool) {
     std::optional<std::string> kept;
     if (!isNull) kept = std::string(body);
     entries.push_back({std::string(key), kept});
@@ -75,6 +75,10 @@ TEST(TextMembers, ReadsTextsAndNullsOfTheKeptMembersUnescaped) {
       {R"({"d\u0061ta":{"\u30ad":"\u30ad\u30fc"}})", {{"\xe3\x82\xad", "\xe3\x82\xad\xe3\x83\xbc"}}},
       {"{\"data\":{\"k\":\"\xe3\x82\xab\xe3\x83\xbc\xe3\x83\x89 long enough to span several words\"}}",
        {{"k", "\xe3\x82\xab\xe3\x83\xbc\xe3\x83\x89 long enough to span several words"}}},
+      // Texts that end past the 64 bytes the key starts in, one of them with a character
+      // outside ASCII only there.
+      {"{\"data\":{\"k\":\"" + std::string(70, 'x') + "\",\"l\":\"" + std::string(70, 'y') + "\xc3\xa9\"}}",
+       {{"k", std::string(70, 'x')}, {"l", std::string(70, 'y') + "\xc3\xa9"}}},
   };
   for (const Case& c : cases) {
     auto scanned = Scan(c.text);
@@ -114,6 +118,10 @@ TEST(TextMembers, LeavesEverythingElseToTheGeneralReader) {
       "{\"data\":{\"a\":\"\xe3\x82\"}}",
       "\xef\xbb\xbf{\"data\":{}}",
       "{\"data\":{\"a\":\"b\"}}\x01",
+      // The same faults in a text that ends past the 64 bytes its key starts in.
+      "{\"data\":{\"a\":\"" + std::string(70, 'x') + "\xff\"}}",
+      "{\"data\":{\"a\":\"" + std::string(70, 'x') + "\tx\"}}",
+      "{\"data\":{\"a\":\"" + std::string(70, 'x') + "}}",
   };
   for (const std::string& text : refused) EXPECT_FALSE(Scan(text)) << text;
 }
