@@ -2,9 +2,9 @@
 
 #include <variant>
 
+#include "api/ApiRequestSchema.h"
 #include "engine/async/Task.h"
 #include "framework/Model.h"
-#include "network/ApiRequestSchema.h"
 #include "network/ApiType.h"
 
 namespace Vantor {

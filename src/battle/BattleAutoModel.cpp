@@ -7,7 +7,7 @@
 
 #include "battle/BattleModel.h"
 #include "data/SettingDataUtil.h"
-#include "data/UserData.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 

@@ -6,7 +6,7 @@
 #include "battle/BattleArithmetic.h"
 #include "battle/BattleModel.h"
 #include "data/RequireRecord.h"
-#include "data/UserData.h"
+#include "player/UserData.h"
 #include "util/Constant.h"
 
 namespace Vantor {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "cards/CardSettingData.h"
 #include "data/BattleEffectSettingData.h"
+#include "data/CardSettingData.h"
 #include "data/RecordList.h"
 
 namespace Vantor {

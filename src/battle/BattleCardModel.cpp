@@ -6,7 +6,7 @@
 
 #include "battle/BattleArithmetic.h"
 #include "battle/BattleSimulation.h"
-#include "cards/CardUtil.h"
+#include "data/CardUtil.h"
 
 namespace Vantor {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/BattleCardData.h"
-#include "cards/CardParameterData.h"
+#include "data/CardParameterData.h"
 
 namespace Vantor {
 

@@ -2,10 +2,10 @@
 
 #include "battle/BattleArithmetic.h"
 #include "battle/BattleModel.h"
-#include "cards/CardSettingData.h"
+#include "data/CardSettingData.h"
+#include "data/ChallengeSettingSupportData.h"
 #include "data/RequireRecord.h"
 #include "data/SettingDataUtil.h"
-#include "stages/ChallengeSettingSupportData.h"
 #include "util/Constant.h"
 
 namespace Vantor {

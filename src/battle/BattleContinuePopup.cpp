@@ -4,10 +4,10 @@
 #include <string>
 
 #include "battle/BattleMasterData.h"
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "framework/GlobalCanvasBuilder.h"
+#include "player/UserData.h"
 #include "text/LocalizedString.h"
 
 namespace Vantor {

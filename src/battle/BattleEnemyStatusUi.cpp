@@ -17,7 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "items/WidgetParts.h"
+#include "framework/WidgetParts.h"
 
 namespace Vantor {
 

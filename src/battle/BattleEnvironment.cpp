@@ -1,10 +1,10 @@
 #include "battle/BattleEnvironment.h"
 
 #include "audio/AudioManager.h"
-#include "data/UserData.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "framework/GlobalCanvas.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 

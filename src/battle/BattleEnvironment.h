@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "audio/VoiceType.h"
-#include "cards/CardParameterData.h"
 #include "data/BattleStageSettingData.h"
+#include "data/CardParameterData.h"
 
 namespace Vantor {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "cards/CardIconUi.h"
+#include "data/LocalizeUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "text/LocalizeUtil.h"
 
 namespace Vantor::BattleExpGauge {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
 #include "framework/ScrollZoomInputUI.h"
-#include "items/WidgetParts.h"
+#include "framework/WidgetParts.h"
 
 namespace Vantor {
 

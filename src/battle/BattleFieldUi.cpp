@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Template.h"
 #include "framework/ScrollZoomInputUI.h"
-#include "items/WidgetParts.h"
+#include "framework/WidgetParts.h"
 #include "util/Constant.h"
 #include "util/Format.h"
 #include "util/SpineExtension.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "items/WidgetParts.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/WidgetParts.h"
 
 namespace Vantor {
 

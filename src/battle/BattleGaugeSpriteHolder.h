@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "cards/CardTypes.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Sprite.h"
+#include "records/CardTypes.h"
 
 namespace engine {
 class RectTransform;

@@ -24,8 +24,8 @@
 #include "engine/ui/Timeline.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvasBuilder.h"
+#include "framework/WidgetParts.h"
 #include "items/ItemIconUi.h"
-#include "items/WidgetParts.h"
 #include "util/Constant.h"
 
 namespace Vantor {

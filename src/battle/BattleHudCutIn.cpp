@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "assets/AssetBundleSpriteLoader.h"
-#include "cards/CardSettingData.h"
+#include "data/CardSettingData.h"
+#include "data/LocalizeUtil.h"
 #include "data/RequireRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Timeline.h"
-#include "items/WidgetParts.h"
-#include "text/LocalizeUtil.h"
+#include "framework/WidgetParts.h"
 
 namespace Vantor {
 

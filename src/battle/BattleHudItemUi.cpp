@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "data/ItemSettingData.h"
 #include "data/RequireRecord.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "items/ItemIconUi.h"
-#include "items/ItemSettingData.h"
 
 namespace Vantor {
 

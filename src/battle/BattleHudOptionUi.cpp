@@ -1,11 +1,11 @@
 #include "battle/BattleHudOptionUi.h"
 
 #include "battle/BattlePausePopup.h"
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
+#include "player/UserData.h"
 #include "util/Constant.h"
 
 namespace Vantor {

@@ -5,12 +5,12 @@
 
 #include "data/MasterData.h"
 #include "data/RequireRecord.h"
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "items/WidgetParts.h"
+#include "framework/WidgetParts.h"
+#include "player/UserData.h"
 #include "util/Format.h"
 
 namespace Vantor {

@@ -4,10 +4,10 @@
 
 #include "battle/BattleArithmetic.h"
 #include "battle/BattleModel.h"
+#include "data/ItemSettingData.h"
 #include "data/RequireRecord.h"
 #include "data/SettingDataUtil.h"
-#include "data/UserData.h"
-#include "items/ItemSettingData.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 

@@ -8,13 +8,13 @@
 #include "battle/BattleArithmetic.h"
 #include "battle/BattleMasterData.h"
 #include "battle/BattleModel.h"
-#include "cards/CardSettingData.h"
+#include "data/CardSettingData.h"
 #include "data/RequireRecord.h"
 #include "data/SettingDataUtil.h"
-#include "data/UserData.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 #include "framework/GlobalCanvas.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 

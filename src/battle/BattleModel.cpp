@@ -3,15 +3,15 @@
 #include <utility>
 
 #include "data/RequireRecord.h"
-#include "data/UserData.h"
 #include "engine/core/Time.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/SceneLoader.h"
 #include "framework/SceneName.h"
 #include "framework/TapEffecter.h"
+#include "player/TutorialConstant.h"
+#include "player/UserData.h"
 #include "stages/EventStageSelectModel.h"
 #include "stages/ExchangeEventStageSelectModel.h"
-#include "tutorial/TutorialConstant.h"
 
 namespace Vantor {
 

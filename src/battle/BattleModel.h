@@ -18,12 +18,12 @@
 #include "battle/BattleStageEffectModel.h"
 #include "battle/BattleStateModel.h"
 #include "battle/BattleWaveModel.h"
+#include "data/BattleEventData.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "framework/GlobalCanvas.h"
 #include "framework/Model.h"
 #include "ranking/RankingEventData.h"
-#include "stages/BattleEventData.h"
 
 namespace Vantor {
 

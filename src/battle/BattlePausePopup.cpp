@@ -7,8 +7,8 @@
 #include "battle/BattleGaugeSpriteHolder.h"
 #include "battle/BattleHudBuilder.h"
 #include "battle/BattleScreenParts.h"
-#include "battle/BattleUnitConditionUi.h"
 #include "battle/BattleUnitConditionData.h"
+#include "battle/BattleUnitConditionUi.h"
 #include "battle/BattleUnitData.h"
 #include "cards/CardIconUi.h"
 #include "cards/CardSpriteHolders.h"
@@ -26,7 +26,7 @@
 #include "framework/GlobalCanvas.h"
 #include "framework/GlobalCanvasBuilder.h"
 #include "framework/SelectableTab.h"
-#include "items/WidgetParts.h"
+#include "framework/WidgetParts.h"
 #include "text/LocalizedString.h"
 
 namespace Vantor {

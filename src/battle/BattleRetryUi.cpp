@@ -5,7 +5,6 @@
 #include "battle/BattleScreenParts.h"
 #include "data/BattleStageSettingData.h"
 #include "data/RequireRecord.h"
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +12,7 @@
 #include "framework/AnimationUtil.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvasBuilder.h"
+#include "player/UserData.h"
 #include "text/LocalizedString.h"
 
 namespace Vantor {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "items/ItemIconUiData.h"
 #include "network/ApiResponseSchema.h"
+#include "records/ItemIconUiData.h"
 
 namespace Vantor {
 

@@ -1,10 +1,10 @@
 #include "battle/BattleRewardListUi.h"
 
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/AnimationUtil.h"
 #include "framework/BlockMultiTouchButton.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 

@@ -4,8 +4,8 @@
 
 #include "battle/BattleScreenParts.h"
 #include "engine/core/Object.h"
-#include "items/ItemIconUiData.h"
-#include "items/ItemType.h"
+#include "records/ItemIconUiData.h"
+#include "records/ItemType.h"
 
 namespace Vantor {
 

@@ -28,7 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/SceneName.h"
 #include "framework/ScreenCanvas.h"
-#include "items/WidgetParts.h"
+#include "framework/WidgetParts.h"
 #include "ranking/RankingEventBattleScoreResultPopup.h"
 
 namespace Vantor {

@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "items/ItemIconUiData.h"
-#include "items/ItemType.h"
+#include "records/ItemIconUiData.h"
+#include "records/ItemType.h"
 
 namespace engine {
 class CanvasGroup;
@@ -45,10 +45,5 @@ class BattleRewardIconListUi : public engine::Component {
 
 // The tutorial's highlight on button, which becomes the one button that reacts.
 void BindTutorialButtonWithHighlight(BlockMultiTouchButton& button);
-
-// After the popup hide animation of its root: the panel hidden, then then run.
-void HidePanelThen(engine::GameObject& panel, engine::CanvasGroup* popupRoot, std::function<void()> then = {});
-// After the popup hide animation of its root: the popup destroyed, then then run.
-void DestroyPopupThen(engine::GameObject& popup, engine::CanvasGroup* popupRoot, std::function<void()> then);
 
 }  // namespace Vantor

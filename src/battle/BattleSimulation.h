@@ -10,8 +10,8 @@
 #include "battle/BattleFuelModel.h"
 #include "battle/BattleUnitConditionModel.h"
 #include "battle/BattleUnitModel.h"
-#include "battle/BattleEffectTypes.h"
 #include "data/BattleEffectSettingData.h"
+#include "records/BattleEffectTypes.h"
 
 namespace Vantor {
 

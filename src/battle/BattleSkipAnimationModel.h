@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "battle/BattleCardModel.h"
-#include "cards/CardParameterData.h"
+#include "data/CardParameterData.h"
 #include "engine/core/Scene.h"
 #include "framework/Model.h"
-#include "items/ItemIconUiData.h"
 #include "network/ApiResponseSchema.h"
+#include "records/ItemIconUiData.h"
 
 namespace Vantor {
 

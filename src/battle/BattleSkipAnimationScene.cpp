@@ -17,8 +17,8 @@
 #include "framework/GlobalCanvasBuilder.h"
 #include "framework/SceneName.h"
 #include "framework/ScreenCanvas.h"
+#include "framework/WidgetParts.h"
 #include "items/ItemIconUi.h"
-#include "items/WidgetParts.h"
 
 namespace Vantor {
 

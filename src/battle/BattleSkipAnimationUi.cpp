@@ -2,7 +2,7 @@
 
 #include "assets/AssetBundleSpriteLoader.h"
 #include "audio/AudioManager.h"
-#include "cards/CardSettingData.h"
+#include "data/CardSettingData.h"
 #include "data/RequireRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"

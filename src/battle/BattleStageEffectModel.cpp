@@ -1,7 +1,7 @@
 #include "battle/BattleStageEffectModel.h"
 
 #include "battle/BattleArithmetic.h"
-#include "cards/CardSettingData.h"
+#include "data/CardSettingData.h"
 #include "data/MasterData.h"
 #include "data/RequireRecord.h"
 

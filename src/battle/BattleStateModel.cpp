@@ -3,8 +3,8 @@
 #include "battle/BattleArithmetic.h"
 #include "battle/BattleModel.h"
 #include "battle/BattleUnitData.h"
-#include "data/UserData.h"
 #include "engine/core/Time.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 

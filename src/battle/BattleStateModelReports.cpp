@@ -3,18 +3,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/BattleMasterData.h"
 #include "battle/BattleArithmetic.h"
+#include "battle/BattleMasterData.h"
 #include "battle/BattleModel.h"
 #include "battle/BattleStateModel.h"
-#include "data/UserData.h"
 #include "engine/core/Exceptions.h"
 #include "framework/GlobalCanvas.h"
 #include "framework/SceneLoader.h"
 #include "framework/SceneName.h"
 #include "network/ApiErrorCode.h"
+#include "player/TutorialConstant.h"
+#include "player/UserData.h"
 #include "text/LocalizedString.h"
-#include "tutorial/TutorialConstant.h"
 
 namespace Vantor {
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "battle/BattleUnitTypes.h"
-#include "battle/BattleEffectTypes.h"
-#include "cards/CardTypes.h"
 #include "data/BattleEffectSettingData.h"
+#include "records/BattleEffectTypes.h"
+#include "records/CardTypes.h"
 
 namespace Vantor {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "battle/BattleUnitTypes.h"
-#include "cards/CardSettingData.h"
-#include "cards/CardTypes.h"
 #include "data/BattleEffectSettingData.h"
 #include "data/BattleStageSettingData.h"
+#include "data/CardSettingData.h"
+#include "records/CardTypes.h"
 
 namespace Vantor {
 

@@ -8,7 +8,7 @@
 
 #include "battle/BattleUnitData.h"
 #include "battle/BattleUnitTable.h"
-#include "battle/BattleEffectTypes.h"
+#include "records/BattleEffectTypes.h"
 
 namespace Vantor {
 

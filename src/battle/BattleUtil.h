@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "cards/CardTypes.h"
+#include "records/CardTypes.h"
 
 namespace Vantor {
 

@@ -16,7 +16,6 @@
 #include "battle/BattleRewardListUi.h"
 #include "battle/BattleUnitData.h"
 #include "battle/BattleWinUi.h"
-#include "data/UserData.h"
 #include "engine/async/Signal.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -24,7 +23,8 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
 #include "framework/AnimationUtil.h"
-#include "items/WidgetParts.h"
+#include "framework/WidgetParts.h"
+#include "player/UserData.h"
 #include "ranking/RankingEventBattleScoreResultPopup.h"
 #include "util/SpineExtension.h"
 

@@ -2,14 +2,14 @@
 
 #include "assets/AssetBundleSpineLoader.h"
 #include "battle/BattleRewardListUi.h"
-#include "cards/CardSettingData.h"
+#include "data/CardSettingData.h"
 #include "data/RequireRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "framework/BlockMultiTouchButton.h"
-#include "util/DateUtil.h"
+#include "text/DateUtil.h"
 #include "util/SpineAnimationBaseName.h"
 #include "util/SpineExtension.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "battle/BattleModel.h"
-#include "data/UserData.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/Time.h"
 #include "framework/MinimalScene.h"
 #include "framework/SceneLoader.h"
 #include "framework/SceneName.h"
+#include "player/UserData.h"
 #include "util/SpineAnimationBaseName.h"
 #include "util/SpineEventName.h"
 

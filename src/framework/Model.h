@@ -8,17 +8,17 @@
 #include <string>
 #include <type_traits>
 
+#include "api/ApiRequest.h"
 #include "engine/async/Task.h"
 #include "engine/core/Scene.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/json/Value.h"
 #include "framework/GlobalCanvas.h"
 #include "framework/Restricted.h"
-#include "gacha/GachaType.h"
-#include "items/ItemType.h"
-#include "network/ApiRequest.h"
 #include "network/ApiResponseSchema.h"
 #include "network/ApiType.h"
+#include "records/GachaType.h"
+#include "records/ItemType.h"
 
 namespace Vantor {
 

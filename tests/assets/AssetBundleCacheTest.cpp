@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Settings.h"
 #include "assets/AssetBundleEncryptInfo.h"
 #include "assets/AssetUtil.h"
 #include "assets/BundleTestSupport.h"
@@ -16,6 +15,7 @@
 #include "engine/assets/Png.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/testing/TestPaths.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 namespace {

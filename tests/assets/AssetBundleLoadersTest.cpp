@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/Settings.h"
 #include "assets/AssetBundleCache.h"
 #include "assets/AssetBundleDownloader.h"
 #include "assets/AssetBundleSpineLoader.h"
@@ -19,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/testing/HttpTestServer.h"
 #include "engine/ui/RectTransform.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 namespace {

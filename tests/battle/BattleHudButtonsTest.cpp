@@ -12,7 +12,7 @@
 #include "battle/BattleTestSupport.h"
 #include "battle/BattleUnitConditionUi.h"
 #include "cards/CardIconUi.h"
-#include "data/UserData.h"
+#include "data/ItemSettingData.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Graphic.h"
@@ -20,7 +20,7 @@
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/WidgetScene.h"
 #include "items/ItemIconUi.h"
-#include "items/ItemSettingData.h"
+#include "player/UserData.h"
 #include "util/Constant.h"
 
 namespace Vantor::testing {

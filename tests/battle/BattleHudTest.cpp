@@ -8,13 +8,13 @@
 #include "battle/BattleHudUi.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/BattleUnitConditionUi.h"
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/WidgetParts.h"
 #include "framework/WidgetScene.h"
-#include "items/WidgetParts.h"
+#include "player/UserData.h"
 
 namespace Vantor::testing {
 namespace {

@@ -7,12 +7,12 @@
 #include "battle/BattleExpGauge.h"
 #include "battle/BattleRewardItems.h"
 #include "battle/BattleSkipAnimationModel.h"
+#include "data/ItemSettingData.h"
 #include "data/MasterDataTestTables.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "framework/WidgetScene.h"
-#include "items/ItemSettingData.h"
 
 namespace Vantor::testing {
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "battle/BattleModel.h"
-#include "data/UserData.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/TestPaths.h"
+#include "player/UserData.h"
 #include "tools/battle-run/BattleRun.h"
 
 namespace Vantor::BattleRun {

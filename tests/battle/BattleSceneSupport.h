@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "api/ApiRequestSchema.h"
 #include "app/Scenes.h"
 #include "audio/AudioManager.h"
 #include "audio/BuiltinAudio.h"
 #include "battle/BattleModel.h"
 #include "battle/BattleTestSupport.h"
 #include "battle/HeadlessBattleView.h"
-#include "data/UserData.h"
 #include "engine/async/Signal.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "framework/SceneName.h"
 #include "framework/ApiTestSupport.h"
+#include "framework/SceneName.h"
 #include "network/ApiErrorCode.h"
-#include "network/ApiRequestSchema.h"
+#include "player/UserData.h"
 
 namespace Vantor::testing {
 

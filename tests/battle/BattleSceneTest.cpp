@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "api/ApiRequestSchema.h"
 #include "assets/BundleTestSupport.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleSceneSupport.h"
@@ -17,7 +18,6 @@
 #include "battle/BattleWinUi.h"
 #include "battle/HeadlessBattleView.h"
 #include "data/MasterData.h"
-#include "network/ApiRequestSchema.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Animator.h"
 #include "tools/battle-run/BattleRun.h"

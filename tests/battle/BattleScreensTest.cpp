@@ -8,7 +8,6 @@
 #include "battle/BattleModel.h"
 #include "battle/BattleRetryUi.h"
 #include "data/MasterDataTestTables.h"
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Graphic.h"
@@ -17,6 +16,7 @@
 #include "framework/CommonPopup.h"
 #include "framework/GlobalCanvas.h"
 #include "framework/TestScreens.h"
+#include "player/UserData.h"
 #include "text/TestTexts.h"
 
 namespace Vantor::testing {

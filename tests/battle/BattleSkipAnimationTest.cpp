@@ -11,6 +11,7 @@
 #include "battle/BattleSkipResultUi.h"
 #include "battle/BattleTestSupport.h"
 #include "cards/CardIconUi.h"
+#include "data/ItemSettingData.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
@@ -21,7 +22,6 @@
 #include "framework/TestScreens.h"
 #include "items/ItemDetailModel.h"
 #include "items/ItemIconUi.h"
-#include "items/ItemSettingData.h"
 #include "text/TestTexts.h"
 
 namespace Vantor::testing {

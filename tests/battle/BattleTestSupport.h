@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "battle/BattleSimulation.h"
-#include "cards/CardParameterData.h"
+#include "data/CardParameterData.h"
+#include "data/ItemSettingData.h"
 #include "data/MasterDataTestTables.h"
 #include "data/RequireRecord.h"
-#include "items/ItemSettingData.h"
 #include "engine/core/Exceptions.h"
 
 namespace Vantor::testing {

@@ -13,13 +13,13 @@
 #include "battle/BattleGaugeSpriteHolder.h"
 #include "battle/BattleNormalUnit.h"
 #include "battle/BattleTestSupport.h"
-#include "data/UserData.h"
 #include "engine/assets/Png.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/EngineFixture.h"
 #include "framework/ScreenCanvas.h"
-#include "items/WidgetParts.h"
+#include "framework/WidgetParts.h"
+#include "player/UserData.h"
 #include "util/SpineExtension.h"
 
 namespace Vantor::testing {

@@ -10,7 +10,7 @@
 #include "battle/BattleTestSupport.h"
 #include "battle/BattleWinUi.h"
 #include "cards/CardIconUi.h"
-#include "data/UserData.h"
+#include "data/ItemSettingData.h"
 #include "engine/core/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/testing/UiDriver.h"
@@ -19,7 +19,7 @@
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/TestScreens.h"
 #include "items/ItemIconUi.h"
-#include "items/ItemSettingData.h"
+#include "player/UserData.h"
 #include "text/TestTexts.h"
 
 namespace Vantor::testing {

@@ -1,4 +1,4 @@
-#include "cards/CardParameterData.h"
+#include "data/CardParameterData.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cards/CardTestTables.h"
-#include "cards/CardUtil.h"
+#include "data/CardUtil.h"
 #include "engine/json/Json.h"
 
 namespace Vantor {

@@ -1,4 +1,5 @@
-#include "cards/CardUtil.h"
+#include "data/CardUtil.h"
+#include "player/CardExpListInDeck.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,9 @@
 
 #include "cards/CardTestTables.h"
 #include "data/SettingDataUtil.h"
-#include "data/UserData.h"
 #include "engine/core/Random.h"
 #include "engine/testing/EngineFixture.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 namespace {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "craft/UserCraftData.h"
 #include "data/MasterDataTestTables.h"
 #include "data/PlayerStateSupport.h"
-#include "data/UserData.h"
+#include "player/UserCraftData.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/FakeEnvironment.h"
-#include "app/Settings.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/TestPaths.h"
+#include "util/Settings.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "MasterDataTestTables.h"
+#include "player/UserData.h"
 #include "PlayerStateSupport.h"
-#include "data/UserData.h"
 
 namespace Vantor {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "PlayerStateSupport.h"
 #include "assets/UserAssetBundleData.h"
-#include "data/UserData.h"
 #include "engine/json/Json.h"
+#include "player/UserData.h"
+#include "PlayerStateSupport.h"
 
 namespace Vantor {
 namespace {

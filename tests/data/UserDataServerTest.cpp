@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "MasterDataTestTables.h"
-#include "PlayerStateSupport.h"
-#include "data/UserData.h"
 #include "engine/json/Json.h"
 #include "engine/services/LocalNotifications.h"
-#include "network/ServerTime.h"
-#include "tutorial/TutorialConstant.h"
 #include "engine/testing/TestPaths.h"
+#include "MasterDataTestTables.h"
+#include "network/ServerTime.h"
+#include "player/TutorialConstant.h"
+#include "player/UserData.h"
+#include "PlayerStateSupport.h"
 
 namespace Vantor {
 namespace {

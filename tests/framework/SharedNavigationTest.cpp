@@ -9,7 +9,6 @@
 #include "app/Scenes.h"
 #include "cards/CardTestTables.h"
 #include "characters/CharaDetailModel.h"
-#include "data/UserData.h"
 #include "engine/services/Attribution.h"
 #include "engine/services/NativePlugin.h"
 #include "engine/services/Service.h"
@@ -23,10 +22,11 @@
 #include "missions/TrophyDetailPopup.h"
 #include "network/UrlManager.h"
 #include "platform/Platform.h"
+#include "player/TutorialConstant.h"
+#include "player/UserData.h"
 #include "ranking/RankingEventStageSelectModel.h"
 #include "scenario/ScenarioModel.h"
 #include "shop/IapShopModel.h"
-#include "tutorial/TutorialConstant.h"
 
 namespace Vantor::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ScreenBusyChecks.h"
+#include "app/Overlay.h"
 #include "data/LocalSaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -14,11 +14,11 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
-#include "framework/GlobalCanvasBuilder.h"
 #include "framework/Presenter.h"
-#include "framework/ScreenCanvas.h"
 #include "framework/SceneLoader.h"
+#include "framework/ScreenCanvas.h"
 #include "framework/SharedBars.h"
+#include "ScreenBusyChecks.h"
 
 namespace Vantor::testing {
 

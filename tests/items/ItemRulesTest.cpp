@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "data/ItemUtil.h"
 #include "data/MasterDataTestTables.h"
+#include "data/RewardTypeUtil.h"
 #include "engine/json/Json.h"
-#include "items/ItemData.h"
-#include "items/ItemUtil.h"
-#include "items/RewardTypeUtil.h"
+#include "records/ItemData.h"
 
 namespace Vantor {
 namespace {

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "data/LocalizeUtil.h"
 #include "data/LocalSaveData.h"
 #include "data/MasterDataTestTables.h"
-#include "data/UserData.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/MissionNoticeUi.h"
 #include "framework/TestScreens.h"
-#include "missions/MissionNoticeUi.h"
-#include "text/LocalizeUtil.h"
+#include "player/UserData.h"
 
 namespace Vantor::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "missions/MissionNotificationData.h"
+#include "framework/MissionNotificationData.h"
 
 namespace Vantor {
 namespace {

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "data/MasterDataTestTables.h"
+#include "data/MissionUtil.h"
 #include "data/SettingDataUtil.h"
-#include "data/UserData.h"
 #include "engine/testing/EngineFixture.h"
-#include "missions/MissionUtil.h"
+#include "player/MissionUnlock.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 namespace {

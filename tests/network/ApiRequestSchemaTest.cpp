@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "data/UserData.h"
+#include "api/ApiRequestSchema.h"
 #include "engine/json/Json.h"
 #include "engine/services/DeviceInfo.h"
 #include "engine/testing/EngineFixture.h"
-#include "network/ApiRequestSchema.h"
+#include "player/UserData.h"
 
 namespace Vantor::Network {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "NetworkTestSupport.h"
-#include "app/Settings.h"
+#include "api/ApiRequest.h"
+#include "api/ApiRequestSchema.h"
+#include "app/Overlay.h"
 #include "assets/UserAssetBundleData.h"
-#include "data/UserData.h"
 #include "engine/async/Scheduler.h"
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
@@ -18,10 +18,10 @@
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/HttpTestServer.h"
 #include "framework/GlobalCanvas.h"
-#include "framework/GlobalCanvasBuilder.h"
-#include "network/ApiRequest.h"
-#include "network/ApiRequestSchema.h"
 #include "network/ApiResponseSchema.h"
+#include "NetworkTestSupport.h"
+#include "player/UserData.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 namespace {

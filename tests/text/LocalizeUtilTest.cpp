@@ -1,4 +1,4 @@
-#include "text/LocalizeUtil.h"
+#include "data/LocalizeUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "TestTexts.h"
 #include "cards/CardTestTables.h"
 #include "data/MasterDataTestTables.h"
 #include "engine/ui/Graphic.h"
+#include "TestTexts.h"
 
 namespace Vantor {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/PlayerStateSupport.h"
-#include "tutorial/TutorialConstant.h"
+#include "player/TutorialConstant.h"
 #include "util/Constant.h"
 
 namespace Vantor::testing {

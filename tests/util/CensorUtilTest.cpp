@@ -1,4 +1,4 @@
-#include "util/CensorUtil.h"
+#include "data/CensorUtil.h"
 
 #include <gtest/gtest.h>
 

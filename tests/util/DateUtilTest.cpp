@@ -1,4 +1,4 @@
-#include "util/DateUtil.h"
+#include "text/DateUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -11,24 +11,25 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/GameHooks.h"
+#include "app/Overlay.h"
 #include "app/Scenes.h"
 #include "battle/BattleModel.h"
 #include "battle/HeadlessBattleView.h"
+#include "data/ItemSettingData.h"
 #include "data/LocalSaveData.h"
 #include "data/MasterData.h"
 #include "data/RequireRecord.h"
-#include "data/UserData.h"
 #include "engine/core/App.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "framework/GlobalCanvas.h"
-#include "framework/GlobalCanvasBuilder.h"
 #include "framework/SceneLoader.h"
 #include "framework/SceneName.h"
-#include "items/ItemSettingData.h"
 #include "network/CustomContractResolver.h"
+#include "player/UserData.h"
 
 namespace Vantor::BattleRun {
 
@@ -289,6 +290,7 @@ SampleGame::SampleGame(const Options& options) : folder_(std::make_unique<Folder
   config.headless = true;
   app_ = std::make_unique<engine::App>(config);
   engine::Random::InitState(options.seed);
+  InstallGameHooks();
   RegisterScenes();
   engine::SceneRegistry::Register(SceneName::Battle, BuildHeadlessBattleScene);
   // The overlay, for its blocker: what holds the game's input holds the script's presses too. It
