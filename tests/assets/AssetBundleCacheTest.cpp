@@ -11,10 +11,10 @@
 #include "assets/BundleTestSupport.h"
 #include "assets/UserAssetBundleData.h"
 #include "data/CryptoUtil.h"
-#include "data/PlayerStateSupport.h"
 #include "engine/assets/Png.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/testing/TestPaths.h"
+#include "player/PlayerStateSupport.h"
 #include "util/Settings.h"
 
 namespace Vantor {

@@ -12,9 +12,9 @@
 #include "assets/AssetUtil.h"
 #include "assets/BundleTestSupport.h"
 #include "assets/UserAssetBundleData.h"
-#include "data/PlayerStateSupport.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/testing/HttpTestServer.h"
+#include "player/PlayerStateSupport.h"
 #include "util/Settings.h"
 
 namespace Vantor {

@@ -7,8 +7,8 @@
 
 #include "assets/UserAssetBundleData.h"
 #include "engine/json/Json.h"
+#include "player/PlayerStateSupport.h"
 #include "player/UserData.h"
-#include "PlayerStateSupport.h"
 
 namespace Vantor {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ApiTestSupport.h"
 #include "app/Scenes.h"
 #include "cards/CardTestTables.h"
 #include "characters/CharaDetailModel.h"
@@ -13,6 +12,7 @@
 #include "engine/services/NativePlugin.h"
 #include "engine/services/Service.h"
 #include "exploration/ExplorationModel.h"
+#include "framework/ApiTestSupport.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/SceneName.h"
 #include "gacha/GachaAnimationModel.h"

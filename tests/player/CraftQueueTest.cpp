@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/MasterDataTestTables.h"
-#include "data/PlayerStateSupport.h"
+#include "player/PlayerStateSupport.h"
 #include "player/UserCraftData.h"
 #include "player/UserData.h"
 

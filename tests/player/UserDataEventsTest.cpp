@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "MasterDataTestTables.h"
+#include "data/MasterDataTestTables.h"
+#include "player/PlayerStateSupport.h"
 #include "player/UserData.h"
-#include "PlayerStateSupport.h"
 
 namespace Vantor {
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "data/MasterDataTestTables.h"
 #include "engine/json/Json.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/testing/TestPaths.h"
-#include "MasterDataTestTables.h"
 #include "network/ServerTime.h"
+#include "player/PlayerStateSupport.h"
 #include "player/TutorialConstant.h"
 #include "player/UserData.h"
-#include "PlayerStateSupport.h"
 
 namespace Vantor {
 namespace {

@@ -10,7 +10,7 @@
 #include "cards/CardTestTables.h"
 #include "data/MasterDataTestTables.h"
 #include "engine/ui/Graphic.h"
-#include "TestTexts.h"
+#include "text/TestTexts.h"
 
 namespace Vantor {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/PlayerStateSupport.h"
+#include "player/PlayerStateSupport.h"
 #include "player/TutorialConstant.h"
 #include "util/Constant.h"
 

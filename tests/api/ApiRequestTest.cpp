@@ -19,7 +19,7 @@
 #include "engine/testing/HttpTestServer.h"
 #include "framework/GlobalCanvas.h"
 #include "network/ApiResponseSchema.h"
-#include "NetworkTestSupport.h"
+#include "network/NetworkTestSupport.h"
 #include "player/UserData.h"
 #include "util/Settings.h"
 
