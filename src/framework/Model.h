@@ -101,7 +101,8 @@ class Model : public RestrictedModel {
 
   // Shared navigation. None answers; a scene change asked while another is under way is lost
   // with it, except where the server has already acted (the gacha draw, the end of the
-  // tutorial) and the change waits until the scene loader is free.
+  // tutorial) and the change waits until the scene loader is free. What opens a feature's
+  // scene goes through the program's NavigationRoutes.
   void ShowItemDetail(ItemType itemType, int32_t itemId);
   void ShowItemDetail(ItemType itemType, int32_t itemId, bool withMaxParameterWhenCard);
   void ShowCardDetailWithInitialParameter(int32_t cardId);
