@@ -33,7 +33,6 @@ class ItemIconUiData;
 class ItemPopup;
 class MissionNoticeUi;
 class PlayerInfoUi;
-class QuitPopup;
 class TrophyDetailPopup;
 class SceneSwitchUi;
 
@@ -70,7 +69,8 @@ class GlobalCanvas : public engine::Component {
   using Action = std::function<void()>;
   using UpdatedMissions = Network::List<Network::ApiResponseSchema::Definition::UpdatedMission>;
 
-  // Set by the overlay's builder.
+  // Set by the overlay's builder; the templates of the features' popups by the program's
+  // (CreateGlobalCanvas).
   engine::Ref<engine::GameObject> _globalBlocker;
   engine::Ref<ConnectingView> _connectingView;
   engine::Prefab _commonPopupTemplate;

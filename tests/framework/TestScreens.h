@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameHooks.h"
 #include "app/Overlay.h"
 #include "data/LocalSaveData.h"
 #include "engine/core/GameObject.h"
@@ -83,9 +84,12 @@ inline void RegisterScreen(const std::string& name, ScreenOptions options = {}) 
   });
 }
 
+// The engine with the program's overlay, as start-up leaves it. The program's hooks are in place
+// from the binary's main (tests/TestMain.cpp), as Launch puts them.
 class FrameworkFixture : public engine::testing::EngineFixture {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(GameHooksInstalled()) << "the test binary's main did not install the program's hooks";
     EngineFixture::SetUp();
     AddScreenBusyChecks(ui);
     Log().clear();
