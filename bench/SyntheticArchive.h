@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPaths.h"
+
 namespace bench {
 
 [[noreturn]] inline void Abort(const std::string& why) {
@@ -30,7 +32,7 @@ struct RawEntry {
 class SyntheticArchive {
  public:
   SyntheticArchive() {
-    const auto path = std::filesystem::path(VANTOR_BINARY_DIR) / "fixtures" / "masterdata_bench.zip";
+    const auto path = BinaryDir() / "fixtures" / "masterdata_bench.zip";
     std::ifstream in(path, std::ios::binary);
     bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (bytes_.empty()) Abort("no archive at " + path.string() + " (built by the masterdata_bench_archive target)");

@@ -22,13 +22,17 @@ function(vantor_glob_sources out dir)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# One test binary for each folder under tests/ that holds .cpp files.
-function(vantor_add_test_folders root)
+# One test binary for each folder under tests/ that holds .cpp files (files directly in tests/
+# belong to no binary). The engine's binaries start with GoogleTest's own main; the game's with
+# game_main, which installs the program's hooks first.
+function(vantor_add_test_folders root game_main)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${root}/*.cpp)
   set(dirs "")
   foreach(f ${all})
     get_filename_component(d ${f} DIRECTORY)
-    list(APPEND dirs ${d})
+    if(NOT d STREQUAL root)
+      list(APPEND dirs ${d})
+    endif()
   endforeach()
   list(REMOVE_DUPLICATES dirs)
   foreach(d ${dirs})
@@ -36,7 +40,12 @@ function(vantor_add_test_folders root)
     file(RELATIVE_PATH rel ${root} ${d})
     string(REPLACE "/" "_" name "test_${rel}")
     add_executable(${name} ${srcs})
-    target_link_libraries(${name} PRIVATE vantor_game vantor_engine_testing GTest::gmock GTest::gtest_main vantor_options)
+    if(rel MATCHES "^engine(/|$)")
+      set(main GTest::gtest_main)
+    else()
+      set(main ${game_main})
+    endif()
+    target_link_libraries(${name} PRIVATE vantor_game vantor_engine_testing GTest::gmock ${main} vantor_options)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     # g++ 12 reports false overlaps and bounds inside libstdc++'s string and vector code once
     # optimised (literal + temporary string, insert of a range); the tests are full of both.

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleModel.h"
-#include "battle/HeadlessBattleView.h"
+#include "battle/root/BattleModel.h"
+#include "battle/root/HeadlessBattleView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "tools/battle-run/BattleRun.h"

@@ -1,18 +1,18 @@
 #include "app/AppDelegate.h"
 
 #include "app/EssentialObjects.h"
-#include "app/StartUpNotice.h"
 #include "assets/UserAssetBundleData.h"
 #include "data/MasterData.h"
-#include "data/UserData.h"
 #include "engine/core/App.h"
 #include "platform/Platform.h"
+#include "player/UserData.h"
 #include "text/LocalizedString.h"
+#include "title/StartUpNotice.h"
 
 #ifndef NDEBUG
-#include "cards/CardTypes.h"
 #include "data/LocalSaveData.h"
 #include "platform/LocalNotificationUtil.h"
+#include "records/CardTypes.h"
 #include "util/EnumExtension.h"
 #endif
 

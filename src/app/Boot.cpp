@@ -10,12 +10,13 @@
 #include <string_view>
 
 #include "app/AppDelegate.h"
+#include "app/GameHooks.h"
 #include "app/Scenes.h"
-#include "app/Settings.h"
 #include "engine/core/App.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Scene.h"
 #include "platform/FirebaseManager.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 namespace {
@@ -43,6 +44,7 @@ engine::SystemLanguage SystemLanguageFromLocale(const std::function<const char*(
 }
 
 void Launch() {
+  InstallGameHooks();
   RegisterScenes();
   engine::SetExceptionSink([](const std::string& what, const std::string& where) {
     FirebaseManager::SendUnfatalException(std::runtime_error(where + ": " + what));

@@ -1,11 +1,11 @@
 #include "app/EssentialObjects.h"
 
+#include "app/Overlay.h"
 #include "assets/PersistentCacheManager.h"
 #include "audio/BuiltinAudio.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "framework/BackKeyActionManager.h"
-#include "framework/GlobalCanvasBuilder.h"
 #include "platform/FirebaseManager.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 #include "app/Scenes.h"
 
-#include "battle/BattleScene.h"
-#include "battle/BattleSkipAnimationModel.h"
+#include "battle/scene/BattleScene.h"
+#include "battle/scene/BattleSkipAnimationScene.h"
 #include "characters/CharaDetailModel.h"
 #include "engine/core/Scene.h"
 #include "exploration/ExplorationModel.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/assets/AssetBundle.h"
-#include "framework/GenericSingleton.h"
+#include "util/GenericSingleton.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #include "assets/AssetBundleEncryptInfo.h"
 
-#include "app/Settings.h"
 #include "data/CryptoUtil.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "assets/AssetBundleCache.h"
-#include "assets/AssetBundleName.h"
+#include "util/AssetBundleName.h"
 
 namespace Vantor {
 namespace {

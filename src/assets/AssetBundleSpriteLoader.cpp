@@ -3,7 +3,7 @@
 #include "assets/AssetBundleCache.h"
 #include "assets/UserAssetBundleData.h"
 #include "data/RequireRecord.h"
-#include "data/UserData.h"
+#include "text/Language.h"
 
 namespace Vantor {
 namespace {
@@ -16,7 +16,7 @@ std::string WithName(std::string_view prefix, std::string_view name) { return st
 
 engine::SpritePtr AssetBundleSpriteLoader::LoadSprite(std::string_view name) {
   std::string bundleName(name);
-  if (UserData::CurrentLanguageType() != Language::Type::Japanese) {
+  if (Language::CurrentType() != Language::Type::Japanese) {
     std::string english = bundleName + std::string(EnglishSuffix);
     if (UserAssetBundleData::Instance().IsDownloaded(english)) bundleName = std::move(english);
   }

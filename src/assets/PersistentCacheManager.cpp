@@ -3,11 +3,11 @@
 #include <string>
 
 #include "assets/AssetBundleCache.h"
-#include "assets/AssetBundleName.h"
 #include "data/RequireRecord.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "util/AssetBundleName.h"
 #include "util/Constant.h"
 
 namespace Vantor {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cards/CardSettingData.h"
+#include "data/CardSettingData.h"
 #include "data/RequireRecord.h"
-#include "data/UserData.h"
 #include "engine/async/Scheduler.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "player/UserData.h"
 #include "util/DataUtil.h"
 
 namespace Vantor {

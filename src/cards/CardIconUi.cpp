@@ -10,7 +10,7 @@
 #include "data/SettingDataUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "items/WidgetParts.h"
+#include "framework/WidgetParts.h"
 
 namespace Vantor {
 namespace {

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "cards/CardParameterData.h"
 #include "cards/CardSpriteHolders.h"
-#include "cards/CardTypes.h"
+#include "data/CardParameterData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "records/CardTypes.h"
 
 namespace engine {
 class GameObject;

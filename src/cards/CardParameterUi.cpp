@@ -3,10 +3,10 @@
 #include <string>
 
 #include "cards/CardWidgetTexts.h"
+#include "data/LocalizeUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "items/WidgetParts.h"
-#include "text/LocalizeUtil.h"
+#include "framework/WidgetParts.h"
 #include "text/LocalizedString.h"
 
 namespace Vantor {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cards/CardParameterData.h"
-#include "cards/CardTypes.h"
+#include "data/CardParameterData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "records/CardTypes.h"
 
 namespace engine {
 class GameObject;

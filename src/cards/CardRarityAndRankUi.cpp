@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ToggleableObject.h"
-#include "items/WidgetParts.h"
+#include "framework/WidgetParts.h"
 
 namespace Vantor {
 

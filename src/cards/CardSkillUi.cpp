@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "battle/BattleEffectTypes.h"
+#include "data/LocalizeUtil.h"
 #include "data/SettingDataUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ToggleableObject.h"
-#include "items/WidgetParts.h"
-#include "text/LocalizeUtil.h"
+#include "framework/WidgetParts.h"
+#include "records/BattleEffectTypes.h"
 #include "text/LocalizedString.h"
 
 namespace Vantor {

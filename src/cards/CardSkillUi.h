@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "cards/CardParameterData.h"
+#include "data/CardParameterData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "items/WidgetParts.h"
+#include "framework/WidgetParts.h"
 #include "util/SpriteName.h"
 
 namespace Vantor {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "cards/CardTypes.h"
+#include "records/CardTypes.h"
 
 namespace Vantor::CardWidgetTexts {
 

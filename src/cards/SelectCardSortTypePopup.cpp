@@ -1,8 +1,8 @@
 #include "cards/SelectCardSortTypePopup.h"
 
+#include "data/LocalizeUtil.h"
 #include "framework/GlobalCanvasBuilder.h"
 #include "items/SortTypeChoices.h"
-#include "text/LocalizeUtil.h"
 
 namespace Vantor {
 namespace {

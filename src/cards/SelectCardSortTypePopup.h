@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "cards/CardTypes.h"
 #include "engine/core/Object.h"
 #include "framework/PopupBase.h"
+#include "records/CardTypes.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cards/CardParameterData.h"
+#include "data/CardParameterData.h"
 #include "engine/core/Scene.h"
 #include "framework/Model.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Settings.h"
 #include "engine/core/Result.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 

@@ -1,13 +1,13 @@
 #include "data/DataErrorReport.h"
 
-#include <stdexcept>
-
-#include "platform/FirebaseManager.h"
+#include "engine/services/CrashAndPush.h"
 
 namespace Vantor {
 
+// The service itself rather than FirebaseManager, which sits above the save files: the report is
+// the same non-fatal one.
 void ReportDataError(const std::string& description) {
-  FirebaseManager::SendUnfatalException(std::runtime_error(description));
+  engine::services::CrashAndPush::Current().RecordNonFatal(description);
 }
 
 void ReportRepeatedId(std::string_view list, int32_t id) {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "app/Settings.h"
 #include "data/CryptoUtil.h"
 #include "data/SaveFileIo.h"
 #include "engine/core/App.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 

@@ -6,7 +6,7 @@
 
 #include "data/CensoredWordPatterns.h"
 #include "data/MasterDataTables.h"
-#include "framework/GenericSingleton.h"
+#include "util/GenericSingleton.h"
 
 namespace Vantor {
 

@@ -6,19 +6,19 @@
 #include <tuple>
 #include <type_traits>
 
-#include "cards/CardSettingData.h"
 #include "data/BattleEffectSettingData.h"
 #include "data/BattleStageSettingData.h"
+#include "data/CardSettingData.h"
 #include "data/CensoredWordSettingData.h"
 #include "data/GachaSettingData.h"
 #include "data/GeneralSettingData.h"
 #include "data/HomeSettingData.h"
+#include "data/ItemSettingData.h"
 #include "data/LoginBonusSettingData.h"
 #include "data/MissionSettingData.h"
 #include "data/RankingSettingData.h"
 #include "data/ScenarioSettingData.h"
 #include "data/ShopSettingData.h"
-#include "items/ItemSettingData.h"
 
 namespace Vantor {
 

@@ -5,10 +5,9 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "data/ChallengeSettingSupportData.h"
 #include "data/MasterData.h"
 #include "data/RequireRecord.h"
-#include "data/UserData.h"
-#include "stages/ChallengeSettingSupportData.h"
 
 namespace Vantor::SettingDataUtil {
 namespace {
@@ -251,28 +250,6 @@ bool IsValidSetting(const GachaEventSettingData& row, GachaType gachaType) {
     case GachaType::TUTORIAL: break;
   }
   InvalidGachaType();
-}
-
-bool IsMissionUnlocked(const MissionSettingData& missionRow, std::span<const int32_t> receivedMissionIds) {
-  return IsMissionOrTrophyMissionUnlocked(missionRow.unlock_type, missionRow.unlock_value, receivedMissionIds);
-}
-
-bool IsTrophyMissionUnlocked(const TrophyMissionSettingData& trophyMissionRow,
-                             std::span<const int32_t> receivedTrophyMissionIds) {
-  return IsMissionOrTrophyMissionUnlocked(trophyMissionRow.unlock_type, trophyMissionRow.unlock_value,
-                                          receivedTrophyMissionIds);
-}
-
-bool IsMissionOrTrophyMissionUnlocked(int32_t unlockType, int32_t unlockValue, std::span<const int32_t> receivedIds) {
-  switch (static_cast<MissionUnlockType>(unlockType)) {
-    case MissionUnlockType::Mission:
-      return std::find(receivedIds.begin(), receivedIds.end(), unlockValue) != receivedIds.end();
-    case MissionUnlockType::BastionLevel: {
-      const std::optional<int32_t> level = UserData::Instance().BastionLevel();
-      return level && *level >= unlockValue;
-    }
-  }
-  throw std::runtime_error("Invalid MissionUnlockType");
 }
 
 }  // namespace Vantor::SettingDataUtil

@@ -5,15 +5,15 @@
 #include <span>
 #include <vector>
 
-#include "cards/CardSettingData.h"
 #include "data/BattleEffectSettingData.h"
 #include "data/BattleStageSettingData.h"
+#include "data/CardSettingData.h"
 #include "data/GachaSettingData.h"
 #include "data/HomeSettingData.h"
 #include "data/MissionSettingData.h"
 #include "data/RecordList.h"
-#include "gacha/GachaType.h"
-#include "items/ItemData.h"
+#include "records/GachaType.h"
+#include "records/ItemData.h"
 
 namespace Vantor::SettingDataUtil {
 
@@ -79,12 +79,5 @@ bool IsGachaTicketAvailable(const GachaEventSettingData& row);
 // the tutorial's draw and every value outside the enumeration throw "Invalid GachaType".
 int32_t GetCost(const GachaEventSettingData& row, GachaType gachaType);
 bool IsValidSetting(const GachaEventSettingData& row, GachaType gachaType);
-
-// Unlocked by the bastion level (known, and at least the value) or by a mission whose reward has
-// been received; any other unlock type throws "Invalid MissionUnlockType".
-bool IsMissionUnlocked(const MissionSettingData& missionRow, std::span<const int32_t> receivedMissionIds);
-bool IsTrophyMissionUnlocked(const TrophyMissionSettingData& trophyMissionRow,
-                             std::span<const int32_t> receivedTrophyMissionIds);
-bool IsMissionOrTrophyMissionUnlocked(int32_t unlockType, int32_t unlockValue, std::span<const int32_t> receivedIds);
 
 }  // namespace Vantor::SettingDataUtil

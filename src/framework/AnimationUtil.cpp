@@ -88,4 +88,30 @@ void AnimationUtil::PlayWithFinishCallback(engine::Animator& animator, const std
       .Forget();
 }
 
+namespace {
+
+void AfterHideAnimation(engine::GameObject& popup, engine::CanvasGroup* popupRoot, bool destroy,
+                        std::function<void()> then) {
+  engine::Ref<engine::GameObject> object(popup);
+  auto finish = [object, destroy, then = std::move(then)] {
+    if (object) {
+      if (destroy) engine::Destroy(*object);
+      else object->SetActive(false);
+    }
+    if (then) then();
+  };
+  if (popupRoot) AnimationUtil::PlayPopupHideAnimation(*popupRoot, std::move(finish));
+  else finish();
+}
+
+}  // namespace
+
+void HidePanelThen(engine::GameObject& panel, engine::CanvasGroup* popupRoot, std::function<void()> then) {
+  AfterHideAnimation(panel, popupRoot, false, std::move(then));
+}
+
+void DestroyPopupThen(engine::GameObject& popup, engine::CanvasGroup* popupRoot, std::function<void()> then) {
+  AfterHideAnimation(popup, popupRoot, true, std::move(then));
+}
+
 }  // namespace Vantor

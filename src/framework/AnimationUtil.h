@@ -6,6 +6,7 @@
 namespace engine {
 class Animator;
 class CanvasGroup;
+class GameObject;
 }  // namespace engine
 
 namespace Vantor {
@@ -25,5 +26,10 @@ class AnimationUtil {
   // Throws std::invalid_argument when the controller has no clip of that name.
   static void PlayWithFinishCallback(engine::Animator& animator, const std::string& clipName, Callback finishCallback);
 };
+
+// After the popup hide animation of its root: the panel hidden, then then run.
+void HidePanelThen(engine::GameObject& panel, engine::CanvasGroup* popupRoot, std::function<void()> then = {});
+// After the popup hide animation of its root: the popup destroyed, then then run.
+void DestroyPopupThen(engine::GameObject& popup, engine::CanvasGroup* popupRoot, std::function<void()> then);
 
 }  // namespace Vantor

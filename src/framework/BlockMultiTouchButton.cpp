@@ -1,12 +1,12 @@
 #include "framework/BlockMultiTouchButton.h"
 
 #include "audio/AudioManager.h"
-#include "data/UserData.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Graphic.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 

@@ -4,24 +4,20 @@
 #include <stdexcept>
 
 #include "audio/AudioManager.h"
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/CommonPopup.h"
+#include "framework/MissionNoticeUi.h"
+#include "framework/MissionNotificationData.h"
 #include "framework/PopupBase.h"
 #include "framework/SceneLoader.h"
 #include "framework/SharedBars.h"
 #include "framework/View.h"
-#include "items/ItemPopup.h"
-#include "missions/MissionNoticeUi.h"
-#include "missions/MissionNotificationData.h"
 #include "network/ApiResponseSchema.h"
 #include "platform/Platform.h"
-#include "missions/TrophyDetailPopup.h"
-#include "title/QuitPopup.h"
-#include "tutorial/AdditionalTutorialPopup.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 
@@ -46,6 +42,15 @@ void GlobalCanvas::OnDestroy() {
 GlobalCanvas& GlobalCanvas::Required() {
   if (!s_instance) throw std::logic_error("GlobalCanvas: the overlay does not exist");
   return *s_instance;
+}
+
+void GlobalCanvas::InstallFeaturePopups(std::unique_ptr<OverlayFeaturePopups> popups) {
+  s_featurePopups = std::move(popups);
+}
+
+OverlayFeaturePopups& GlobalCanvas::RequiredFeaturePopups() {
+  if (!s_featurePopups) throw std::logic_error("GlobalCanvas: the program has not installed the feature popups");
+  return *s_featurePopups;
 }
 
 void GlobalCanvas::AddBlocker() {
@@ -137,19 +142,15 @@ CommonPopup& GlobalCanvas::OpenConfirmPopup(const std::string& title, const std:
 
 ItemPopup& GlobalCanvas::OpenItemPopup(const ItemIconUiData& iconUiData, PopupType popupType, const std::string& title,
                                        const std::string& body, Action onOk) {
-  ItemPopup& popup = AddPopupToForefrontInScene<ItemPopup>(Required()._itemPopupTemplate);
-  popup.Init(iconUiData, popupType, title, body, std::move(onOk), {}, false);
-  return popup;
+  return RequiredFeaturePopups().OpenItemPopup(iconUiData, popupType, title, body, std::move(onOk));
 }
 
 void GlobalCanvas::OpenQuitPopup(const std::string& title, const std::string& body) {
-  AddPopupToForefrontInScene<QuitPopup>(Required()._quitPopupTemplate).Init(title, body);
+  RequiredFeaturePopups().OpenQuitPopup(title, body);
 }
 
 TrophyDetailPopup& GlobalCanvas::OpenTrophyDetailPopup(int32_t trophyId) {
-  TrophyDetailPopup& popup = AddPopupToForefrontInScene<TrophyDetailPopup>(Required()._trophyDetailPopupTemplate);
-  popup.Init(trophyId);
-  return popup;
+  return RequiredFeaturePopups().OpenTrophyDetailPopup(trophyId);
 }
 
 void GlobalCanvas::SetTutorialHighlight(const engine::RectTransform& target, TutorialLayer::GuidePosition guidePosition,
@@ -166,7 +167,7 @@ void GlobalCanvas::ShowAdditionalTutorialIfNeeded(AdditionalTutorial::Type type)
   if (!user.TutorialData.IsTutorialCompleted) return;
   std::vector<AdditionalTutorial::Type>& shown = user.ShownAdditionalTutorialList;
   if (std::find(shown.begin(), shown.end(), type) != shown.end()) return;
-  AddPopupToForefrontInScene<AdditionalTutorialPopup>(Required()._additionalTutorialPopupTemplate).Show(type);
+  RequiredFeaturePopups().ShowAdditionalTutorial(type);
   // Counted when it opens, even if the application closes before the last picture.
   shown.push_back(type);
   (void)user.Save();

@@ -2,19 +2,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/async/Task.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "framework/PopupType.h"
+#include "framework/TutorialLayer.h"
 #include "network/WireTypes.h"
-#include "tutorial/AdditionalTutorial.h"
-#include "tutorial/TutorialLayer.h"
+#include "records/AdditionalTutorial.h"
 
 namespace engine {
 class GameObject;
@@ -32,9 +33,23 @@ class ItemIconUiData;
 class ItemPopup;
 class MissionNoticeUi;
 class PlayerInfoUi;
-class QuitPopup;
 class TrophyDetailPopup;
 class SceneSwitchUi;
+
+// The features' popups that the overlay opens for every screen. The features sit above the
+// overlay, so the program provides how each is placed and filled at start-up (InstallGameHooks).
+class OverlayFeaturePopups {
+ public:
+  using Action = std::function<void()>;
+
+  virtual ~OverlayFeaturePopups() = default;
+  virtual ItemPopup& OpenItemPopup(const ItemIconUiData& iconUiData, PopupType popupType, const std::string& title,
+                                   const std::string& body, Action onOk) = 0;
+  virtual void OpenQuitPopup(const std::string& title, const std::string& body) = 0;
+  virtual TrophyDetailPopup& OpenTrophyDetailPopup(int32_t trophyId) = 0;
+  // Places the one-time explanation of the type and shows it.
+  virtual void ShowAdditionalTutorial(AdditionalTutorial::Type type) = 0;
+};
 
 // Shows the connecting indicator while a scope lives.
 class ConnectingView : public engine::Component {
@@ -54,7 +69,8 @@ class GlobalCanvas : public engine::Component {
   using Action = std::function<void()>;
   using UpdatedMissions = Network::List<Network::ApiResponseSchema::Definition::UpdatedMission>;
 
-  // Set by the overlay's builder.
+  // Set by the overlay's builder; the templates of the features' popups by the program's
+  // (CreateGlobalCanvas).
   engine::Ref<engine::GameObject> _globalBlocker;
   engine::Ref<ConnectingView> _connectingView;
   engine::Prefab _commonPopupTemplate;
@@ -72,6 +88,13 @@ class GlobalCanvas : public engine::Component {
   engine::Ref<engine::GameObject> _popupLayer;
 
   static GlobalCanvas* Instance() { return s_instance.Get(); }
+  // The one instance; std::logic_error without one.
+  static GlobalCanvas& Required();
+
+  // How the features' popups open, for every overlay built from now on (null: none). The popups
+  // throw std::logic_error while none is installed.
+  static void InstallFeaturePopups(std::unique_ptr<OverlayFeaturePopups> popups);
+  static const OverlayFeaturePopups* FeaturePopups() { return s_featurePopups.get(); }
 
   // Holds act at once; releases at the end of the frame.
   static void AddBlocker();
@@ -139,9 +162,10 @@ class GlobalCanvas : public engine::Component {
   void OnApplicationPause(bool paused) override;
 
  private:
-  static GlobalCanvas& Required();
   static engine::GameObject& PlaceInForefront(const engine::Prefab& popupTemplate);
+  static OverlayFeaturePopups& RequiredFeaturePopups();
   static inline engine::Ref<GlobalCanvas> s_instance;
+  static inline std::unique_ptr<OverlayFeaturePopups> s_featurePopups;
   static inline int _willReduceBlockerCountOnLateUpdate = 0;
   engine::Ref<SceneSwitchUi> _sceneSwitchUi;
   engine::Ref<PlayerInfoUi> _playerInfoUi;

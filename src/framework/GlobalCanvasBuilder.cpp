@@ -11,14 +11,10 @@
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/CommonPopup.h"
 #include "framework/GlobalCanvas.h"
+#include "framework/MissionNoticeUi.h"
 #include "framework/ScreenCanvas.h"
 #include "framework/SharedBars.h"
-#include "items/ItemPopup.h"
-#include "missions/MissionNoticeUi.h"
-#include "missions/TrophyDetailPopup.h"
-#include "title/QuitPopup.h"
-#include "tutorial/AdditionalTutorialPopup.h"
-#include "tutorial/TutorialLayer.h"
+#include "framework/TutorialLayer.h"
 
 namespace Vantor {
 namespace {
@@ -49,28 +45,6 @@ engine::GameObject& BuildCommonPopup(engine::GameObject& parent) {
   popup._bodyText = AddPopupLabel(window, "BodyText", {0, 40}, {800, 300});
   popup._noticeText = AddPopupLabel(window, "NoticeText", {0, -150}, {800, 60});
   return popup.gameObject();
-}
-
-engine::GameObject& BuildQuitPopup(engine::GameObject& parent) {
-  engine::GameObject& root = BuildPopupRoot(parent, "QuitPopup");
-  QuitPopup& popup = root.AddComponent<QuitPopup>();
-  engine::GameObject& window = Box("Window", root, {0, 0}, {900, 600});
-  window.AddComponent<engine::Image>();
-  popup._popupAnimationRoot = window.AddComponent<engine::CanvasGroup>();
-  popup._titleText = AddPopupLabel(window, "TitleText", {0, 200}, {800, 80});
-  popup._bodyText = AddPopupLabel(window, "BodyText", {0, -40}, {800, 300});
-  return root;
-}
-
-engine::GameObject& BuildAdditionalTutorialPopup(engine::GameObject& parent) {
-  engine::GameObject& root = BuildPopupRoot(parent, "AdditionalTutorialPopup");
-  AdditionalTutorialPopup& popup = root.AddComponent<AdditionalTutorialPopup>();
-  engine::GameObject& picture = Box("Image", root, {0, 100}, {900, 1400});
-  popup._image = picture.AddComponent<engine::Image>();
-  popup._image->preserveAspect = true;
-  popup._nextButton = AddPopupButton(root, "NextButton", {0, -750});
-  popup._nextButtonText = popup._nextButton->gameObject().FindChild("Text")->GetComponent<engine::Label>();
-  return root;
 }
 
 MissionNoticeUi& BuildMissionNoticeUi(engine::GameObject& parent) {
@@ -165,7 +139,7 @@ void BuildPopupParts(PopupBase& popup) {
 
 engine::GameObject& PopupWindow(const PopupBase& popup) { return popup._popupAnimationRoot->gameObject(); }
 
-GlobalCanvas& CreateGlobalCanvas() {
+GlobalCanvas& BuildGlobalCanvas() {
   engine::ConstructionScope building;
   auto& root = engine::GameObject::Create("GlobalCanvas");
   AddScreenCanvas(root, kOverlaySortingOrder);
@@ -186,16 +160,12 @@ GlobalCanvas& CreateGlobalCanvas() {
   overlay._globalBlocker = blocker;
   overlay._connectingView = &connecting.AddComponent<ConnectingView>();
   overlay._commonPopupTemplate = BuildCommonPopup;
-  overlay._itemPopupTemplate = BuildItemPopup;
-  overlay._quitPopupTemplate = BuildQuitPopup;
-  overlay._trophyDetailPopupTemplate = BuildTrophyDetailPopup;
   overlay._sceneSwitchUiTemplate = BuildSceneSwitchUi;
   overlay._playerInfoUiTemplate = BuildPlayerInfoUi;
   overlay._sceneSwitchUiHoldLayer = sceneSwitchHold;
   overlay._playerInfoHoldLayer = playerInfoHold;
   overlay._missionNoticeUi = missionNotice;
   overlay._tutorialLayer = tutorialLayer;
-  overlay._additionalTutorialPopupTemplate = BuildAdditionalTutorialPopup;
   overlay._popupLayer = popupLayer;
   engine::DontDestroyOnLoad(root);
   return overlay;

@@ -16,9 +16,10 @@ class GlobalCanvas;
 class PopupBase;
 
 // Builds the persistent overlay (canvas, popup layer, mission banner, tutorial highlight,
-// blocker, connecting indicator, bar hold layers, and the templates of the bars and the shared
-// popups) and keeps it across scene loads.
-GlobalCanvas& CreateGlobalCanvas();
+// blocker, connecting indicator, bar hold layers, and the templates of the bars and the common
+// popup) and keeps it across scene loads. The templates of the features' popups are the
+// program's to add: the program's overlay is CreateGlobalCanvas (app/Overlay.h).
+GlobalCanvas& BuildGlobalCanvas();
 
 // Template pieces for popups. A popup template is a builder (an engine::Prefab) that calls
 // BuildPopupFrame<ThePopup>(parent, "ThePopup") and puts its own contents under PopupWindow().

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <string_view>
 
-#include "app/Settings.h"
 #include "engine/core/App.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/services/UrlOpener.h"
@@ -13,9 +12,10 @@
 #include "framework/SceneTransitions.h"
 #include "network/ApiErrorCode.h"
 #include "network/UrlManager.h"
+#include "text/DateUtil.h"
 #include "text/LocalizedString.h"
-#include "util/DateUtil.h"
 #include "util/Format.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <type_traits>
 
+#include "api/ApiRequest.h"
 #include "engine/async/Task.h"
 #include "engine/core/Scene.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/json/Value.h"
 #include "framework/GlobalCanvas.h"
 #include "framework/Restricted.h"
-#include "gacha/GachaType.h"
-#include "items/ItemType.h"
-#include "network/ApiRequest.h"
 #include "network/ApiResponseSchema.h"
 #include "network/ApiType.h"
+#include "records/GachaType.h"
+#include "records/ItemType.h"
 
 namespace Vantor {
 
@@ -101,7 +101,8 @@ class Model : public RestrictedModel {
 
   // Shared navigation. None answers; a scene change asked while another is under way is lost
   // with it, except where the server has already acted (the gacha draw, the end of the
-  // tutorial) and the change waits until the scene loader is free.
+  // tutorial) and the change waits until the scene loader is free. What opens a feature's
+  // scene goes through the program's NavigationRoutes.
   void ShowItemDetail(ItemType itemType, int32_t itemId);
   void ShowItemDetail(ItemType itemType, int32_t itemId, bool withMaxParameterWhenCard);
   void ShowCardDetailWithInitialParameter(int32_t cardId);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "data/UserData.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +13,7 @@
 #include "framework/SceneName.h"
 #include "framework/StaminaInfoUi.h"
 #include "network/ServerTime.h"
+#include "player/UserData.h"
 #include "util/Format.h"
 
 namespace Vantor {

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -11,6 +10,7 @@
 #include "framework/BackKeyActionManager.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
+#include "player/UserData.h"
 #include "text/LocalizedString.h"
 
 namespace Vantor {

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "framework/GenericSingleton.h"
+#include "util/GenericSingleton.h"
 
 namespace Vantor {
 

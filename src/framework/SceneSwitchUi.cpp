@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "data/UserData.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/BlockMultiTouchButton.h"
@@ -13,8 +12,9 @@
 #include "framework/SceneLoader.h"
 #include "framework/SceneName.h"
 #include "framework/SceneSwitchButtonUi.h"
+#include "framework/TutorialLayer.h"
 #include "network/ServerTime.h"
-#include "tutorial/TutorialLayer.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 

@@ -1,7 +1,7 @@
 #include "framework/StaminaInfoUi.h"
 
-#include "data/UserData.h"
 #include "engine/ui/Graphic.h"
+#include "player/UserData.h"
 #include "util/Format.h"
 
 namespace Vantor {

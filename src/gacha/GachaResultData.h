@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "gacha/GachaType.h"
 #include "network/ApiResponseSchema.h"
+#include "records/GachaType.h"
 
 namespace Vantor {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "framework/Model.h"
-#include "items/ItemType.h"
+#include "records/ItemType.h"
 
 namespace Vantor {
 

@@ -6,11 +6,11 @@
 #include "framework/GlobalCanvasBuilder.h"
 #include "framework/SceneName.h"
 #include "framework/ScreenCanvas.h"
+#include "framework/WidgetParts.h"
 #include "items/ItemDetailModel.h"
 #include "items/ItemDetailPresenter.h"
 #include "items/ItemDetailView.h"
 #include "items/ItemIconUi.h"
-#include "items/WidgetParts.h"
 #include "text/LocalizedText.h"
 
 namespace Vantor {

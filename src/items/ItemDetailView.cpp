@@ -3,16 +3,16 @@
 #include <optional>
 #include <string>
 
+#include "data/ItemLookup.h"
+#include "data/LocalizeUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "framework/AnimationUtil.h"
 #include "framework/BlockMultiTouchButton.h"
+#include "framework/WidgetParts.h"
 #include "items/ItemIconUi.h"
-#include "items/ItemIconUiData.h"
-#include "items/ItemLookup.h"
-#include "items/WidgetParts.h"
-#include "text/LocalizeUtil.h"
+#include "records/ItemIconUiData.h"
 #include "text/LocalizedString.h"
 
 namespace Vantor {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "framework/View.h"
-#include "items/ItemType.h"
+#include "records/ItemType.h"
 
 namespace engine {
 class CanvasGroup;

@@ -1,11 +1,11 @@
 #include "items/ItemIconSelection.h"
 
-#include "cards/CardSettingData.h"
+#include "data/CardSettingData.h"
+#include "data/ItemLookup.h"
+#include "data/LocalizeUtil.h"
 #include "data/MasterData.h"
 #include "data/MissionSettingData.h"
 #include "data/RequireRecord.h"
-#include "items/ItemLookup.h"
-#include "text/LocalizeUtil.h"
 #include "util/Format.h"
 
 namespace Vantor::ItemIconSelection {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "items/ItemType.h"
+#include "records/ItemType.h"
 
 namespace Vantor::ItemIconSelection {
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "assets/PersistentCacheManager.h"
+#include "data/ItemLookup.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "framework/BlockMultiTouchButton.h"
+#include "framework/WidgetParts.h"
 #include "items/ItemIconSelection.h"
-#include "items/ItemLookup.h"
-#include "items/WidgetParts.h"
 
 namespace Vantor {
 namespace {

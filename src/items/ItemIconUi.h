@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
-#include "items/ItemIconUiData.h"
-#include "items/ItemType.h"
+#include "records/ItemIconUiData.h"
+#include "records/ItemType.h"
 
 namespace engine {
 class CanvasGroup;

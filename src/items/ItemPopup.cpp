@@ -1,12 +1,12 @@
 #include "items/ItemPopup.h"
 
+#include "data/LocalizeUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GlobalCanvasBuilder.h"
+#include "framework/WidgetParts.h"
 #include "items/ItemIconUi.h"
-#include "items/WidgetParts.h"
-#include "text/LocalizeUtil.h"
 
 namespace Vantor {
 

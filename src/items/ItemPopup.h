@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "framework/PopupBase.h"
-#include "items/ItemIconUiData.h"
+#include "records/ItemIconUiData.h"
 
 namespace engine {
 class GameObject;

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "framework/BlockMultiTouchButton.h"
+#include "framework/WidgetParts.h"
 #include "items/ItemIconUi.h"
-#include "items/WidgetParts.h"
 #include "util/Format.h"
 
 namespace Vantor {

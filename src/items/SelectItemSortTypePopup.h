@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "framework/PopupBase.h"
-#include "items/ItemType.h"
+#include "records/ItemType.h"
 
 namespace engine {
 class GameObject;

@@ -10,7 +10,7 @@
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/PopupBase.h"
 #include "framework/ToggleableObject.h"
-#include "items/WidgetParts.h"
+#include "framework/WidgetParts.h"
 
 // The choices of the sort popups: each sort type has a toggle that is on while it is chosen and
 // a button that chooses it, both fields of the popup.

@@ -4,11 +4,11 @@
 
 #include "assets/AssetBundleSpriteAtlasManager.h"
 #include "assets/AssetBundleSpriteLoader.h"
+#include "data/LocalizeUtil.h"
 #include "data/RequireRecord.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "items/WidgetParts.h"
-#include "text/LocalizeUtil.h"
+#include "framework/WidgetParts.h"
 #include "util/ColorUtil.h"
 
 namespace Vantor {

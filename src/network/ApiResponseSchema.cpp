@@ -1,7 +1,7 @@
 #include "network/ApiResponseSchema.h"
 
-#include "items/ItemIconUiData.h"
-#include "items/RewardTypeUtil.h"
+#include "data/RewardTypeUtil.h"
+#include "records/ItemIconUiData.h"
 
 namespace Vantor::Network::ApiResponseSchema::Definition {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/GenericSingleton.h"
+#include "util/GenericSingleton.h"
 
 namespace Vantor {
 

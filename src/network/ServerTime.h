@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "framework/GenericSingleton.h"
+#include "util/GenericSingleton.h"
 
 namespace Vantor {
 

@@ -1,6 +1,6 @@
 #include "network/UrlManager.h"
 
-#include "app/Settings.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/FirebaseManager.h"
 
+#include <stdexcept>
 #include <utility>
 
-#include "data/UserData.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/App.h"
 #include "engine/services/NativePlugin.h"
@@ -17,8 +17,8 @@ using engine::services::CrashAndPush;
 std::string FirebaseManager::CurrentFcmToken() { return Instance() ? Instance()->FcmToken : std::string(); }
 
 void FirebaseManager::SetCrashlyticsUserId() {
-  const UserData& user = UserData::Instance();
-  if (user.IsValidUser()) CrashAndPush::Current().SetUserId(user.OpenId);
+  if (!RegisteredOpenId) throw std::logic_error("FirebaseManager: the program has not installed RegisteredOpenId");
+  if (std::optional<std::string> openId = RegisteredOpenId()) CrashAndPush::Current().SetUserId(*openId);
 }
 
 void FirebaseManager::SendCrashlyticsLog(const std::string& message) { CrashAndPush::Current().Log(message); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,10 @@ class FirebaseManager : public engine::Component {
 
   // Gives the crash reports the player's open id once the device is registered.
   static void SetCrashlyticsUserId();
+  // The player's open id once the device is registered, none before. The player state sits above
+  // the platform services, so the program sets this at start-up (InstallGameHooks); without it,
+  // SetCrashlyticsUserId throws std::logic_error.
+  static inline std::function<std::optional<std::string>()> RegisteredOpenId;
   static void SendCrashlyticsLog(const std::string& message);
   static void SetCrashlyticsKeyValue(const std::string& key, const std::string& value);
   static void SendUnfatalException(const std::exception& exception);

@@ -1,8 +1,8 @@
 #include "platform/LocalNotificationUtil.h"
 
+#include "data/LocalizeUtil.h"
 #include "data/MasterData.h"
 #include "platform/Platform.h"
-#include "text/LocalizeUtil.h"
 #include "text/LocalizedString.h"
 #include "util/Constant.h"
 

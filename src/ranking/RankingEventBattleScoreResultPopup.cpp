@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "battle/BattleScreenParts.h"
+#include "data/LocalizeUtil.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -11,10 +11,9 @@
 #include "framework/AnimationUtil.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvasBuilder.h"
-#include "items/WidgetParts.h"
-#include "text/LocalizeUtil.h"
+#include "framework/WidgetParts.h"
+#include "text/DateUtil.h"
 #include "text/LocalizedString.h"
-#include "util/DateUtil.h"
 #include "util/Format.h"
 
 namespace Vantor {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "data/BattleEventData.h"
 #include "engine/core/Scene.h"
 #include "framework/Model.h"
-#include "stages/BattleEventData.h"
 
 namespace Vantor {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/core/Result.h"
-#include "framework/GenericSingleton.h"
 #include "text/TextTable.h"
+#include "util/GenericSingleton.h"
 
 namespace engine::zip {
 class ZipReader;

@@ -5,6 +5,8 @@
 #include "engine/ui/Graphic.h"
 #include "framework/AnimationUtil.h"
 #include "framework/BackKeyActionManager.h"
+#include "framework/GlobalCanvasBuilder.h"
+#include "framework/WidgetParts.h"
 
 namespace Vantor {
 
@@ -14,6 +16,17 @@ void QuitPopup::Init(const std::string& title, const std::string& body) {
   if (_titleText) _titleText->SetText(title);
   if (_bodyText) _bodyText->SetText(body);
   AnimationUtil::PlayPopupShowAnimation(*_popupAnimationRoot);
+}
+
+engine::GameObject& BuildQuitPopup(engine::GameObject& parent) {
+  engine::GameObject& root = BuildPopupRoot(parent, "QuitPopup");
+  QuitPopup& popup = root.AddComponent<QuitPopup>();
+  engine::GameObject& window = WidgetParts::Child("Window", root, {900, 600});
+  window.AddComponent<engine::Image>();
+  popup._popupAnimationRoot = window.AddComponent<engine::CanvasGroup>();
+  popup._titleText = AddPopupLabel(window, "TitleText", {0, 200}, {800, 80});
+  popup._bodyText = AddPopupLabel(window, "BodyText", {0, -40}, {800, 300});
+  return root;
 }
 
 }  // namespace Vantor

@@ -7,6 +7,7 @@
 
 namespace engine {
 class CanvasGroup;
+class GameObject;
 class Label;
 }  // namespace engine
 
@@ -28,5 +29,8 @@ class QuitPopup : public engine::Component {
  private:
   engine::Ref<BackKeyActionRegister> _backKeyActionRegister;
 };
+
+// The quit popup's template (an engine::Prefab), which the overlay holds.
+engine::GameObject& BuildQuitPopup(engine::GameObject& parent);
 
 }  // namespace Vantor

@@ -1,6 +1,6 @@
 #include "title/Title.h"
 
-#include "app/StartUpNotice.h"
+#include "title/StartUpNotice.h"
 
 namespace Vantor {
 

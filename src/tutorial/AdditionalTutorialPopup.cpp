@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "framework/BlockMultiTouchButton.h"
+#include "framework/GlobalCanvasBuilder.h"
+#include "framework/WidgetParts.h"
 #include "text/Language.h"
 #include "text/LocalizedString.h"
 
@@ -42,6 +44,17 @@ const std::vector<std::string>& AdditionalTutorialPopup::ImageNameList() const {
 void AdditionalTutorialPopup::OnClickNext() {
   if (IsLast()) engine::Destroy(gameObject());
   else ShowNext();
+}
+
+engine::GameObject& BuildAdditionalTutorialPopup(engine::GameObject& parent) {
+  engine::GameObject& root = BuildPopupRoot(parent, "AdditionalTutorialPopup");
+  AdditionalTutorialPopup& popup = root.AddComponent<AdditionalTutorialPopup>();
+  engine::Image& picture = WidgetParts::ChildImage("Image", root, {900, 1400}, {0, 100});
+  popup._image = picture;
+  popup._image->preserveAspect = true;
+  popup._nextButton = AddPopupButton(root, "NextButton", {0, -750});
+  popup._nextButtonText = popup._nextButton->gameObject().FindChild("Text")->GetComponent<engine::Label>();
+  return root;
 }
 
 }  // namespace Vantor

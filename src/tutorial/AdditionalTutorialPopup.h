@@ -6,9 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
-#include "tutorial/AdditionalTutorial.h"
+#include "records/AdditionalTutorial.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Label;
 }  // namespace engine
@@ -41,5 +42,8 @@ class AdditionalTutorialPopup : public engine::Component {
   int _displayedIndex = -1;
   AdditionalTutorial::Type _type = AdditionalTutorial::Type::Bastion;
 };
+
+// The explanation popup's template (an engine::Prefab), which the overlay holds.
+engine::GameObject& BuildAdditionalTutorialPopup(engine::GameObject& parent);
 
 }  // namespace Vantor

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "assets/AssetBundleName.h"
 #include "engine/core/Math.h"
+#include "util/AssetBundleName.h"
 
 namespace Vantor {
 

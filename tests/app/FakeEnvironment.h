@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "app/Settings.h"
+#include "util/Settings.h"
 
 namespace Vantor::testing {
 

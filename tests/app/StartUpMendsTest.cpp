@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "DeviceFixture.h"
-#include "app/StartUpNotice.h"
 #include "assets/UserAssetBundleData.h"
 #include "data/MasterData.h"
-#include "data/UserData.h"
+#include "DeviceFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "framework/CommonPopup.h"
 #include "framework/SceneName.h"
+#include "player/UserData.h"
 #include "text/LocalizedString.h"
+#include "title/StartUpNotice.h"
 
 namespace Vantor::testing {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "DeviceFixture.h"
 #include "assets/UserAssetBundleData.h"
 #include "data/MasterData.h"
-#include "data/UserData.h"
-#include "text/LocalizedString.h"
+#include "DeviceFixture.h"
 #include "engine/testing/TestPaths.h"
+#include "player/UserData.h"
+#include "text/LocalizedString.h"
 
 namespace Vantor::testing {
 namespace {

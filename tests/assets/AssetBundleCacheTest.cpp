@@ -6,16 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/Settings.h"
 #include "assets/AssetBundleEncryptInfo.h"
 #include "assets/AssetUtil.h"
 #include "assets/BundleTestSupport.h"
 #include "assets/UserAssetBundleData.h"
 #include "data/CryptoUtil.h"
-#include "data/PlayerStateSupport.h"
 #include "engine/assets/Png.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/testing/TestPaths.h"
+#include "player/PlayerStateSupport.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 namespace {

@@ -8,8 +8,8 @@
 #include "assets/AssetBundleDownloader.h"
 #include "assets/BundleTestSupport.h"
 #include "assets/UserAssetBundleData.h"
-#include "data/PlayerStateSupport.h"
 #include "engine/testing/HttpTestServer.h"
+#include "player/PlayerStateSupport.h"
 
 namespace Vantor {
 namespace {

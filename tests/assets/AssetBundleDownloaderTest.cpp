@@ -9,13 +9,13 @@
 #include <optional>
 #include <set>
 
-#include "app/Settings.h"
 #include "assets/AssetUtil.h"
 #include "assets/BundleTestSupport.h"
 #include "assets/UserAssetBundleData.h"
-#include "data/PlayerStateSupport.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/testing/HttpTestServer.h"
+#include "player/PlayerStateSupport.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/FakeEnvironment.h"
-#include "app/Settings.h"
 #include "data/CryptoUtil.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 namespace {

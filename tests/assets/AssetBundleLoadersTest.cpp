@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/Settings.h"
 #include "assets/AssetBundleCache.h"
 #include "assets/AssetBundleDownloader.h"
 #include "assets/AssetBundleSpineLoader.h"
@@ -12,13 +11,14 @@
 #include "assets/PersistentCacheManager.h"
 #include "audio/AudioManager.h"
 #include "audio/BuiltinAudio.h"
-#include "data/PlayerStateSupport.h"
 #include "engine/assets/Png.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/HttpTestServer.h"
 #include "engine/ui/RectTransform.h"
+#include "player/PlayerStateSupport.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 namespace {

@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "assets/AssetUtil.h"
+#include "assets/BundleTestSupport.h"
 #include "assets/DownloadAssetBundleInfo.h"
 #include "assets/UserAssetBundleData.h"
-#include "assets/BundleTestSupport.h"
-#include "data/PlayerStateSupport.h"
 #include "network/UrlManager.h"
+#include "player/PlayerStateSupport.h"
 
 namespace Vantor {
 namespace {

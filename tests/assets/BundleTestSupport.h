@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
 #include "assets/EncryptedAssetBundle.h"
 #include "assets/UserAssetBundleData.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/json/Json.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/TestPaths.h"
 #include "network/ApiResponseSchema.h"
 #include "tools/pack-bundle/BundleList.h"
-#include "engine/testing/TestPaths.h"
+#include "util/Settings.h"
 
 namespace Vantor::testing {
 

@@ -11,15 +11,15 @@
 
 #include "audio/BGMSetting.h"
 #include "audio/BuiltinAudio.h"
-#include "cards/CardSettingData.h"
+#include "data/CardSettingData.h"
 #include "data/MasterDataTestTables.h"
-#include "data/UserData.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineFixture.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 namespace {

@@ -13,8 +13,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ToggleableObject.h"
+#include "framework/WidgetParts.h"
 #include "framework/WidgetScene.h"
-#include "items/WidgetParts.h"
 #include "text/TestTexts.h"
 
 namespace Vantor {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cards/CardSettingData.h"
+#include "data/CardSettingData.h"
 #include "data/MasterDataTestTables.h"
 
 namespace Vantor::testing {

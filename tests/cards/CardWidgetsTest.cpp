@@ -14,8 +14,8 @@
 #include "data/BattleEffectSettingData.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ToggleableObject.h"
+#include "framework/WidgetParts.h"
 #include "framework/WidgetScene.h"
-#include "items/WidgetParts.h"
 #include "text/TestTexts.h"
 
 namespace Vantor {

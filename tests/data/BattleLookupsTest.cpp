@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/ChallengeSettingSupportData.h"
 #include "data/MasterDataTestTables.h"
 #include "data/SettingDataUtil.h"
-#include "stages/ChallengeSettingSupportData.h"
 
 namespace Vantor {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
 #include "data/CryptoUtil.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/testing/EngineFixture.h"
+#include "util/Settings.h"
 
 using Vantor::CryptoUtil;
 using Bytes = std::vector<std::uint8_t>;

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
 #include "data/CryptoUtil.h"
 #include "data/LocalSaveData.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/testing/EngineFixture.h"
+#include "util/Settings.h"
 
 namespace fs = std::filesystem;
 using Vantor::CryptoUtil;

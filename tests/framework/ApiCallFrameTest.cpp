@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "api/ApiRequestSchema.h"
 #include "ApiTestSupport.h"
 #include "engine/json/Json.h"
 #include "engine/services/Service.h"
 #include "engine/services/UrlOpener.h"
 #include "framework/Model.h"
-#include "network/ApiRequestSchema.h"
 #include "network/UrlManager.h"
 #include "util/ZoneScope.h"
 

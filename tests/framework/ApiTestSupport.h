@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "TestScreens.h"
-#include "app/Settings.h"
+#include "api/ApiRequest.h"
 #include "engine/testing/HttpTestServer.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Graphic.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/CommonPopup.h"
 #include "network/ApiInfo.h"
-#include "network/ApiRequest.h"
+#include "TestScreens.h"
 #include "text/TestTexts.h"
+#include "util/Settings.h"
 
 namespace Vantor::testing {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "WidgetScene.h"
 #include "audio/AudioManager.h"
 #include "audio/BuiltinAudio.h"
-#include "data/UserData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Input.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/ScrollRect.h"
+#include "player/UserData.h"
+#include "WidgetScene.h"
 
 namespace Vantor::testing {
 namespace {

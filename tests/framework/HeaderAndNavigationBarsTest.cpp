@@ -7,14 +7,14 @@
 #include "ApiTestSupport.h"
 #include "app/Scenes.h"
 #include "data/MasterDataTestTables.h"
-#include "data/UserData.h"
 #include "engine/core/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/SceneName.h"
 #include "framework/SceneSwitchButtonUi.h"
 #include "framework/StaminaInfoUi.h"
+#include "framework/TutorialLayer.h"
 #include "network/ServerTime.h"
-#include "tutorial/TutorialLayer.h"
+#include "player/UserData.h"
 #include "util/Constant.h"
 
 namespace Vantor::testing {

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "TestScreens.h"
-#include "data/UserData.h"
 #include "engine/async/Signal.h"
 #include "engine/core/Time.h"
 #include "engine/services/LocalNotifications.h"
@@ -21,6 +19,8 @@
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/CommonPopup.h"
 #include "framework/GlobalCanvasBuilder.h"
+#include "player/UserData.h"
+#include "TestScreens.h"
 #include "text/LocalizedString.h"
 #include "title/QuitPopup.h"
 

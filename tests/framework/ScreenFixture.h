@@ -7,17 +7,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "TestScreens.h"
 #include "app/Scenes.h"
 #include "data/LocalSaveData.h"
 #include "data/MasterData.h"
-#include "data/UserData.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/TestPaths.h"
 #include "engine/testing/UiDriver.h"
 #include "framework/Model.h"
 #include "framework/SceneLoader.h"
+#include "player/UserData.h"
+#include "TestScreens.h"
 
 namespace Vantor::testing {
 

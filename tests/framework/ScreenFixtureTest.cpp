@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/LocalizeUtil.h"
 #include "data/MasterData.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/UiDriver.h"
@@ -18,7 +19,6 @@
 #include "framework/CommonPopup.h"
 #include "framework/SceneName.h"
 #include "items/ItemDetailModel.h"
-#include "text/LocalizeUtil.h"
 #include "text/LocalizedString.h"
 
 namespace Vantor::testing {

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ScreenBusyChecks.h"
+#include "app/GameHooks.h"
+#include "app/Overlay.h"
 #include "data/LocalSaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -14,11 +15,11 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
-#include "framework/GlobalCanvasBuilder.h"
 #include "framework/Presenter.h"
-#include "framework/ScreenCanvas.h"
 #include "framework/SceneLoader.h"
+#include "framework/ScreenCanvas.h"
 #include "framework/SharedBars.h"
+#include "ScreenBusyChecks.h"
 
 namespace Vantor::testing {
 
@@ -83,9 +84,12 @@ inline void RegisterScreen(const std::string& name, ScreenOptions options = {}) 
   });
 }
 
+// The engine with the program's overlay, as start-up leaves it. The program's hooks are in place
+// from the binary's main (tests/TestMain.cpp), as Launch puts them.
 class FrameworkFixture : public engine::testing::EngineFixture {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(GameHooksInstalled()) << "the test binary's main did not install the program's hooks";
     EngineFixture::SetUp();
     AddScreenBusyChecks(ui);
     Log().clear();

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "data/ItemSettingData.h"
 #include "data/MasterDataTestTables.h"
 #include "engine/testing/Golden.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "framework/SceneName.h"
+#include "framework/ScreenFixture.h"
 #include "items/ItemDetailModel.h"
 #include "items/ItemDetailView.h"
 #include "items/ItemIconUi.h"
-#include "items/ItemSettingData.h"
-#include "framework/ScreenFixture.h"
 #include "text/TestTexts.h"
 
 namespace Vantor::testing {

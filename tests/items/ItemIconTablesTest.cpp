@@ -8,10 +8,10 @@
 
 #include "cards/CardTestTables.h"
 #include "data/GachaSettingData.h"
+#include "data/ItemSettingData.h"
 #include "data/MasterDataTestTables.h"
 #include "data/MissionSettingData.h"
 #include "engine/testing/EngineFixture.h"
-#include "items/ItemSettingData.h"
 #include "text/TestTexts.h"
 
 namespace Vantor {

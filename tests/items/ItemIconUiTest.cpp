@@ -10,6 +10,7 @@
 #include "assets/PersistentCacheManager.h"
 #include "cards/CardTestTables.h"
 #include "data/GachaSettingData.h"
+#include "data/ItemSettingData.h"
 #include "data/MasterDataTestTables.h"
 #include "data/MissionSettingData.h"
 #include "engine/assets/Png.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/WidgetScene.h"
-#include "items/ItemSettingData.h"
 #include "items/RequiredItemUi.h"
 #include "text/TestTexts.h"
 

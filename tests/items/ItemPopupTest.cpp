@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "data/ItemSettingData.h"
 #include "engine/testing/Golden.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Graphic.h"
-#include "items/ItemIconUi.h"
 #include "framework/ScreenFixture.h"
-#include "items/ItemSettingData.h"
+#include "items/ItemIconUi.h"
 
 namespace Vantor::testing {
 namespace {

@@ -4,8 +4,6 @@
 
 #include "assets/BundleTestSupport.h"
 #include "data/MasterDataTestTables.h"
-#include "data/PlayerStateSupport.h"
-#include "data/UserData.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +11,8 @@
 #include "framework/TestScreens.h"
 #include "missions/TrophyDetailPopup.h"
 #include "missions/TrophyUi.h"
+#include "player/PlayerStateSupport.h"
+#include "player/UserData.h"
 #include "text/LocalizedString.h"
 #include "util/ColorUtil.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/FakeEnvironment.h"
-#include "app/Settings.h"
 #include "engine/testing/EngineFixture.h"
 #include "network/LoginChecker.h"
 #include "network/ServerTime.h"
 #include "network/UrlManager.h"
+#include "util/Settings.h"
 
 namespace Vantor {
 namespace {

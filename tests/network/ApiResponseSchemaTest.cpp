@@ -4,8 +4,8 @@
 
 #include "data/MasterDataTestTables.h"
 #include "engine/json/Json.h"
-#include "items/ItemIconUiData.h"
 #include "network/ApiResponseSchema.h"
+#include "records/ItemIconUiData.h"
 
 namespace Vantor::Network {
 namespace {

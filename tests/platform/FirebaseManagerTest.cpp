@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "data/UserData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/services/CrashAndPush.h"
 #include "engine/services/NativePlugin.h"
 #include "engine/testing/EngineFixture.h"
+#include "player/UserData.h"
 
 namespace Vantor {
 namespace {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "data/LocalSaveData.h"
-#include "data/UserData.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/App.h"
 #include "engine/testing/UiDriver.h"
@@ -15,9 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/TestScreens.h"
+#include "framework/TutorialLayer.h"
+#include "player/UserData.h"
 #include "text/LocalizedString.h"
 #include "tutorial/AdditionalTutorialPopup.h"
-#include "tutorial/TutorialLayer.h"
 
 namespace Vantor::testing {
 namespace {

@@ -11,24 +11,26 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/GameHooks.h"
+#include "app/Overlay.h"
 #include "app/Scenes.h"
-#include "battle/BattleModel.h"
-#include "battle/HeadlessBattleView.h"
+#include "battle/root/BattleModel.h"
+#include "battle/root/HeadlessBattleView.h"
+#include "data/ItemSettingData.h"
 #include "data/LocalSaveData.h"
 #include "data/MasterData.h"
 #include "data/RequireRecord.h"
-#include "data/UserData.h"
 #include "engine/core/App.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "framework/GlobalCanvas.h"
-#include "framework/GlobalCanvasBuilder.h"
 #include "framework/SceneLoader.h"
 #include "framework/SceneName.h"
-#include "items/ItemSettingData.h"
 #include "network/CustomContractResolver.h"
+#include "player/UserData.h"
+#include "tools/battle-run/SamplePaths.h"
 
 namespace Vantor::BattleRun {
 
@@ -119,14 +121,14 @@ std::string Hex(uint64_t value) {
 }  // namespace
 
 engine::Result<void, std::string> SetUpGame(const Options& options) {
-  const auto archive = ReadFile(VANTOR_SAMPLE_MASTERDATA);
-  if (!archive) return engine::Fail(std::string("cannot read ") + VANTOR_SAMPLE_MASTERDATA);
+  const auto archive = ReadFile(SampleMasterDataPath());
+  if (!archive) return engine::Fail(std::string("cannot read ") + SampleMasterDataPath());
   if (!LocalSaveData::Save(*archive, LocalSaveData::Key::DataTableZipFile)) return engine::Fail("cannot save the master data");
   if (const auto loaded = MasterData::Instance().LoadFromLocalIfExists(); !loaded.ok()) {
     return engine::Fail("the master data does not load: " + loaded.error);
   }
-  const auto homeText = ReadFile(VANTOR_SAMPLE_PLAYER);
-  if (!homeText) return engine::Fail(std::string("cannot read ") + VANTOR_SAMPLE_PLAYER);
+  const auto homeText = ReadFile(SamplePlayerPath());
+  if (!homeText) return engine::Fail(std::string("cannot read ") + SamplePlayerPath());
   auto home = CustomContractResolver::Deserialize<Response::HomeApi>(*homeText);
   if (!home) return engine::Fail("the sample player does not read: " + home.error().Message());
   auto& allItems = home->all_items.emplace(home->all_items.value_or(Response::Definition::AllItem{}));
@@ -289,6 +291,7 @@ SampleGame::SampleGame(const Options& options) : folder_(std::make_unique<Folder
   config.headless = true;
   app_ = std::make_unique<engine::App>(config);
   engine::Random::InitState(options.seed);
+  InstallGameHooks();
   RegisterScenes();
   engine::SceneRegistry::Register(SceneName::Battle, BuildHeadlessBattleScene);
   // The overlay, for its blocker: what holds the game's input holds the script's presses too. It

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/BattleApiSender.h"
+#include "battle/root/BattleApiSender.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/Object.h"
 #include "engine/core/Result.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "battle/BattleModel.h"
+#include "battle/root/BattleModel.h"
 #include "engine/core/Time.h"
 #include "tools/battle-run/BattleRun.h"
 

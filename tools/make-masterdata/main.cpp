@@ -21,6 +21,7 @@
 
 #include "engine/json/Json.h"
 #include "engine/zip/Zip.h"
+#include "tools/make-masterdata/FixturePaths.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Source {
 
 struct Options {
   std::string mode;
-  fs::path sources = VANTOR_FIXTURE_SOURCES;
+  fs::path sources = masterdata::DefaultFixtureSources();
   std::string lang;
   fs::path out;
   double sizeMb = 0;

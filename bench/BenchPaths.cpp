@@ -1,0 +1,10 @@
+#include "bench/BenchPaths.h"
+
+namespace bench {
+
+const std::filesystem::path& BinaryDir() {
+  static const std::filesystem::path dir(VANTOR_BINARY_DIR);
+  return dir;
+}
+
+}  // namespace bench

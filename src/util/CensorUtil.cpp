@@ -1,9 +1,0 @@
-#include "util/CensorUtil.h"
-
-#include "data/MasterData.h"
-
-namespace Vantor {
-
-bool CensorUtil::IsCensored(std::string_view text) { return MasterData::Instance().CensorPatterns()->MatchesAny(text); }
-
-}  // namespace Vantor

@@ -1,0 +1,7 @@
+#include "tools/make-masterdata/FixturePaths.h"
+
+namespace masterdata {
+
+const char* DefaultFixtureSources() { return VANTOR_FIXTURE_SOURCES; }
+
+}  // namespace masterdata
