@@ -4,8 +4,10 @@
 
 namespace bench {
 
-// The build folder of the build that made the benchmark. It lives in one translation unit,
-// compiled into each benchmark program, so that every other compiles the same in any clone.
+// The source and build folders of the build that made the benchmark. They live in one
+// translation unit, compiled into each benchmark program, so that every other compiles the same
+// in any clone.
+const std::filesystem::path& SourceDir();
 const std::filesystem::path& BinaryDir();
 
 }  // namespace bench

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/BenchPaths.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -117,7 +118,7 @@ BENCHMARK(BM_DrawListImages)->Unit(benchmark::kMicrosecond);
 std::vector<std::string> SampleTexts() {
   std::vector<std::string> out;
   for (const char* file : {"text_essentials_ja.json", "text_essentials_en.json"}) {
-    std::ifstream in(std::filesystem::path(VANTOR_SOURCE_DIR) / "resources/Data" / file);
+    std::ifstream in(bench::SourceDir() / "resources/Data" / file);
     std::ostringstream text;
     text << in.rdbuf();
     auto value = json::Read<json::Value>(text.str());
