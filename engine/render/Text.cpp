@@ -468,7 +468,8 @@ bool TextEngine::Impl::LayoutOnce(const TextSpec& spec, TextLayout& out) {
     widest = std::max(widest, line.width);
   }
   out.size = {widest / scale, totalHeight / scale};
-  out.overflows = totalHeight > maxHeight + 0.5f || widest > maxWidth + 0.5f;
+  // An empty text takes no room, whatever its rectangle.
+  out.overflows = !items.empty() && (totalHeight > maxHeight + 0.5f || widest > maxWidth + 0.5f);
 
   const int align = static_cast<int>(spec.alignment);
   const float hFactor = (align % 3) * 0.5f;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -11,7 +12,9 @@
 #include "data/LocalSaveData.h"
 #include "data/MasterData.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Bitmap.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/SceneShot.h"
 #include "engine/testing/TestPaths.h"
 #include "engine/testing/UiDriver.h"
 #include "framework/Model.h"
@@ -73,6 +76,21 @@ class ScreenFixture : public FrameworkFixture {
                                            (filled->empty() ? "never ran" : "found " + *filled));
     return *dynamic_cast<XModel*>(SceneLoader::CurrentSceneModel());
   }
+  // Draws what is loaded once, as the window would at width x height, writes the picture to
+  // "<build>/screens/<name>.png" for a person to look at, and fails on what a player would see
+  // as broken: a missing picture or glyph, a label whose text overflows, a graphic off screen.
+  ::testing::AssertionResult ScreenLooksRight(const std::string& name, int width = 1080, int height = 1920) {
+    const engine::testing::SceneShot shot = engine::testing::DrawScene(width, height);
+    const auto folder = engine::testing::BinaryDir() / "screens";
+    std::filesystem::create_directories(folder);
+    const auto path = folder / (name + ".png");
+    if (auto written = engine::WritePngFile(path.string(), shot.image); !written.ok())
+      return ::testing::AssertionFailure() << "the screenshot " << path << " could not be written";
+    const std::string problems = shot.Describe();
+    if (!problems.empty()) return ::testing::AssertionFailure() << name << " (" << path.string() << "):\n" << problems;
+    return ::testing::AssertionSuccess();
+  }
+
   // The same, as a child scene on top of the one that is open.
   template <class XModel>
   XModel& OpenChildScreen(const std::string& scene, std::function<void(XModel&)> fill = {}) {

@@ -115,6 +115,7 @@ TEST_F(ItemDetailTest, ABattleItemShowsItsNameRarityCooldownAndFlavourAsItsGolde
                                       "Fire Jar: a trusty part of outpost life.", "Close"}));
   EXPECT_TRUE(engine::testing::MatchesGolden(engine::testing::UiDriver::DumpTree(DetailCanvas()),
                                              "tests/items/golden/ItemDetailBattleItem.txt"));
+  EXPECT_TRUE(ScreenLooksRight("ItemDetail"));
 }
 
 TEST_F(ItemDetailTest, OpensOnTopOfTheScreenAndItsCloseButtonClosesItAfterItsAnimation) {

@@ -171,6 +171,8 @@ TEST_F(TextLayoutTest, LatinWrapsAtSpacesAndALongWordBreaksWhereItMust) {
 TEST_F(TextLayoutTest, TextTallerThanItsRectangleOverflowsAndAnEmojiTheFontLacksIsReported) {
   EXPECT_FALSE(Lay("one line", {400, 60}).overflows);
   EXPECT_TRUE(Lay("one\ntwo\nthree", {400, 60}).overflows);
+  EXPECT_FALSE(Lay("", {0, 0}).overflows) << "an empty text needs no room";
+  EXPECT_TRUE(Lay("x", {0, 0}).overflows);
   auto emoji = Lay("ok \U0001F600!", {400, 60});
   EXPECT_EQ(emoji.missingGlyphs, std::vector<char32_t>{U'\U0001F600'});
   EXPECT_TRUE(Lay("ok", {400, 60}).missingGlyphs.empty());
