@@ -24,7 +24,7 @@
 namespace engine {
 namespace {
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::min(std::max(v, 0.0f), 1.0f) * 255.0f + 0.5f); }
 
 struct Rgba {
   uint8_t r, g, b, a;
@@ -127,18 +127,45 @@ struct DrawListBuilder::Impl {
     return layer;
   }
 
-  void Begin(DrawLayer& layer, const DrawTexture& texture, const PicturePtr& keep, const Above& above) {
+  // Starts a batch unless the last one has the same texture and clip.
+  void Begin(DrawLayer& layer, const DrawTexture& texture, const PicturePtr& picture, const Above& above) {
     if (!layer.batches.empty()) {
-      DrawBatch& last = layer.batches.back();
+      const DrawBatch& last = layer.batches.back();
       if (last.texture == texture && last.clipped == above.clipped && (!above.clipped || last.clip == above.clip)) return;
     }
-    DrawBatch batch;
+    DrawBatch& batch = layer.batches.emplace_back();
     batch.texture = texture;
-    batch.keep = keep;
+    batch.picture = picture ? Keep(picture) : -1;
     batch.clipped = above.clipped;
     batch.clip = above.clip;
     batch.firstIndex = static_cast<int>(layer.indices.size());
-    layer.batches.push_back(std::move(batch));
+  }
+
+  // Where the list holds a picture. Batches take turns among a few pictures (a sprite, then a
+  // plain colour, then the sprite again), so a picture is held again only when the last one
+  // held is another.
+  int Keep(const PicturePtr& picture) {
+    if (list.pictures.empty() || list.pictures.back() != picture) list.pictures.push_back(picture);
+    return static_cast<int>(list.pictures.size()) - 1;
+  }
+
+  // Quads of four corners each (bottom left, bottom right, top right, top left) as two triangles
+  // each, into the current batch.
+  void AppendQuads(DrawLayer& layer, const DrawVertex* corners, int quads) {
+    const int base = static_cast<int>(layer.vertices.size());
+    layer.vertices.insert(layer.vertices.end(), corners, corners + static_cast<std::ptrdiff_t>(quads) * 4);
+    const std::size_t at = layer.indices.size();
+    layer.indices.resize(at + static_cast<std::size_t>(quads) * 6);
+    int* out = layer.indices.data() + at;
+    for (int b = base, end = base + quads * 4; b < end; b += 4, out += 6) {
+      out[0] = b;
+      out[1] = b + 1;
+      out[2] = b + 2;
+      out[3] = b;
+      out[4] = b + 2;
+      out[5] = b + 3;
+    }
+    layer.batches.back().indexCount += quads * 6;
   }
 
   void Track(float x, float y) {
@@ -358,18 +385,11 @@ struct DrawListBuilder::Impl {
                           (!label.enableVertexGradient || SameGradient(cache.colors, label.colorGradient));
     if (!sameLook || notes) BuildLabelVertices(cache, label, layout.rect, m, above.alpha, obj);
     DrawLayer& layer = LayerFor(above.order);
-    std::size_t v = 0;
+    const DrawVertex* corners = cache.vertices.data();
     for (const LabelRun& run : cache.runs) {
       Begin(layer, run.texture, run.keep, above);
-      const int base = static_cast<int>(layer.vertices.size());
-      layer.vertices.insert(layer.vertices.end(), cache.vertices.begin() + static_cast<std::ptrdiff_t>(v),
-                            cache.vertices.begin() + static_cast<std::ptrdiff_t>(v + static_cast<std::size_t>(run.quads) * 4));
-      for (int q = 0; q < run.quads; ++q) {
-        const int b = base + q * 4;
-        layer.indices.insert(layer.indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
-      }
-      layer.batches.back().indexCount += run.quads * 6;
-      v += static_cast<std::size_t>(run.quads) * 4;
+      AppendQuads(layer, corners, run.quads);
+      corners += static_cast<std::ptrdiff_t>(run.quads) * 4;
     }
   }
 
@@ -493,6 +513,7 @@ struct DrawListBuilder::Impl {
     list.width = w;
     list.height = h;
     list.layerCount = 0;
+    list.pictures.clear();
     for (GameObject* root : roots) Walk(*root, Above{});
     std::sort(list.layers.begin(), list.layers.begin() + list.layerCount,
               [](const DrawLayer& a, const DrawLayer& b) { return a.sortingOrder < b.sortingOrder; });
