@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -49,8 +50,8 @@ T* FirstWithRole(const GameObject& obj, Component::Role role) {
   return nullptr;
 }
 
+// What an object's ancestors decide for it.
 struct Above {
-  const RectTransform::Layout* layout = nullptr;
   const Canvas* canvas = nullptr;  // the nearest active canvas
   bool anyCanvas = false;
   int order = 0;     // of the nearest active canvas
@@ -86,9 +87,15 @@ struct LabelCache {
   bool gradient = false;
   Label::VertexGradient colors;
   std::vector<DrawVertex> vertices;
+  ClipRect bounds;  // of the vertices
   std::vector<LabelRun> runs;
   uint64_t seen = 0;
 };
+
+// Bounds of what may lie anywhere, and the start of a union.
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr ClipRect kAnywhere{-kInfinity, -kInfinity, kInfinity, kInfinity};
+constexpr ClipRect kNowhere{kInfinity, kInfinity, -kInfinity, -kInfinity};
 
 bool SameAffine(const Affine2D& x, const Affine2D& y) {
   return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
@@ -101,8 +108,20 @@ bool SameGradient(const Label::VertexGradient& x, const Label::VertexGradient& y
 }  // namespace
 
 struct DrawListBuilder::Impl {
+  // A layer's last batch keeps its indices aside until the next batch starts, so that what lies
+  // apart from everything in it can still join the batch before it: sprites and plain colours
+  // taking turns across a grid then draw as a few batches rather than one each.
+  struct OpenBatch {
+    std::vector<int> indices;
+    ClipRect bounds;  // on the screen, of what the last batch draws
+  };
+
   TextEngine* text;
   DrawList list;
+  std::vector<OpenBatch> open;  // by layer
+  // The batch Begin chose and where its indices go.
+  DrawBatch* into = nullptr;
+  std::vector<int>* indices = nullptr;
   std::vector<DrawNote>* notes = nullptr;
   std::unordered_map<const Label*, LabelCache> labels;
   std::unordered_map<std::string, PicturePtr> placeholders;
@@ -119,6 +138,8 @@ struct DrawListBuilder::Impl {
     for (int i = 0; i < list.layerCount; ++i)
       if (list.layers[static_cast<std::size_t>(i)].sortingOrder == order) return list.layers[static_cast<std::size_t>(i)];
     if (static_cast<int>(list.layers.size()) == list.layerCount) list.layers.emplace_back();
+    if (open.size() < list.layers.size()) open.resize(list.layers.size());
+    open[static_cast<std::size_t>(list.layerCount)].indices.clear();
     DrawLayer& layer = list.layers[static_cast<std::size_t>(list.layerCount++)];
     layer.sortingOrder = order;
     layer.vertices.clear();
@@ -127,18 +148,57 @@ struct DrawListBuilder::Impl {
     return layer;
   }
 
-  // Starts a batch unless the last one has the same texture and clip.
-  void Begin(DrawLayer& layer, const DrawTexture& texture, const PicturePtr& picture, const Above& above) {
-    if (!layer.batches.empty()) {
-      const DrawBatch& last = layer.batches.back();
-      if (last.texture == texture && last.clipped == above.clipped && (!above.clipped || last.clip == above.clip)) return;
+  OpenBatch& OpenOf(const DrawLayer& layer) { return open[static_cast<std::size_t>(&layer - list.layers.data())]; }
+
+  static bool SameLook(const DrawBatch& batch, const DrawTexture& texture, const Above& above) {
+    return batch.texture == texture && batch.clipped == above.clipped && (!above.clipped || batch.clip == above.clip);
+  }
+  // Whether no pixel can be touched by both: whatever rounds a corner to a pixel moves it by
+  // less than one.
+  static bool Apart(const ClipRect& a, const ClipRect& b) {
+    return a.x1 + 1 <= b.x0 || b.x1 + 1 <= a.x0 || a.y1 + 1 <= b.y0 || b.y1 + 1 <= a.y0;
+  }
+  static ClipRect Union(const ClipRect& a, const ClipRect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+  }
+
+  // Chooses the batch for what is drawn next within bounds (on the screen): the last batch
+  // when it has the same texture and clip; else the one before it when that has them and
+  // nothing of the last batch lies near, as drawing it earlier then changes no pixel; else a
+  // new batch.
+  void Begin(DrawLayer& layer, const DrawTexture& texture, const PicturePtr& picture, const Above& above,
+             const ClipRect& bounds) {
+    OpenBatch& last = OpenOf(layer);
+    const std::size_t n = layer.batches.size();
+    if (n > 0 && SameLook(layer.batches[n - 1], texture, above)) {
+      last.bounds = Union(last.bounds, bounds);
+      into = &layer.batches[n - 1];
+      indices = &last.indices;
+      return;
     }
+    if (n > 1 && SameLook(layer.batches[n - 2], texture, above) && Apart(bounds, last.bounds)) {
+      into = &layer.batches[n - 2];
+      indices = &layer.indices;
+      return;
+    }
+    Close(layer);
     DrawBatch& batch = layer.batches.emplace_back();
     batch.texture = texture;
     batch.picture = picture ? Keep(picture) : -1;
     batch.clipped = above.clipped;
     batch.clip = above.clip;
-    batch.firstIndex = static_cast<int>(layer.indices.size());
+    last.bounds = bounds;
+    into = &batch;
+    indices = &last.indices;
+  }
+
+  // Puts the last batch's indices after the others': it takes nothing more out of turn.
+  void Close(DrawLayer& layer) {
+    if (layer.batches.empty()) return;
+    OpenBatch& last = OpenOf(layer);
+    layer.batches.back().firstIndex = static_cast<int>(layer.indices.size());
+    layer.indices.insert(layer.indices.end(), last.indices.begin(), last.indices.end());
+    last.indices.clear();
   }
 
   // Where the list holds a picture. Batches take turns among a few pictures (a sprite, then a
@@ -149,14 +209,20 @@ struct DrawListBuilder::Impl {
     return static_cast<int>(list.pictures.size()) - 1;
   }
 
-  // Quads of four corners each (bottom left, bottom right, top right, top left) as two triangles
-  // each, into the current batch.
+  void Triangles(std::initializer_list<int> corners) {
+    indices->insert(indices->end(), corners);
+    into->indexCount += static_cast<int>(corners.size());
+  }
+  void QuadTriangles(int base) { Triangles({base, base + 1, base + 2, base, base + 2, base + 3}); }
+
+  // Quads of four corners each (bottom left, bottom right, top right, top left), into the chosen
+  // batch.
   void AppendQuads(DrawLayer& layer, const DrawVertex* corners, int quads) {
     const int base = static_cast<int>(layer.vertices.size());
     layer.vertices.insert(layer.vertices.end(), corners, corners + static_cast<std::ptrdiff_t>(quads) * 4);
-    const std::size_t at = layer.indices.size();
-    layer.indices.resize(at + static_cast<std::size_t>(quads) * 6);
-    int* out = layer.indices.data() + at;
+    const std::size_t at = indices->size();
+    indices->resize(at + static_cast<std::size_t>(quads) * 6);
+    int* out = indices->data() + at;
     for (int b = base, end = base + quads * 4; b < end; b += 4, out += 6) {
       out[0] = b;
       out[1] = b + 1;
@@ -165,7 +231,7 @@ struct DrawListBuilder::Impl {
       out[4] = b + 2;
       out[5] = b + 3;
     }
-    layer.batches.back().indexCount += quads * 6;
+    into->indexCount += quads * 6;
   }
 
   void Track(float x, float y) {
@@ -187,18 +253,14 @@ struct DrawListBuilder::Impl {
     Vertex(layer, m, {r.xMax(), r.y}, {uv.u1, uv.v1}, c);
     Vertex(layer, m, {r.xMax(), r.yMax()}, {uv.u1, uv.v0}, c);
     Vertex(layer, m, {r.x, r.yMax()}, {uv.u0, uv.v0}, c);
-    layer.indices.insert(layer.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    layer.batches.back().indexCount += 6;
+    QuadTriangles(base);
   }
 
   void Fan(DrawLayer& layer, const Affine2D& m, const std::vector<Vector2>& points, const Rect& r, const UvRect& uv,
            Rgba c) {
     const int base = static_cast<int>(layer.vertices.size());
     for (Vector2 p : points) Vertex(layer, m, p, UvAt(r, uv, p), c);
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
-      layer.indices.insert(layer.indices.end(), {base, base + i, base + i + 1});
-      layer.batches.back().indexCount += 3;
-    }
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) Triangles({base, base + i, base + i + 1});
   }
 
   // A quad from its corners on the screen: bottom left, bottom right, top right, top left.
@@ -211,8 +273,7 @@ struct DrawListBuilder::Impl {
     layer.vertices.insert(layer.vertices.end(), quad, quad + 4);
     if (notes)
       for (const Vector2& p : s) Track(p.x, p.y);
-    layer.indices.insert(layer.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    layer.batches.back().indexCount += 6;
+    QuadTriangles(base);
   }
 
   static std::array<Vector2, 4> Corners(const Affine2D& m, const Rect& r) {
@@ -273,7 +334,7 @@ struct DrawListBuilder::Impl {
     const PicturePtr& picture = sprite ? PictureOf(*sprite, obj) : kNone;
     DrawTexture texture;
     if (picture) texture = {DrawTexture::Kind::Picture, picture.get(), 0};
-    Begin(layer, texture, picture, above);
+    Begin(layer, texture, picture, above, bounds);
     const UvRect uv = sprite && sprite->picture ? SpriteUv(*sprite) : UvRect{};
     const Vector2 spriteSize = sprite ? sprite->size : Vector2{};
     Rect rect = layout.rect;
@@ -387,7 +448,7 @@ struct DrawListBuilder::Impl {
     DrawLayer& layer = LayerFor(above.order);
     const DrawVertex* corners = cache.vertices.data();
     for (const LabelRun& run : cache.runs) {
-      Begin(layer, run.texture, run.keep, above);
+      Begin(layer, run.texture, run.keep, above, cache.bounds);
       AppendQuads(layer, corners, run.quads);
       corners += static_cast<std::ptrdiff_t>(run.quads) * 4;
     }
@@ -437,6 +498,8 @@ struct DrawListBuilder::Impl {
       corner(x1, yTop, uv.u1, uv.v0, g.topRight);
       corner(x0, yTop, uv.u0, uv.v0, g.topLeft);
     }
+    cache.bounds = kNowhere;
+    for (const auto& vtx : cache.vertices) cache.bounds = Union(cache.bounds, {vtx.x, vtx.y, vtx.x, vtx.y});
     if (notes)
       for (const auto& vtx : cache.vertices) Track(vtx.x, vtx.y);
   }
@@ -446,9 +509,14 @@ struct DrawListBuilder::Impl {
   void EmitParticles(const UiParticle& particles, const GameObject& obj, const RectTransform::Layout& layout,
                      const Above& above);
 
-  void Walk(GameObject& obj, const Above& above) {
+  void Walk(GameObject& obj, const Above& above, const RectTransform::Layout* parentLayout) {
     if (!obj.activeInHierarchy()) return;
     const unsigned char roles = obj.componentRoles();
+    // Most objects change nothing for their subtree.
+    if (!(roles & (Component::kCanvasRole | Component::kGroupRole | Component::kMaskRole))) {
+      Visit(obj, roles, above, obj.transform().LayoutUnder(parentLayout, nullptr));
+      return;
+    }
     Above here = above;
     const Canvas* ownCanvas = roles & Component::kCanvasRole ? FirstWithRole<Canvas>(obj, Component::kCanvasRole) : nullptr;
     if (ownCanvas) {
@@ -461,8 +529,7 @@ struct DrawListBuilder::Impl {
     }
     const bool drives = ownCanvas && !above.anyCanvas && ownCanvas->renderMode != RenderMode::WorldSpace;
     here.anyCanvas = above.anyCanvas || ownCanvas;
-    const RectTransform::Layout layout = obj.transform().LayoutUnder(above.layout, drives ? ownCanvas : nullptr);
-    here.layout = &layout;
+    const RectTransform::Layout layout = obj.transform().LayoutUnder(parentLayout, drives ? ownCanvas : nullptr);
     if (roles & Component::kGroupRole) {
       float own = 1;
       bool ignoreParents = false;
@@ -482,6 +549,11 @@ struct DrawListBuilder::Impl {
         here.clipped = true;
         if (here.clip.empty()) return;
       }
+    Visit(obj, roles, here, layout);
+  }
+
+  // An object's graphics, then its children.
+  void Visit(GameObject& obj, unsigned char roles, const Above& here, const RectTransform::Layout& layout) {
     if (here.canvas && (roles & Component::kGraphicRole)) {
       auto& components = obj.components();
       for (std::size_t i = 0; i < components.size(); ++i) {
@@ -501,7 +573,7 @@ struct DrawListBuilder::Impl {
       }
     }
     auto& children = obj.children();
-    for (std::size_t i = 0; i < children.size(); ++i) Walk(*children[i], here);
+    for (std::size_t i = 0; i < children.size(); ++i) Walk(*children[i], here, &layout);
   }
 
   const DrawList& Run(const std::vector<GameObject*>& roots, int w, int h, std::vector<DrawNote>* n) {
@@ -514,7 +586,8 @@ struct DrawListBuilder::Impl {
     list.height = h;
     list.layerCount = 0;
     list.pictures.clear();
-    for (GameObject* root : roots) Walk(*root, Above{});
+    for (GameObject* root : roots) Walk(*root, Above{}, nullptr);
+    for (int i = 0; i < list.layerCount; ++i) Close(list.layers[static_cast<std::size_t>(i)]);
     std::sort(list.layers.begin(), list.layers.begin() + list.layerCount,
               [](const DrawLayer& a, const DrawLayer& b) { return a.sortingOrder < b.sortingOrder; });
     std::erase_if(labels, [this](const auto& entry) { return entry.second.seen != frame; });
@@ -541,7 +614,7 @@ void DrawListBuilder::Impl::EmitSkeleton(const SkeletonGraphic& graphic, const G
     placeholder.name = data.name();
     placeholder.size = {local.width, local.height};
     PicturePtr picture = PictureOf(placeholder, obj);
-    Begin(layer, {DrawTexture::Kind::Picture, picture.get(), 0}, picture, above);
+    Begin(layer, {DrawTexture::Kind::Picture, picture.get(), 0}, picture, above, kAnywhere);
     Quad(layer, m, local, UvRect{}, colour);
     return;
   }
@@ -558,7 +631,7 @@ void DrawListBuilder::Impl::EmitSkeleton(const SkeletonGraphic& graphic, const G
     }
     PicturePtr picture = PictureOf(*sprite, obj);
     const UvRect uv = sprite->picture ? SpriteUv(*sprite) : UvRect{};
-    Begin(layer, {DrawTexture::Kind::Picture, picture.get(), 0}, picture, above);
+    Begin(layer, {DrawTexture::Kind::Picture, picture.get(), 0}, picture, above, kAnywhere);
     if (a->type == SkeletonData::Attachment::Type::Region) {
       const Affine2D place = m * Affine2D::TRS({a->rect.x * ppu, a->rect.y * ppu}, a->rotation, {ppu, ppu});
       Quad(layer, place, {-a->rect.width / 2, -a->rect.height / 2, a->rect.width, a->rect.height}, uv, colour);
@@ -569,8 +642,8 @@ void DrawListBuilder::Impl::EmitSkeleton(const SkeletonGraphic& graphic, const G
       const Vector2 t = a->uvs[k];
       Vertex(layer, m, a->vertices[k] * ppu, {uv.u0 + (uv.u1 - uv.u0) * t.x, uv.v0 + (uv.v1 - uv.v0) * t.y}, colour);
     }
-    for (int t : a->triangles) layer.indices.push_back(base + t);
-    layer.batches.back().indexCount += static_cast<int>(a->triangles.size());
+    for (int t : a->triangles) indices->push_back(base + t);
+    into->indexCount += static_cast<int>(a->triangles.size());
   }
 }
 
@@ -587,7 +660,8 @@ void DrawListBuilder::Impl::EmitParticles(const UiParticle& graphic, const GameO
     const Sprite* sprite = system->sprite.get();
     PicturePtr picture = sprite ? PictureOf(*sprite, system->gameObject()) : nullptr;
     const UvRect uv = sprite && sprite->picture ? SpriteUv(*sprite) : UvRect{};
-    Begin(layer, picture ? DrawTexture{DrawTexture::Kind::Picture, picture.get(), 0} : DrawTexture{}, picture, above);
+    Begin(layer, picture ? DrawTexture{DrawTexture::Kind::Picture, picture.get(), 0} : DrawTexture{}, picture, above,
+          kAnywhere);
     const float life = system->startLifetime > 0 ? system->startLifetime : 1;
     const float half = system->startSize / 2;
     for (const auto& p : system->alive()) {
