@@ -25,12 +25,21 @@
 namespace engine {
 namespace {
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::min(std::max(v, 0.0f), 1.0f) * 255.0f + 0.5f); }
-
 struct Rgba {
   uint8_t r, g, b, a;
 };
-Rgba ToRgba(const Color& c, float alpha) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha)}; }
+// Each component clamped to 0..1, to the nearest byte. All four at once: compilers turn the
+// clamps of single floats into branches, and this runs for every image and glyph drawn.
+Rgba ToRgba(const Color& c, float alpha) {
+  using Float4 = float __attribute__((vector_size(16)));
+  using Int4 = int32_t __attribute__((vector_size(16)));
+  Float4 v = {c.r, c.g, c.b, c.a * alpha};
+  v = v < 0.0f ? 0.0f : v;
+  v = v > 1.0f ? 1.0f : v;
+  const Int4 bytes = __builtin_convertvector(v * 255.0f + 0.5f, Int4);
+  return {static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]), static_cast<uint8_t>(bytes[2]),
+          static_cast<uint8_t>(bytes[3])};
+}
 
 Color Multiply(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
 
@@ -92,6 +101,8 @@ struct LabelCache {
   uint64_t seen = 0;
 };
 
+const PicturePtr kNoPicture;
+
 // Bounds of what may lie anywhere, and the start of a union.
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr ClipRect kAnywhere{-kInfinity, -kInfinity, kInfinity, kInfinity};
@@ -119,6 +130,7 @@ struct DrawListBuilder::Impl {
   TextEngine* text;
   DrawList list;
   std::vector<OpenBatch> open;  // by layer
+  int lastLayer = 0;            // the layer drawn into last
   // The batch Begin chose and where its indices go.
   DrawBatch* into = nullptr;
   std::vector<int>* indices = nullptr;
@@ -135,8 +147,14 @@ struct DrawListBuilder::Impl {
   explicit Impl(TextEngine* t) : text(t) {}
 
   DrawLayer& LayerFor(int order) {
-    for (int i = 0; i < list.layerCount; ++i)
-      if (list.layers[static_cast<std::size_t>(i)].sortingOrder == order) return list.layers[static_cast<std::size_t>(i)];
+    if (lastLayer < list.layerCount && list.layers[static_cast<std::size_t>(lastLayer)].sortingOrder == order)
+      return list.layers[static_cast<std::size_t>(lastLayer)];
+    return FindLayer(order);
+  }
+  DrawLayer& FindLayer(int order) {
+    for (lastLayer = 0; lastLayer < list.layerCount; ++lastLayer)
+      if (list.layers[static_cast<std::size_t>(lastLayer)].sortingOrder == order)
+        return list.layers[static_cast<std::size_t>(lastLayer)];
     if (static_cast<int>(list.layers.size()) == list.layerCount) list.layers.emplace_back();
     if (open.size() < list.layers.size()) open.resize(list.layers.size());
     open[static_cast<std::size_t>(list.layerCount)].indices.clear();
@@ -280,17 +298,14 @@ struct DrawListBuilder::Impl {
     return {m.Apply(r.min()), m.Apply({r.xMax(), r.y}), m.Apply(r.max()), m.Apply({r.x, r.yMax()})};
   }
   static ClipRect BoundsOf(const std::array<Vector2, 4>& c) {
-    return {std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
-            std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
+    return {std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x)),
+            std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y)),
+            std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x)),
+            std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y))};
   }
 
   // The screen bounds of a local rectangle.
-  ClipRect Bounds(const Affine2D& m, const Rect& r) const {
-    const Vector2 a = m.Apply(r.min()), b = m.Apply({r.xMax(), r.y}), c = m.Apply(r.max()),
-                  d = m.Apply({r.x, r.yMax()});
-    return {std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}), std::max({a.x, b.x, c.x, d.x}),
-            std::max({a.y, b.y, c.y, d.y})};
-  }
+  static ClipRect Bounds(const Affine2D& m, const Rect& r) { return BoundsOf(Corners(m, r)); }
 
   bool OnScreen(const ClipRect& b) const {
     return b.x1 > 0 && b.y1 > 0 && b.x0 < static_cast<float>(width) && b.y0 < static_cast<float>(height);
@@ -302,8 +317,12 @@ struct DrawListBuilder::Impl {
 
   // The picture a sprite draws from: its own, or a placeholder naming it.
   const PicturePtr& PictureOf(const Sprite& sprite, const GameObject& obj) {
+    if (sprite.picture && !notes) return sprite.picture;
+    return NotedPictureOf(sprite, obj);
+  }
+  const PicturePtr& NotedPictureOf(const Sprite& sprite, const GameObject& obj) {
     if (sprite.picture) {
-      if (notes) Note(DrawNote::Kind::Picture, obj, sprite.name, sprite.picture);
+      Note(DrawNote::Kind::Picture, obj, sprite.name, sprite.picture);
       return sprite.picture;
     }
     if (notes) Note(DrawNote::Kind::SpriteWithoutPixels, obj, sprite.name);
@@ -330,8 +349,7 @@ struct DrawListBuilder::Impl {
     if (colour.a == 0) return;
     DrawLayer& layer = LayerFor(above.order);
     const Sprite* sprite = image.sprite.get();
-    static const PicturePtr kNone;
-    const PicturePtr& picture = sprite ? PictureOf(*sprite, obj) : kNone;
+    const PicturePtr& picture = sprite ? PictureOf(*sprite, obj) : kNoPicture;
     DrawTexture texture;
     if (picture) texture = {DrawTexture::Kind::Picture, picture.get(), 0};
     Begin(layer, texture, picture, above, bounds);
@@ -554,26 +572,26 @@ struct DrawListBuilder::Impl {
 
   // An object's graphics, then its children.
   void Visit(GameObject& obj, unsigned char roles, const Above& here, const RectTransform::Layout& layout) {
-    if (here.canvas && (roles & Component::kGraphicRole)) {
-      auto& components = obj.components();
-      for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& c = *components[i];
-        const unsigned char r = c.roles();
-        if (!(r & Component::kGraphicRole) || c.IsPendingDestroy() || !c.IsActiveAndEnabled()) continue;
-        if (notes) {
-          constexpr float kHuge = 1e30f;
-          minX = minY = kHuge;
-          maxX = maxY = -kHuge;
-        }
-        if (r & Component::kImageRole) EmitImage(static_cast<const Image&>(c), obj, layout, here);
-        else if (r & Component::kLabelRole) EmitLabel(static_cast<const Label&>(c), obj, layout, here);
-        else if (r & Component::kSkeletonRole) EmitSkeleton(static_cast<const SkeletonGraphic&>(c), obj, layout, here);
-        else if (r & Component::kParticleRole) EmitParticles(static_cast<const UiParticle&>(c), obj, layout, here);
-        if (notes && maxX >= minX && !OnScreen({minX, minY, maxX, maxY})) Note(DrawNote::Kind::OffScreen, obj, obj.name());
+    if (here.canvas && (roles & Component::kGraphicRole)) EmitGraphics(obj, layout, here);
+    for (const auto& child : obj.children()) Walk(*child, here, &layout);
+  }
+
+  void EmitGraphics(GameObject& obj, const RectTransform::Layout& layout, const Above& here) {
+    for (const auto& component : obj.components()) {
+      const Component& c = *component;
+      const unsigned char r = c.roles();
+      if (!(r & Component::kGraphicRole) || c.IsPendingDestroy() || !c.IsActiveAndEnabled()) continue;
+      if (notes) {
+        constexpr float kHuge = 1e30f;
+        minX = minY = kHuge;
+        maxX = maxY = -kHuge;
       }
+      if (r & Component::kImageRole) EmitImage(static_cast<const Image&>(c), obj, layout, here);
+      else if (r & Component::kLabelRole) EmitLabel(static_cast<const Label&>(c), obj, layout, here);
+      else if (r & Component::kSkeletonRole) EmitSkeleton(static_cast<const SkeletonGraphic&>(c), obj, layout, here);
+      else if (r & Component::kParticleRole) EmitParticles(static_cast<const UiParticle&>(c), obj, layout, here);
+      if (notes && maxX >= minX && !OnScreen({minX, minY, maxX, maxY})) Note(DrawNote::Kind::OffScreen, obj, obj.name());
     }
-    auto& children = obj.children();
-    for (std::size_t i = 0; i < children.size(); ++i) Walk(*children[i], here, &layout);
   }
 
   const DrawList& Run(const std::vector<GameObject*>& roots, int w, int h, std::vector<DrawNote>* n) {
