@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,26 @@
 namespace engine {
 namespace {
 
+// The two triangles of each of quads quads of four corners from base: b, b+1, b+2, b, b+2, b+3.
+// Two quads at a time are twelve indices, three groups of four.
+void QuadIndices(int* out, int base, int quads) {
+  using Int4 = int32_t __attribute__((vector_size(16)));
+  constexpr Int4 kPairs[3] = {{0, 1, 2, 0}, {2, 3, 4, 5}, {6, 4, 6, 7}};
+  for (; quads >= 2; quads -= 2, base += 8, out += 12)
+    for (int k = 0; k < 3; ++k) {
+      const Int4 group = kPairs[k] + base;
+      std::memcpy(out + 4 * k, &group, sizeof group);
+    }
+  if (quads == 1) {
+    out[0] = base;
+    out[1] = base + 1;
+    out[2] = base + 2;
+    out[3] = base;
+    out[4] = base + 2;
+    out[5] = base + 3;
+  }
+}
+
 struct Rgba {
   uint8_t r, g, b, a;
 };
@@ -44,12 +65,8 @@ Rgba ToRgba(const Color& c, float alpha) {
 Color Multiply(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
 
 // Local units to screen pixels from the top left.
-Affine2D ToScreen(const Affine2D& localToWorld, int height) {
-  Affine2D m = localToWorld;
-  m.b = -m.b;
-  m.d = -m.d;
-  m.ty = static_cast<float>(height) - m.ty;
-  return m;
+Affine2D ToScreen(const Affine2D& m, int height) {
+  return {m.a, -m.b, m.c, -m.d, m.tx, static_cast<float>(height) - m.ty};
 }
 
 template <class T>
@@ -119,12 +136,12 @@ bool SameGradient(const Label::VertexGradient& x, const Label::VertexGradient& y
 }  // namespace
 
 struct DrawListBuilder::Impl {
-  // A layer's last batch keeps its indices aside until the next batch starts, so that what lies
-  // apart from everything in it can still join the batch before it: sprites and plain colours
-  // taking turns across a grid then draw as a few batches rather than one each.
+  // What lies apart from everything in a layer's last batch can still join the batch before it:
+  // sprites and plain colours taking turns across a grid then draw as a few batches rather than
+  // one each. Its indices wait aside until the last batch closes, then go in before that batch's.
   struct OpenBatch {
-    std::vector<int> indices;
-    ClipRect bounds;  // on the screen, of what the last batch draws
+    std::vector<int> early;  // indices joining the batch before the last
+    ClipRect bounds;         // on the screen, of what the last batch draws
   };
 
   TextEngine* text;
@@ -151,13 +168,13 @@ struct DrawListBuilder::Impl {
       return list.layers[static_cast<std::size_t>(lastLayer)];
     return FindLayer(order);
   }
-  DrawLayer& FindLayer(int order) {
+  [[gnu::cold]] DrawLayer& FindLayer(int order) {
     for (lastLayer = 0; lastLayer < list.layerCount; ++lastLayer)
       if (list.layers[static_cast<std::size_t>(lastLayer)].sortingOrder == order)
         return list.layers[static_cast<std::size_t>(lastLayer)];
     if (static_cast<int>(list.layers.size()) == list.layerCount) list.layers.emplace_back();
     if (open.size() < list.layers.size()) open.resize(list.layers.size());
-    open[static_cast<std::size_t>(list.layerCount)].indices.clear();
+    open[static_cast<std::size_t>(list.layerCount)].early.clear();
     DrawLayer& layer = list.layers[static_cast<std::size_t>(list.layerCount++)];
     layer.sortingOrder = order;
     layer.vertices.clear();
@@ -191,12 +208,12 @@ struct DrawListBuilder::Impl {
     if (n > 0 && SameLook(layer.batches[n - 1], texture, above)) {
       last.bounds = Union(last.bounds, bounds);
       into = &layer.batches[n - 1];
-      indices = &last.indices;
+      indices = &layer.indices;
       return;
     }
     if (n > 1 && SameLook(layer.batches[n - 2], texture, above) && Apart(bounds, last.bounds)) {
       into = &layer.batches[n - 2];
-      indices = &layer.indices;
+      indices = &last.early;
       return;
     }
     Close(layer);
@@ -205,18 +222,21 @@ struct DrawListBuilder::Impl {
     batch.picture = picture ? Keep(picture) : -1;
     batch.clipped = above.clipped;
     batch.clip = above.clip;
+    batch.firstIndex = static_cast<int>(layer.indices.size());
     last.bounds = bounds;
     into = &batch;
-    indices = &last.indices;
+    indices = &layer.indices;
   }
 
-  // Puts the last batch's indices after the others': it takes nothing more out of turn.
+  // Puts what joined the batch before the last in before the last batch's indices: nothing more
+  // joins it out of turn.
   void Close(DrawLayer& layer) {
-    if (layer.batches.empty()) return;
     OpenBatch& last = OpenOf(layer);
-    layer.batches.back().firstIndex = static_cast<int>(layer.indices.size());
-    layer.indices.insert(layer.indices.end(), last.indices.begin(), last.indices.end());
-    last.indices.clear();
+    if (last.early.empty()) return;
+    DrawBatch& batch = layer.batches.back();
+    layer.indices.insert(layer.indices.begin() + batch.firstIndex, last.early.begin(), last.early.end());
+    batch.firstIndex += static_cast<int>(last.early.size());
+    last.early.clear();
   }
 
   // Where the list holds a picture. Batches take turns among a few pictures (a sprite, then a
@@ -236,20 +256,19 @@ struct DrawListBuilder::Impl {
   // Quads of four corners each (bottom left, bottom right, top right, top left), into the chosen
   // batch.
   void AppendQuads(DrawLayer& layer, const DrawVertex* corners, int quads) {
-    const int base = static_cast<int>(layer.vertices.size());
+    int base = static_cast<int>(layer.vertices.size());
     layer.vertices.insert(layer.vertices.end(), corners, corners + static_cast<std::ptrdiff_t>(quads) * 4);
-    const std::size_t at = indices->size();
-    indices->resize(at + static_cast<std::size_t>(quads) * 6);
-    int* out = indices->data() + at;
-    for (int b = base, end = base + quads * 4; b < end; b += 4, out += 6) {
-      out[0] = b;
-      out[1] = b + 1;
-      out[2] = b + 2;
-      out[3] = b;
-      out[4] = b + 2;
-      out[5] = b + 3;
-    }
     into->indexCount += quads * 6;
+    // In chunks on the stack, which costs less than growing the indices with zeros first.
+    constexpr int kChunk = 128;
+    int chunk[kChunk * 6];
+    while (quads > 0) {
+      const int n = std::min(quads, kChunk);
+      QuadIndices(chunk, base, n);
+      indices->insert(indices->end(), chunk, chunk + n * 6);
+      quads -= n;
+      base += n * 4;
+    }
   }
 
   void Track(float x, float y) {
@@ -281,14 +300,15 @@ struct DrawListBuilder::Impl {
     for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) Triangles({base, base + i, base + i + 1});
   }
 
-  // A quad from its corners on the screen: bottom left, bottom right, top right, top left.
+  // A quad from its corners on the screen: bottom left, bottom right, top right, top left. The
+  // corners are written in place: built on the stack and copied, the copy's wide loads wait
+  // for the narrow stores before them.
   void QuadAt(DrawLayer& layer, const std::array<Vector2, 4>& s, const UvRect& uv, Rgba c) {
     const int base = static_cast<int>(layer.vertices.size());
-    const DrawVertex quad[4] = {{s[0].x, s[0].y, c.r, c.g, c.b, c.a, uv.u0, uv.v1},
-                                {s[1].x, s[1].y, c.r, c.g, c.b, c.a, uv.u1, uv.v1},
-                                {s[2].x, s[2].y, c.r, c.g, c.b, c.a, uv.u1, uv.v0},
-                                {s[3].x, s[3].y, c.r, c.g, c.b, c.a, uv.u0, uv.v0}};
-    layer.vertices.insert(layer.vertices.end(), quad, quad + 4);
+    layer.vertices.push_back({s[0].x, s[0].y, c.r, c.g, c.b, c.a, uv.u0, uv.v1});
+    layer.vertices.push_back({s[1].x, s[1].y, c.r, c.g, c.b, c.a, uv.u1, uv.v1});
+    layer.vertices.push_back({s[2].x, s[2].y, c.r, c.g, c.b, c.a, uv.u1, uv.v0});
+    layer.vertices.push_back({s[3].x, s[3].y, c.r, c.g, c.b, c.a, uv.u0, uv.v0});
     if (notes)
       for (const Vector2& p : s) Track(p.x, p.y);
     QuadTriangles(base);
