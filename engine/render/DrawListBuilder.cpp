@@ -26,8 +26,8 @@
 namespace engine {
 namespace {
 
-// The two triangles of each of quads quads of four corners from base: b, b+1, b+2, b, b+2, b+3.
-// Two quads at a time are twelve indices, three groups of four.
+// The indices of quads quads of four corners each from base, two triangles a quad: b, b+1,
+// b+2, b, b+2, b+3. Two quads at a time are twelve indices, three groups of four.
 void QuadIndices(int* out, int base, int quads) {
   using Int4 = int32_t __attribute__((vector_size(16)));
   constexpr Int4 kPairs[3] = {{0, 1, 2, 0}, {2, 3, 4, 5}, {6, 4, 6, 7}};

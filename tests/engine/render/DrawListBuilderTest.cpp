@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Text.h"
 #include "engine/testing/EngineFixture.h"
@@ -64,6 +66,28 @@ TEST_F(DrawListBuilderTest, ASimpleImageIsAQuadInScreenPixelsFromTheTopLeft) {
   EXPECT_EQ(layer.vertices[0].r, 255);
   EXPECT_EQ(layer.vertices[0].a, 128);
   EXPECT_EQ(layer.batches[0].texture.kind, DrawTexture::Kind::None) << "an image without a sprite is its colour";
+}
+
+TEST_F(DrawListBuilderTest, ColoursRoundToTheNearestByteAndClampToTheirRange) {
+  auto& canvas = MakeCanvas("Canvas");
+  auto& panel = Child(canvas, "Panel", {0, 0}, {400, 400});
+  auto& group = panel.AddComponent<CanvasGroup>();
+  auto& image = Child(panel, "Image", {0, 0}, {10, 10}).AddComponent<Image>();
+  struct Case {
+    Color color;
+    float alpha;
+    std::array<int, 4> bytes;
+  };
+  for (const Case& c : std::vector<Case>{{{0.5f, 0, 1, 1}, 1, {128, 0, 255, 255}},
+                                         {{-0.2f, 1.7f, 0.2f, 0.5f}, 0.5f, {0, 255, 51, 64}},
+                                         {{0.001f, 0.999f, 0.0019f, 2}, 0.3f, {0, 255, 0, 153}}}) {
+    image.color = c.color;
+    group.alpha = c.alpha;
+    const auto corners = QuadCorners(Build());
+    ASSERT_EQ(corners.size(), 1u);
+    EXPECT_EQ((std::array<int, 4>{corners[0].r, corners[0].g, corners[0].b, corners[0].a}), c.bytes)
+        << c.color.r << " " << c.color.g << " " << c.color.b << " " << c.color.a << " x " << c.alpha;
+  }
 }
 
 TEST_F(DrawListBuilderTest, CanvasesDrawBySortingOrderThenHierarchyOrder) {
