@@ -65,7 +65,6 @@ struct DrawList {
   int layerCount = 0;  // layers in use; those past it keep their memory for the next frame
   std::vector<PicturePtr> pictures;  // what the batches draw from
 
-
   std::size_t VertexCount() const;
   std::size_t BatchCount() const;
 };

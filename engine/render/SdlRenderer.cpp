@@ -147,7 +147,8 @@ void SdlRenderer::Draw(const DrawList& list) {
     for (const DrawBatch& batch : layer.batches) {
       if (batch.indexCount == 0) continue;
       SDL_Texture* texture = nullptr;
-      if (batch.texture.kind == DrawTexture::Kind::Picture && batch.picture >= 0) {
+      if (batch.texture.kind == DrawTexture::Kind::Picture && batch.picture >= 0 &&
+          static_cast<std::size_t>(batch.picture) < list.pictures.size()) {
         const PicturePtr& picture = list.pictures[static_cast<std::size_t>(batch.picture)];
         bool failed = false;
         texture = textures_->ForPicture(target_, picture, failed);
