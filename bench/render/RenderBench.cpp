@@ -167,6 +167,8 @@ void BM_DrawListLabelsUnchanged(benchmark::State& state) {
   builder.Build(1080, 1920);
   RunFrames(state, 0.05e-3, [&] { benchmark::DoNotOptimize(builder.Build(1080, 1920).VertexCount()); });
   if (builder.labelsLaidOut() != 0) state.SkipWithError("a label was laid out again");
+  state.counters["vertices"] = static_cast<double>(builder.Build(1080, 1920).VertexCount());
+  state.counters["batches"] = static_cast<double>(builder.Build(1080, 1920).BatchCount());
 }
 BENCHMARK(BM_DrawListLabelsUnchanged)->Unit(benchmark::kMicrosecond);
 
@@ -183,7 +185,8 @@ DrawList QuadList(const PicturePtr& picture) {
   DrawLayer& layer = list.layers[0];
   DrawBatch batch;
   batch.texture = {DrawTexture::Kind::Picture, picture.get(), 0};
-  batch.keep = picture;
+  batch.picture = 0;
+  list.pictures.push_back(picture);
   for (int i = 0; i < kQuads; ++i) {
     const float x = static_cast<float>(i * 37 % 1016), y = static_cast<float>(i * 53 % 1856);
     const int base = static_cast<int>(layer.vertices.size());

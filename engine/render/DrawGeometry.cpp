@@ -8,10 +8,6 @@
 
 namespace engine {
 
-ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
-  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-}
-
 std::size_t DrawList::VertexCount() const {
   std::size_t n = 0;
   for (int i = 0; i < layerCount; ++i) n += layers[static_cast<std::size_t>(i)].vertices.size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,11 +13,12 @@ namespace engine {
 
 class GameObject;
 
-// A corner of a triangle in screen pixels from the top left, laid out as SDL_Vertex is.
+// A corner of a triangle in screen pixels from the top left, laid out as SDL_Vertex is. Plain
+// data without initialisers, so that vertex arrays are copied as memory.
 struct DrawVertex {
-  float x = 0, y = 0;
-  uint8_t r = 255, g = 255, b = 255, a = 255;
-  float u = 0, v = 0;
+  float x, y;
+  uint8_t r, g, b, a;
+  float u, v;
 };
 
 // An axis-aligned rectangle in screen pixels from the top left.
@@ -25,7 +27,9 @@ struct ClipRect {
   bool empty() const { return x1 <= x0 || y1 <= y0; }
   bool operator==(const ClipRect&) const = default;
 };
-ClipRect Intersect(const ClipRect& a, const ClipRect& b);
+inline ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
 
 // What a batch of triangles is textured with.
 struct DrawTexture {
@@ -39,7 +43,7 @@ struct DrawTexture {
 // Consecutive triangles of one texture and one clip.
 struct DrawBatch {
   DrawTexture texture;
-  PicturePtr keep;  // holds the picture while the list is drawn
+  int picture = -1;  // Picture: where DrawList::pictures holds it while the list is drawn
   bool clipped = false;
   ClipRect clip;
   int firstIndex = 0;
@@ -59,6 +63,7 @@ struct DrawList {
   int width = 0, height = 0;
   std::vector<DrawLayer> layers;
   int layerCount = 0;  // layers in use; those past it keep their memory for the next frame
+  std::vector<PicturePtr> pictures;  // what the batches draw from
 
   std::size_t VertexCount() const;
   std::size_t BatchCount() const;

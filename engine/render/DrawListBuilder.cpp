@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -24,22 +26,47 @@
 namespace engine {
 namespace {
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+// The indices of quads quads of four corners each from base, two triangles a quad: b, b+1,
+// b+2, b, b+2, b+3. Two quads at a time are twelve indices, three groups of four.
+void QuadIndices(int* out, int base, int quads) {
+  using Int4 = int32_t __attribute__((vector_size(16)));
+  constexpr Int4 kPairs[3] = {{0, 1, 2, 0}, {2, 3, 4, 5}, {6, 4, 6, 7}};
+  for (; quads >= 2; quads -= 2, base += 8, out += 12)
+    for (int k = 0; k < 3; ++k) {
+      const Int4 group = kPairs[k] + base;
+      std::memcpy(out + 4 * k, &group, sizeof group);
+    }
+  if (quads == 1) {
+    out[0] = base;
+    out[1] = base + 1;
+    out[2] = base + 2;
+    out[3] = base;
+    out[4] = base + 2;
+    out[5] = base + 3;
+  }
+}
 
 struct Rgba {
   uint8_t r, g, b, a;
 };
-Rgba ToRgba(const Color& c, float alpha) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * alpha)}; }
+// Each component clamped to 0..1, to the nearest byte. All four at once: compilers turn the
+// clamps of single floats into branches, and this runs for every image and glyph drawn.
+Rgba ToRgba(const Color& c, float alpha) {
+  using Float4 = float __attribute__((vector_size(16)));
+  using Int4 = int32_t __attribute__((vector_size(16)));
+  Float4 v = {c.r, c.g, c.b, c.a * alpha};
+  v = v < 0.0f ? 0.0f : v;
+  v = v > 1.0f ? 1.0f : v;
+  const Int4 bytes = __builtin_convertvector(v * 255.0f + 0.5f, Int4);
+  return {static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]), static_cast<uint8_t>(bytes[2]),
+          static_cast<uint8_t>(bytes[3])};
+}
 
 Color Multiply(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
 
 // Local units to screen pixels from the top left.
-Affine2D ToScreen(const Affine2D& localToWorld, int height) {
-  Affine2D m = localToWorld;
-  m.b = -m.b;
-  m.d = -m.d;
-  m.ty = static_cast<float>(height) - m.ty;
-  return m;
+Affine2D ToScreen(const Affine2D& m, int height) {
+  return {m.a, -m.b, m.c, -m.d, m.tx, static_cast<float>(height) - m.ty};
 }
 
 template <class T>
@@ -49,8 +76,8 @@ T* FirstWithRole(const GameObject& obj, Component::Role role) {
   return nullptr;
 }
 
+// What an object's ancestors decide for it.
 struct Above {
-  const RectTransform::Layout* layout = nullptr;
   const Canvas* canvas = nullptr;  // the nearest active canvas
   bool anyCanvas = false;
   int order = 0;     // of the nearest active canvas
@@ -86,9 +113,17 @@ struct LabelCache {
   bool gradient = false;
   Label::VertexGradient colors;
   std::vector<DrawVertex> vertices;
+  ClipRect bounds;  // of the vertices
   std::vector<LabelRun> runs;
   uint64_t seen = 0;
 };
+
+const PicturePtr kNoPicture;
+
+// Bounds of what may lie anywhere, and the start of a union.
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr ClipRect kAnywhere{-kInfinity, -kInfinity, kInfinity, kInfinity};
+constexpr ClipRect kNowhere{kInfinity, kInfinity, -kInfinity, -kInfinity};
 
 bool SameAffine(const Affine2D& x, const Affine2D& y) {
   return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
@@ -101,8 +136,21 @@ bool SameGradient(const Label::VertexGradient& x, const Label::VertexGradient& y
 }  // namespace
 
 struct DrawListBuilder::Impl {
+  // What lies apart from everything in a layer's last batch can still join the batch before it:
+  // sprites and plain colours taking turns across a grid then draw as a few batches rather than
+  // one each. Its indices wait aside until the last batch closes, then go in before that batch's.
+  struct OpenBatch {
+    std::vector<int> early;  // indices joining the batch before the last
+    ClipRect bounds;         // on the screen, of what the last batch draws
+  };
+
   TextEngine* text;
   DrawList list;
+  std::vector<OpenBatch> open;  // by layer
+  int lastLayer = 0;            // the layer drawn into last
+  // The batch Begin chose and where its indices go.
+  DrawBatch* into = nullptr;
+  std::vector<int>* indices = nullptr;
   std::vector<DrawNote>* notes = nullptr;
   std::unordered_map<const Label*, LabelCache> labels;
   std::unordered_map<std::string, PicturePtr> placeholders;
@@ -116,9 +164,17 @@ struct DrawListBuilder::Impl {
   explicit Impl(TextEngine* t) : text(t) {}
 
   DrawLayer& LayerFor(int order) {
-    for (int i = 0; i < list.layerCount; ++i)
-      if (list.layers[static_cast<std::size_t>(i)].sortingOrder == order) return list.layers[static_cast<std::size_t>(i)];
+    if (lastLayer < list.layerCount && list.layers[static_cast<std::size_t>(lastLayer)].sortingOrder == order)
+      return list.layers[static_cast<std::size_t>(lastLayer)];
+    return FindLayer(order);
+  }
+  [[gnu::cold]] DrawLayer& FindLayer(int order) {
+    for (lastLayer = 0; lastLayer < list.layerCount; ++lastLayer)
+      if (list.layers[static_cast<std::size_t>(lastLayer)].sortingOrder == order)
+        return list.layers[static_cast<std::size_t>(lastLayer)];
     if (static_cast<int>(list.layers.size()) == list.layerCount) list.layers.emplace_back();
+    if (open.size() < list.layers.size()) open.resize(list.layers.size());
+    open[static_cast<std::size_t>(list.layerCount)].early.clear();
     DrawLayer& layer = list.layers[static_cast<std::size_t>(list.layerCount++)];
     layer.sortingOrder = order;
     layer.vertices.clear();
@@ -127,18 +183,92 @@ struct DrawListBuilder::Impl {
     return layer;
   }
 
-  void Begin(DrawLayer& layer, const DrawTexture& texture, const PicturePtr& keep, const Above& above) {
-    if (!layer.batches.empty()) {
-      DrawBatch& last = layer.batches.back();
-      if (last.texture == texture && last.clipped == above.clipped && (!above.clipped || last.clip == above.clip)) return;
+  OpenBatch& OpenOf(const DrawLayer& layer) { return open[static_cast<std::size_t>(&layer - list.layers.data())]; }
+
+  static bool SameLook(const DrawBatch& batch, const DrawTexture& texture, const Above& above) {
+    return batch.texture == texture && batch.clipped == above.clipped && (!above.clipped || batch.clip == above.clip);
+  }
+  // Whether no pixel can be touched by both: whatever rounds a corner to a pixel moves it by
+  // less than one.
+  static bool Apart(const ClipRect& a, const ClipRect& b) {
+    return a.x1 + 1 <= b.x0 || b.x1 + 1 <= a.x0 || a.y1 + 1 <= b.y0 || b.y1 + 1 <= a.y0;
+  }
+  static ClipRect Union(const ClipRect& a, const ClipRect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+  }
+
+  // Chooses the batch for what is drawn next within bounds (on the screen): the last batch
+  // when it has the same texture and clip; else the one before it when that has them and
+  // nothing of the last batch lies near, as drawing it earlier then changes no pixel; else a
+  // new batch.
+  void Begin(DrawLayer& layer, const DrawTexture& texture, const PicturePtr& picture, const Above& above,
+             const ClipRect& bounds) {
+    OpenBatch& last = OpenOf(layer);
+    const std::size_t n = layer.batches.size();
+    if (n > 0 && SameLook(layer.batches[n - 1], texture, above)) {
+      last.bounds = Union(last.bounds, bounds);
+      into = &layer.batches[n - 1];
+      indices = &layer.indices;
+      return;
     }
-    DrawBatch batch;
+    if (n > 1 && SameLook(layer.batches[n - 2], texture, above) && Apart(bounds, last.bounds)) {
+      into = &layer.batches[n - 2];
+      indices = &last.early;
+      return;
+    }
+    Close(layer);
+    DrawBatch& batch = layer.batches.emplace_back();
     batch.texture = texture;
-    batch.keep = keep;
+    batch.picture = picture ? Keep(picture) : -1;
     batch.clipped = above.clipped;
     batch.clip = above.clip;
     batch.firstIndex = static_cast<int>(layer.indices.size());
-    layer.batches.push_back(std::move(batch));
+    last.bounds = bounds;
+    into = &batch;
+    indices = &layer.indices;
+  }
+
+  // Puts what joined the batch before the last in before the last batch's indices: nothing more
+  // joins it out of turn.
+  void Close(DrawLayer& layer) {
+    OpenBatch& last = OpenOf(layer);
+    if (last.early.empty()) return;
+    DrawBatch& batch = layer.batches.back();
+    layer.indices.insert(layer.indices.begin() + batch.firstIndex, last.early.begin(), last.early.end());
+    batch.firstIndex += static_cast<int>(last.early.size());
+    last.early.clear();
+  }
+
+  // Where the list holds a picture. Batches take turns among a few pictures (a sprite, then a
+  // plain colour, then the sprite again), so a picture is held again only when the last one
+  // held is another.
+  int Keep(const PicturePtr& picture) {
+    if (list.pictures.empty() || list.pictures.back() != picture) list.pictures.push_back(picture);
+    return static_cast<int>(list.pictures.size()) - 1;
+  }
+
+  void Triangles(std::initializer_list<int> corners) {
+    indices->insert(indices->end(), corners);
+    into->indexCount += static_cast<int>(corners.size());
+  }
+  void QuadTriangles(int base) { Triangles({base, base + 1, base + 2, base, base + 2, base + 3}); }
+
+  // Quads of four corners each (bottom left, bottom right, top right, top left), into the chosen
+  // batch.
+  void AppendQuads(DrawLayer& layer, const DrawVertex* corners, int quads) {
+    int base = static_cast<int>(layer.vertices.size());
+    layer.vertices.insert(layer.vertices.end(), corners, corners + static_cast<std::ptrdiff_t>(quads) * 4);
+    into->indexCount += quads * 6;
+    // In chunks on the stack, which costs less than growing the indices with zeros first.
+    constexpr int kChunk = 128;
+    int chunk[kChunk * 6];
+    while (quads > 0) {
+      const int n = std::min(quads, kChunk);
+      QuadIndices(chunk, base, n);
+      indices->insert(indices->end(), chunk, chunk + n * 6);
+      quads -= n;
+      base += n * 4;
+    }
   }
 
   void Track(float x, float y) {
@@ -160,49 +290,42 @@ struct DrawListBuilder::Impl {
     Vertex(layer, m, {r.xMax(), r.y}, {uv.u1, uv.v1}, c);
     Vertex(layer, m, {r.xMax(), r.yMax()}, {uv.u1, uv.v0}, c);
     Vertex(layer, m, {r.x, r.yMax()}, {uv.u0, uv.v0}, c);
-    layer.indices.insert(layer.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    layer.batches.back().indexCount += 6;
+    QuadTriangles(base);
   }
 
   void Fan(DrawLayer& layer, const Affine2D& m, const std::vector<Vector2>& points, const Rect& r, const UvRect& uv,
            Rgba c) {
     const int base = static_cast<int>(layer.vertices.size());
     for (Vector2 p : points) Vertex(layer, m, p, UvAt(r, uv, p), c);
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) {
-      layer.indices.insert(layer.indices.end(), {base, base + i, base + i + 1});
-      layer.batches.back().indexCount += 3;
-    }
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) Triangles({base, base + i, base + i + 1});
   }
 
-  // A quad from its corners on the screen: bottom left, bottom right, top right, top left.
+  // A quad from its corners on the screen: bottom left, bottom right, top right, top left. The
+  // corners are written in place: built on the stack and copied, the copy's wide loads wait
+  // for the narrow stores before them.
   void QuadAt(DrawLayer& layer, const std::array<Vector2, 4>& s, const UvRect& uv, Rgba c) {
     const int base = static_cast<int>(layer.vertices.size());
-    const DrawVertex quad[4] = {{s[0].x, s[0].y, c.r, c.g, c.b, c.a, uv.u0, uv.v1},
-                                {s[1].x, s[1].y, c.r, c.g, c.b, c.a, uv.u1, uv.v1},
-                                {s[2].x, s[2].y, c.r, c.g, c.b, c.a, uv.u1, uv.v0},
-                                {s[3].x, s[3].y, c.r, c.g, c.b, c.a, uv.u0, uv.v0}};
-    layer.vertices.insert(layer.vertices.end(), quad, quad + 4);
+    layer.vertices.push_back({s[0].x, s[0].y, c.r, c.g, c.b, c.a, uv.u0, uv.v1});
+    layer.vertices.push_back({s[1].x, s[1].y, c.r, c.g, c.b, c.a, uv.u1, uv.v1});
+    layer.vertices.push_back({s[2].x, s[2].y, c.r, c.g, c.b, c.a, uv.u1, uv.v0});
+    layer.vertices.push_back({s[3].x, s[3].y, c.r, c.g, c.b, c.a, uv.u0, uv.v0});
     if (notes)
       for (const Vector2& p : s) Track(p.x, p.y);
-    layer.indices.insert(layer.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    layer.batches.back().indexCount += 6;
+    QuadTriangles(base);
   }
 
   static std::array<Vector2, 4> Corners(const Affine2D& m, const Rect& r) {
     return {m.Apply(r.min()), m.Apply({r.xMax(), r.y}), m.Apply(r.max()), m.Apply({r.x, r.yMax()})};
   }
   static ClipRect BoundsOf(const std::array<Vector2, 4>& c) {
-    return {std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::min({c[0].y, c[1].y, c[2].y, c[3].y}),
-            std::max({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
+    return {std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x)),
+            std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y)),
+            std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x)),
+            std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y))};
   }
 
   // The screen bounds of a local rectangle.
-  ClipRect Bounds(const Affine2D& m, const Rect& r) const {
-    const Vector2 a = m.Apply(r.min()), b = m.Apply({r.xMax(), r.y}), c = m.Apply(r.max()),
-                  d = m.Apply({r.x, r.yMax()});
-    return {std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y}), std::max({a.x, b.x, c.x, d.x}),
-            std::max({a.y, b.y, c.y, d.y})};
-  }
+  static ClipRect Bounds(const Affine2D& m, const Rect& r) { return BoundsOf(Corners(m, r)); }
 
   bool OnScreen(const ClipRect& b) const {
     return b.x1 > 0 && b.y1 > 0 && b.x0 < static_cast<float>(width) && b.y0 < static_cast<float>(height);
@@ -214,8 +337,12 @@ struct DrawListBuilder::Impl {
 
   // The picture a sprite draws from: its own, or a placeholder naming it.
   const PicturePtr& PictureOf(const Sprite& sprite, const GameObject& obj) {
+    if (sprite.picture && !notes) return sprite.picture;
+    return NotedPictureOf(sprite, obj);
+  }
+  const PicturePtr& NotedPictureOf(const Sprite& sprite, const GameObject& obj) {
     if (sprite.picture) {
-      if (notes) Note(DrawNote::Kind::Picture, obj, sprite.name, sprite.picture);
+      Note(DrawNote::Kind::Picture, obj, sprite.name, sprite.picture);
       return sprite.picture;
     }
     if (notes) Note(DrawNote::Kind::SpriteWithoutPixels, obj, sprite.name);
@@ -242,11 +369,10 @@ struct DrawListBuilder::Impl {
     if (colour.a == 0) return;
     DrawLayer& layer = LayerFor(above.order);
     const Sprite* sprite = image.sprite.get();
-    static const PicturePtr kNone;
-    const PicturePtr& picture = sprite ? PictureOf(*sprite, obj) : kNone;
+    const PicturePtr& picture = sprite ? PictureOf(*sprite, obj) : kNoPicture;
     DrawTexture texture;
     if (picture) texture = {DrawTexture::Kind::Picture, picture.get(), 0};
-    Begin(layer, texture, picture, above);
+    Begin(layer, texture, picture, above, bounds);
     const UvRect uv = sprite && sprite->picture ? SpriteUv(*sprite) : UvRect{};
     const Vector2 spriteSize = sprite ? sprite->size : Vector2{};
     Rect rect = layout.rect;
@@ -358,18 +484,11 @@ struct DrawListBuilder::Impl {
                           (!label.enableVertexGradient || SameGradient(cache.colors, label.colorGradient));
     if (!sameLook || notes) BuildLabelVertices(cache, label, layout.rect, m, above.alpha, obj);
     DrawLayer& layer = LayerFor(above.order);
-    std::size_t v = 0;
+    const DrawVertex* corners = cache.vertices.data();
     for (const LabelRun& run : cache.runs) {
-      Begin(layer, run.texture, run.keep, above);
-      const int base = static_cast<int>(layer.vertices.size());
-      layer.vertices.insert(layer.vertices.end(), cache.vertices.begin() + static_cast<std::ptrdiff_t>(v),
-                            cache.vertices.begin() + static_cast<std::ptrdiff_t>(v + static_cast<std::size_t>(run.quads) * 4));
-      for (int q = 0; q < run.quads; ++q) {
-        const int b = base + q * 4;
-        layer.indices.insert(layer.indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
-      }
-      layer.batches.back().indexCount += run.quads * 6;
-      v += static_cast<std::size_t>(run.quads) * 4;
+      Begin(layer, run.texture, run.keep, above, cache.bounds);
+      AppendQuads(layer, corners, run.quads);
+      corners += static_cast<std::ptrdiff_t>(run.quads) * 4;
     }
   }
 
@@ -417,6 +536,8 @@ struct DrawListBuilder::Impl {
       corner(x1, yTop, uv.u1, uv.v0, g.topRight);
       corner(x0, yTop, uv.u0, uv.v0, g.topLeft);
     }
+    cache.bounds = kNowhere;
+    for (const auto& vtx : cache.vertices) cache.bounds = Union(cache.bounds, {vtx.x, vtx.y, vtx.x, vtx.y});
     if (notes)
       for (const auto& vtx : cache.vertices) Track(vtx.x, vtx.y);
   }
@@ -426,9 +547,14 @@ struct DrawListBuilder::Impl {
   void EmitParticles(const UiParticle& particles, const GameObject& obj, const RectTransform::Layout& layout,
                      const Above& above);
 
-  void Walk(GameObject& obj, const Above& above) {
+  void Walk(GameObject& obj, const Above& above, const RectTransform::Layout* parentLayout) {
     if (!obj.activeInHierarchy()) return;
     const unsigned char roles = obj.componentRoles();
+    // Most objects change nothing for their subtree.
+    if (!(roles & (Component::kCanvasRole | Component::kGroupRole | Component::kMaskRole))) {
+      Visit(obj, roles, above, obj.transform().LayoutUnder(parentLayout, nullptr));
+      return;
+    }
     Above here = above;
     const Canvas* ownCanvas = roles & Component::kCanvasRole ? FirstWithRole<Canvas>(obj, Component::kCanvasRole) : nullptr;
     if (ownCanvas) {
@@ -441,8 +567,7 @@ struct DrawListBuilder::Impl {
     }
     const bool drives = ownCanvas && !above.anyCanvas && ownCanvas->renderMode != RenderMode::WorldSpace;
     here.anyCanvas = above.anyCanvas || ownCanvas;
-    const RectTransform::Layout layout = obj.transform().LayoutUnder(above.layout, drives ? ownCanvas : nullptr);
-    here.layout = &layout;
+    const RectTransform::Layout layout = obj.transform().LayoutUnder(parentLayout, drives ? ownCanvas : nullptr);
     if (roles & Component::kGroupRole) {
       float own = 1;
       bool ignoreParents = false;
@@ -462,26 +587,31 @@ struct DrawListBuilder::Impl {
         here.clipped = true;
         if (here.clip.empty()) return;
       }
-    if (here.canvas && (roles & Component::kGraphicRole)) {
-      auto& components = obj.components();
-      for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& c = *components[i];
-        const unsigned char r = c.roles();
-        if (!(r & Component::kGraphicRole) || c.IsPendingDestroy() || !c.IsActiveAndEnabled()) continue;
-        if (notes) {
-          constexpr float kHuge = 1e30f;
-          minX = minY = kHuge;
-          maxX = maxY = -kHuge;
-        }
-        if (r & Component::kImageRole) EmitImage(static_cast<const Image&>(c), obj, layout, here);
-        else if (r & Component::kLabelRole) EmitLabel(static_cast<const Label&>(c), obj, layout, here);
-        else if (r & Component::kSkeletonRole) EmitSkeleton(static_cast<const SkeletonGraphic&>(c), obj, layout, here);
-        else if (r & Component::kParticleRole) EmitParticles(static_cast<const UiParticle&>(c), obj, layout, here);
-        if (notes && maxX >= minX && !OnScreen({minX, minY, maxX, maxY})) Note(DrawNote::Kind::OffScreen, obj, obj.name());
+    Visit(obj, roles, here, layout);
+  }
+
+  // An object's graphics, then its children.
+  void Visit(GameObject& obj, unsigned char roles, const Above& here, const RectTransform::Layout& layout) {
+    if (here.canvas && (roles & Component::kGraphicRole)) EmitGraphics(obj, layout, here);
+    for (const auto& child : obj.children()) Walk(*child, here, &layout);
+  }
+
+  void EmitGraphics(GameObject& obj, const RectTransform::Layout& layout, const Above& here) {
+    for (const auto& component : obj.components()) {
+      const Component& c = *component;
+      const unsigned char r = c.roles();
+      if (!(r & Component::kGraphicRole) || c.IsPendingDestroy() || !c.IsActiveAndEnabled()) continue;
+      if (notes) {
+        constexpr float kHuge = 1e30f;
+        minX = minY = kHuge;
+        maxX = maxY = -kHuge;
       }
+      if (r & Component::kImageRole) EmitImage(static_cast<const Image&>(c), obj, layout, here);
+      else if (r & Component::kLabelRole) EmitLabel(static_cast<const Label&>(c), obj, layout, here);
+      else if (r & Component::kSkeletonRole) EmitSkeleton(static_cast<const SkeletonGraphic&>(c), obj, layout, here);
+      else if (r & Component::kParticleRole) EmitParticles(static_cast<const UiParticle&>(c), obj, layout, here);
+      if (notes && maxX >= minX && !OnScreen({minX, minY, maxX, maxY})) Note(DrawNote::Kind::OffScreen, obj, obj.name());
     }
-    auto& children = obj.children();
-    for (std::size_t i = 0; i < children.size(); ++i) Walk(*children[i], here);
   }
 
   const DrawList& Run(const std::vector<GameObject*>& roots, int w, int h, std::vector<DrawNote>* n) {
@@ -493,7 +623,9 @@ struct DrawListBuilder::Impl {
     list.width = w;
     list.height = h;
     list.layerCount = 0;
-    for (GameObject* root : roots) Walk(*root, Above{});
+    list.pictures.clear();
+    for (GameObject* root : roots) Walk(*root, Above{}, nullptr);
+    for (int i = 0; i < list.layerCount; ++i) Close(list.layers[static_cast<std::size_t>(i)]);
     std::sort(list.layers.begin(), list.layers.begin() + list.layerCount,
               [](const DrawLayer& a, const DrawLayer& b) { return a.sortingOrder < b.sortingOrder; });
     std::erase_if(labels, [this](const auto& entry) { return entry.second.seen != frame; });
@@ -520,7 +652,7 @@ void DrawListBuilder::Impl::EmitSkeleton(const SkeletonGraphic& graphic, const G
     placeholder.name = data.name();
     placeholder.size = {local.width, local.height};
     PicturePtr picture = PictureOf(placeholder, obj);
-    Begin(layer, {DrawTexture::Kind::Picture, picture.get(), 0}, picture, above);
+    Begin(layer, {DrawTexture::Kind::Picture, picture.get(), 0}, picture, above, kAnywhere);
     Quad(layer, m, local, UvRect{}, colour);
     return;
   }
@@ -537,7 +669,7 @@ void DrawListBuilder::Impl::EmitSkeleton(const SkeletonGraphic& graphic, const G
     }
     PicturePtr picture = PictureOf(*sprite, obj);
     const UvRect uv = sprite->picture ? SpriteUv(*sprite) : UvRect{};
-    Begin(layer, {DrawTexture::Kind::Picture, picture.get(), 0}, picture, above);
+    Begin(layer, {DrawTexture::Kind::Picture, picture.get(), 0}, picture, above, kAnywhere);
     if (a->type == SkeletonData::Attachment::Type::Region) {
       const Affine2D place = m * Affine2D::TRS({a->rect.x * ppu, a->rect.y * ppu}, a->rotation, {ppu, ppu});
       Quad(layer, place, {-a->rect.width / 2, -a->rect.height / 2, a->rect.width, a->rect.height}, uv, colour);
@@ -548,8 +680,8 @@ void DrawListBuilder::Impl::EmitSkeleton(const SkeletonGraphic& graphic, const G
       const Vector2 t = a->uvs[k];
       Vertex(layer, m, a->vertices[k] * ppu, {uv.u0 + (uv.u1 - uv.u0) * t.x, uv.v0 + (uv.v1 - uv.v0) * t.y}, colour);
     }
-    for (int t : a->triangles) layer.indices.push_back(base + t);
-    layer.batches.back().indexCount += static_cast<int>(a->triangles.size());
+    for (int t : a->triangles) indices->push_back(base + t);
+    into->indexCount += static_cast<int>(a->triangles.size());
   }
 }
 
@@ -566,7 +698,8 @@ void DrawListBuilder::Impl::EmitParticles(const UiParticle& graphic, const GameO
     const Sprite* sprite = system->sprite.get();
     PicturePtr picture = sprite ? PictureOf(*sprite, system->gameObject()) : nullptr;
     const UvRect uv = sprite && sprite->picture ? SpriteUv(*sprite) : UvRect{};
-    Begin(layer, picture ? DrawTexture{DrawTexture::Kind::Picture, picture.get(), 0} : DrawTexture{}, picture, above);
+    Begin(layer, picture ? DrawTexture{DrawTexture::Kind::Picture, picture.get(), 0} : DrawTexture{}, picture, above,
+          kAnywhere);
     const float life = system->startLifetime > 0 ? system->startLifetime : 1;
     const float half = system->startSize / 2;
     for (const auto& p : system->alive()) {

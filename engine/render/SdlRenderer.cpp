@@ -147,12 +147,14 @@ void SdlRenderer::Draw(const DrawList& list) {
     for (const DrawBatch& batch : layer.batches) {
       if (batch.indexCount == 0) continue;
       SDL_Texture* texture = nullptr;
-      if (batch.texture.kind == DrawTexture::Kind::Picture && batch.keep) {
+      if (batch.texture.kind == DrawTexture::Kind::Picture && batch.picture >= 0 &&
+          static_cast<std::size_t>(batch.picture) < list.pictures.size()) {
+        const PicturePtr& picture = list.pictures[static_cast<std::size_t>(batch.picture)];
         bool failed = false;
-        texture = textures_->ForPicture(target_, batch.keep, failed);
+        texture = textures_->ForPicture(target_, picture, failed);
         if (failed) {
-          if (std::find(failedFrame_.begin(), failedFrame_.end(), batch.keep) == failedFrame_.end())
-            failedFrame_.push_back(batch.keep);
+          if (std::find(failedFrame_.begin(), failedFrame_.end(), picture) == failedFrame_.end())
+            failedFrame_.push_back(picture);
           continue;
         }
       } else if (batch.texture.kind == DrawTexture::Kind::Glyphs) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/render/DrawListBuilder.h"
 #include "engine/render/Text.h"
 #include "engine/testing/EngineFixture.h"
@@ -64,6 +66,28 @@ TEST_F(DrawListBuilderTest, ASimpleImageIsAQuadInScreenPixelsFromTheTopLeft) {
   EXPECT_EQ(layer.vertices[0].r, 255);
   EXPECT_EQ(layer.vertices[0].a, 128);
   EXPECT_EQ(layer.batches[0].texture.kind, DrawTexture::Kind::None) << "an image without a sprite is its colour";
+}
+
+TEST_F(DrawListBuilderTest, ColoursRoundToTheNearestByteAndClampToTheirRange) {
+  auto& canvas = MakeCanvas("Canvas");
+  auto& panel = Child(canvas, "Panel", {0, 0}, {400, 400});
+  auto& group = panel.AddComponent<CanvasGroup>();
+  auto& image = Child(panel, "Image", {0, 0}, {10, 10}).AddComponent<Image>();
+  struct Case {
+    Color color;
+    float alpha;
+    std::array<int, 4> bytes;
+  };
+  for (const Case& c : std::vector<Case>{{{0.5f, 0, 1, 1}, 1, {128, 0, 255, 255}},
+                                         {{-0.2f, 1.7f, 0.2f, 0.5f}, 0.5f, {0, 255, 51, 64}},
+                                         {{0.001f, 0.999f, 0.0019f, 2}, 0.3f, {0, 255, 0, 153}}}) {
+    image.color = c.color;
+    group.alpha = c.alpha;
+    const auto corners = QuadCorners(Build());
+    ASSERT_EQ(corners.size(), 1u);
+    EXPECT_EQ((std::array<int, 4>{corners[0].r, corners[0].g, corners[0].b, corners[0].a}), c.bytes)
+        << c.color.r << " " << c.color.g << " " << c.color.b << " " << c.color.a << " x " << c.alpha;
+  }
 }
 
 TEST_F(DrawListBuilderTest, CanvasesDrawBySortingOrderThenHierarchyOrder) {
@@ -160,6 +184,48 @@ TEST_F(DrawListBuilderTest, ImagesBatchByTextureAndSlicedImagesAreNineQuads) {
   ASSERT_EQ(batches.size(), 2u);
   EXPECT_EQ(batches[0].batch.texture.picture, sprite->picture.get());
   EXPECT_EQ(batches[0].batch.indexCount, (9 + 1) * 6);
+}
+
+TEST_F(DrawListBuilderTest, WhatLiesApartJoinsTheBatchBeforeTheLastAndWhatOverlapsKeepsItsTurn) {
+  const uint8_t a[3] = {255, 0, 0}, b[3] = {0, 0, 255};
+  auto sprite = FramedSprite("cell", 8, 8, 2, a, b);
+  auto& canvas = MakeCanvas("Canvas");
+  // A row of sprites and plain colours taking turns, 20 wide with 10 between them.
+  std::vector<Image*> row;
+  for (int i = 0; i < 6; ++i) {
+    auto& image = Child(canvas, "Cell" + std::to_string(i), {-300.0f + i * 30, 0}, {20, 20}).AddComponent<Image>();
+    if (i % 2 == 0) image.sprite = sprite;
+    image.color = Color::FromBytes(static_cast<uint8_t>(10 + i), 0, 0);
+    row.push_back(&image);
+  }
+  std::vector<int> reds;
+  auto batches = Batches(Build());
+  ASSERT_EQ(batches.size(), 2u) << "sprites in one batch, plain colours in the other";
+  EXPECT_EQ(batches[0].batch.texture.picture, sprite->picture.get());
+  for (const auto& v : QuadCorners(Build())) reds.push_back(v.r);
+  EXPECT_EQ(reds, (std::vector<int>{10, 12, 14, 11, 13, 15})) << "each batch in hierarchy order";
+
+  // A plain colour under the next sprite: that sprite stays after it, in a batch of its own;
+  // the last plain colour lies apart from it and still joins the others.
+  row[3]->transform().anchoredPosition = {-300.0f + 4 * 30, 5};
+  reds.clear();
+  for (const auto& v : QuadCorners(Build())) reds.push_back(v.r);
+  EXPECT_EQ(reds, (std::vector<int>{10, 12, 11, 13, 15, 14}));
+  EXPECT_EQ(Batches(Build()).size(), 3u);
+
+  // Less than a pixel apart counts as touching: rounding could put both on one pixel.
+  row[3]->transform().anchoredPosition = {-300.0f + 3 * 30 + 9.5f, 0};
+  reds.clear();
+  for (const auto& v : QuadCorners(Build())) reds.push_back(v.r);
+  EXPECT_EQ(reds, (std::vector<int>{10, 12, 11, 13, 15, 14}));
+  row[3]->transform().anchoredPosition = {-300.0f + 3 * 30 + 9, 0};
+  EXPECT_EQ(Batches(Build()).size(), 2u) << "one pixel apart";
+
+  // A batch before the last with another clip takes nothing.
+  row[0]->gameObject().AddComponent<RectMask2D>();
+  batches = Batches(Build());
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_TRUE(batches[0].batch.clipped);
 }
 
 TEST_F(DrawListBuilderTest, ALabelIsLaidOutAgainOnlyWhenWhatItShowsChanges) {
