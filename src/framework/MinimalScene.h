@@ -42,15 +42,16 @@ inline engine::GameObject& AddBarAnchor(engine::GameObject& canvas, const char* 
 }
 
 // A root canvas "Canvas" with the bar anchors asked for, and the root "<name>" carrying the
-// model, the minimal view and its presenter.
-template <class ModelT>
+// model, the minimal view and its presenter (one of the minimal view's, for a screen that already
+// acts in its presenter's Init).
+template <class ModelT, class PresenterT = MinimalPresenter<ModelT>>
 void BuildMinimalScene(engine::Scene& scene, const std::string& name, MinimalSceneBars bars = {}) {
   engine::GameObject& canvas = engine::GameObject::CreateIn(scene, "Canvas");
   AddScreenCanvas(canvas);
   engine::GameObject& root = engine::GameObject::CreateIn(scene, name);
   root.AddComponent<ModelT>();
   MinimalView& view = root.AddComponent<MinimalView>();
-  root.AddComponent<MinimalPresenter<ModelT>>();
+  root.AddComponent<PresenterT>();
   if (bars.header) {
     auto& header = AddBarAnchor(canvas, "PlayerInfoUiRoot").AddComponent<PlayerInfoUiRoot>();
     header._withPlayerBastionLevel = bars.withBastionLevel;

@@ -5,7 +5,7 @@
 namespace Vantor {
 
 void BuildHomeScene(engine::Scene& scene) {
-  BuildMinimalScene<HomeModel>(scene, SceneName::Home, {.header = true, .navigation = true});
+  BuildMinimalScene<HomeModel, HomePresenter>(scene, SceneName::Home, {.header = true, .navigation = true});
 }
 
 }  // namespace Vantor

@@ -39,6 +39,7 @@ const TestTexts::Texts kTexts{
     {"co_gem_insufficient_body_with_count", "${count} gems short"},
     {"wb_sk_title", "Payment services"},
     {"wb_ts_title", "Commercial transactions"},
+    {"tg_message_0_1", "Welcome"},
 };
 
 constexpr int32_t kCardId = 11;

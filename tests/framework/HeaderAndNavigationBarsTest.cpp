@@ -285,6 +285,8 @@ TEST_F(BarsTest, TheNavigationButtonsLeadToTheirScreensTheDataScreensThroughThei
 
 TEST_F(BarsTest, InTheTutorialTheBoundNavigationButtonIsTheOnlyOneAndGoesThereWithoutACall) {
   UserData::Instance().TutorialData.IsTutorialCompleted = false;
+  // A checkpoint the home screen has no step for: the test binds.
+  UserData::Instance().TutorialData.Progress = TutorialProgress::BeginExploration;
   Open(SceneName::Home);
   Navigation().BindExplorationButtonInTutorial();
   EXPECT_EQ(BlockMultiTouchButton::TutorialBoundButton(), Navigation().ExplorationButtonUi->Button.Get());

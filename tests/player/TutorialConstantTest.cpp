@@ -54,5 +54,29 @@ TEST_F(TutorialConstantTest, ThePickerOffersTheDrawnCardBesideTheTwoInTheDeck) {
   EXPECT_TRUE(TutorialConstant::DummyGachaResultList().at(0).first_joined);
 }
 
+TEST_F(TutorialConstantTest, TheDummyExplorationSlotIsIdleAndEachCallMakesANewOne) {
+  TutorialConstant::ExplorationStatus status = TutorialConstant::GetDummyExplorationStatus();
+  EXPECT_EQ(status.id, 0);
+  EXPECT_EQ(status.level, 1);
+  ASSERT_TRUE(status.members.has_value()) << "no members is an empty list";
+  EXPECT_TRUE(status.members->empty());
+  EXPECT_EQ(status.finished_at, 0);
+  EXPECT_FALSE(status.started);
+  // The tutorial's start fills one in; the slot the skip brings back is still idle.
+  status.finished_at = 600;
+  status.started = true;
+  status.members->push_back(11001);
+  const TutorialConstant::ExplorationStatus again = TutorialConstant::GetDummyExplorationStatus();
+  EXPECT_EQ(again.finished_at, 0);
+  EXPECT_FALSE(again.started);
+  EXPECT_TRUE(again.members->empty());
+  const auto& before = TutorialConstant::DummyExplorationStatusListBefore();
+  ASSERT_EQ(before.size(), 1u);
+  EXPECT_EQ(before[0].id, again.id);
+  EXPECT_EQ(before[0].level, again.level);
+  EXPECT_EQ(before[0].finished_at, 0);
+  EXPECT_FALSE(before[0].started);
+}
+
 }  // namespace
 }  // namespace Vantor::testing

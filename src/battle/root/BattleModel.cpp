@@ -35,6 +35,13 @@ BattleModel::BattleModel()
   simulation_.OnGainFuel = [this] {
     if (OnGainFuel) OnGainFuel();
   };
+  tutorialStep_.BindControl = [this](const TutorialRoadRow& row) {
+    if (row.control == TutorialControl::WinNextButton && BindNextButtonAfterRewardGuide)
+      BindNextButtonAfterRewardGuide();
+  };
+  tutorialStep_.RunAction = [this](const TutorialRoadRow& row) {
+    if (row.action == TutorialAction::RestoreBattleSpeed) stateModel_.ApplyBattleSpeed();
+  };
 }
 
 BattleModel::~BattleModel() = default;
@@ -147,31 +154,7 @@ void BattleModel::OnBeforeUnloadChildScene(bool isTopScene) {
 
 void BattleModel::OnAfterUnloadChildScene(bool isTopScene) {
   Model::OnAfterUnloadChildScene(isTopScene);
-  UserTutorialData& tutorial = UserData::Instance().TutorialData;
-  if (tutorial.IsTutorialCompleted || !isTopScene) return;
-  switch (tutorial.Progress) {
-    case TutorialProgress::BeginFirstBattle:
-      stateModel_.ApplyBattleSpeed();
-      return;
-    case TutorialProgress::WonFirstBattle:
-      if (BindNextButtonAfterRewardGuide) BindNextButtonAfterRewardGuide();
-      tutorial.Progress = TutorialProgress::ShowScenario1AfterFirstBattle;
-      return;
-    case TutorialProgress::ShowScenario2AfterFirstBattle:
-      AddScenarioScene(TutorialConstant::AfterFirstBattleScenarioId2);
-      tutorial.Progress = TutorialProgress::ShowScenario3AfterFirstBattle;
-      return;
-    case TutorialProgress::ShowScenario3AfterFirstBattle:
-      AddScenarioScene(TutorialConstant::AfterFirstBattleScenarioId3);
-      tutorial.Progress = TutorialProgress::AfterScenariosAfterFirstBattle;
-      return;
-    case TutorialProgress::AfterScenariosAfterFirstBattle:
-      tutorial.Progress = TutorialProgress::BeginFirstCraftTutorial;
-      SceneLoader::Instance().TransitionScene(SceneName::Home);
-      return;
-    default:
-      return;
-  }
+  tutorialStep_.RunAfterChildClosed(isTopScene);
 }
 
 void BattleModel::OnDefeatedPlayerUnit() {

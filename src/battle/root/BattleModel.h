@@ -23,6 +23,8 @@
 #include "engine/core/Scene.h"
 #include "framework/GlobalCanvas.h"
 #include "framework/Model.h"
+#include "framework/SceneName.h"
+#include "framework/TutorialStep.h"
 #include "ranking/RankingEventData.h"
 
 namespace Vantor {
@@ -123,6 +125,8 @@ class BattleModel : public Model, private IBattleStageSide {
   bool initialized_ = false;
   // The tutorial's input blocker from Init until the start banner first ends.
   std::optional<BlockerScope> tutorialStartBlocker_;
+  // The battle's rows of the tutorial's road, run when a child scene (the guide, a story) closes.
+  TutorialStep tutorialStep_{*this, SceneName::Battle};
 };
 
 }  // namespace Vantor

@@ -33,6 +33,9 @@ inline const TestTexts::Texts kBattleTexts{
     {"api_error_code", "Code ${error_code}"},
     {"ba_ran_error_not_held_title", "Event over"},
     {"ba_ran_error_not_held_body", "The event is not held"},
+    // The tutorial's guide stays open while it has a text for the checkpoint.
+    {"tg_message_6500_1", "Play your first card"},
+    {"tg_message_7000_1", "You won"},
 };
 
 // The sample tables of these tests.
