@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "assetdownload/AssetDownloadModel.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleSkipAnimationScene.h"
 #include "characters/CharaDetailModel.h"
@@ -39,6 +40,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::WebView, BuildWebViewScene);
   engine::SceneRegistry::Register(SceneName::RankingEventStageSelect, BuildRankingEventStageSelectScene);
   engine::SceneRegistry::Register(SceneName::Scenario, BuildScenarioScene);
+  engine::SceneRegistry::Register(SceneName::AssetDownload, BuildAssetDownloadScene);
   engine::SceneRegistry::Register(SceneName::AgeInput, BuildAgeInputScene);
   engine::SceneRegistry::Register(SceneName::IapShop, BuildIapShopScene);
   engine::SceneRegistry::Register(SceneName::StaminaRecover, BuildStaminaRecoverScene);
