@@ -299,6 +299,7 @@ TEST_F(AssetDownloadScreen, MidDownloadTheScreenLooksRight) {
   EXPECT_EQ(View()._progressText->text, LocalizedString::ReplaceWithKey("ad_progress", "progress_rate", "50.00"));
   EXPECT_NEAR(View()._progressBarMask->rect().width, 450, 0.01f);
   EXPECT_TRUE(ScreenLooksRight("AssetDownload"));
+  EXPECT_TRUE(ScreenLooksRight("AssetDownload_1440x2560", 1440, 2560));
   gate->Open();
   WaitForSceneReal(SceneName::Home);
 }

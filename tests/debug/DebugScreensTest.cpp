@@ -225,6 +225,7 @@ TEST_F(SpineDebugScreen, ContinuousPlayRunsTheFirstAnimationThenTheSecond) {
 TEST_F(DebugScreens, TheFriendScreenIsAnEmptyFrame) {
   OpenScreen<FriendModel>(SceneName::Friend);
   EXPECT_TRUE(engine::testing::UiDriver::ShownTexts(SceneLoader::CurrentScene()->GetRootGameObjects().front()).empty());
+  EXPECT_TRUE(ScreenLooksRight("Friend"));
 }
 
 }  // namespace

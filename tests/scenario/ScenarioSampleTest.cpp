@@ -56,6 +56,7 @@ TEST_F(SampleScenario, TheOpeningShowsItsBackgroundCharactersAndAHalfTypedMessag
   EXPECT_EQ(View().CharacterList()[0].Character->color, ScenarioView::ShadedColor);
   EXPECT_EQ(BgmName(), "bgm_02");
   EXPECT_TRUE(ScreenLooksRight("Scenario"));
+  EXPECT_TRUE(ScreenLooksRight("Scenario_1440x2560", 1440, 2560));
 }
 
 }  // namespace
