@@ -1,11 +1,15 @@
 #include "app/Scenes.h"
 
+#include "assetdownload/AssetDownloadModel.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleSkipAnimationScene.h"
 #include "characters/CharaDetailModel.h"
+#include "debug/ScenarioDebug.h"
+#include "debug/SpineDebugView.h"
 #include "engine/core/Scene.h"
 #include "exploration/ExplorationModel.h"
 #include "framework/SceneName.h"
+#include "friend/FriendModel.h"
 #include "gacha/GachaAnimationModel.h"
 #include "gacha/GachaTopModel.h"
 #include "home/HomeModel.h"
@@ -39,6 +43,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::WebView, BuildWebViewScene);
   engine::SceneRegistry::Register(SceneName::RankingEventStageSelect, BuildRankingEventStageSelectScene);
   engine::SceneRegistry::Register(SceneName::Scenario, BuildScenarioScene);
+  engine::SceneRegistry::Register(SceneName::AssetDownload, BuildAssetDownloadScene);
   engine::SceneRegistry::Register(SceneName::AgeInput, BuildAgeInputScene);
   engine::SceneRegistry::Register(SceneName::IapShop, BuildIapShopScene);
   engine::SceneRegistry::Register(SceneName::StaminaRecover, BuildStaminaRecoverScene);
@@ -50,6 +55,10 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::ExchangeEventStageSelect, BuildExchangeEventStageSelectScene);
   engine::SceneRegistry::Register(SceneName::Battle, BuildBattleScene);
   engine::SceneRegistry::Register(SceneName::BattleSkipAnimation, BuildBattleSkipAnimationScene);
+  // No screen of the game opens these.
+  engine::SceneRegistry::Register(SceneName::ScenarioDebug, BuildScenarioDebugScene);
+  engine::SceneRegistry::Register(SceneName::SpineDebug, BuildSpineDebugScene);
+  engine::SceneRegistry::Register(SceneName::Friend, BuildFriendScene);
 }
 
 const std::string& FirstSceneName() { return SplashSceneName; }

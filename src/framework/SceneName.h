@@ -65,6 +65,10 @@ struct SceneName {
   static inline const std::string RankingEventBonusCard = "RankingEventBonusCard";
   static inline const std::string Ranking = "Ranking";
   static inline const std::string RankingEventRewardList = "RankingEventRewardList";
+  // Development screens, reached by name only.
+  static inline const std::string ScenarioDebug = "ScenarioDebug";
+  static inline const std::string SpineDebug = "SpineDebug";
+  static inline const std::string Friend = "Friend";
 };
 
 }  // namespace Vantor
