@@ -148,6 +148,15 @@ int64_t Server::Now() const {
 
 std::string Server::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
+Settings Server::ClientSettings(Settings base) const {
+  base.production.api = ApiBase();
+  base.production.asset = AssetBase();
+  base.production.notice = NoticeBase();
+  base.signatureConstant = signatureConstant_;
+  base.signatureRounds = signatureRounds_;
+  return base;
+}
+
 void Server::Start() {
   if (thread_.joinable()) return;
   // A client that hangs up while the server writes must not end the process.

@@ -16,6 +16,7 @@
 #include "network/ApiType.h"
 #include "tools/game-server/Game.h"
 #include "tools/game-server/ServerState.h"
+#include "util/Settings.h"
 
 namespace httplib {
 class Server;
@@ -97,6 +98,9 @@ class Server {
   std::string ApiBase() const { return BaseUrl() + "/api/"; }
   std::string AssetBase() const { return BaseUrl() + "/cdn/"; }
   std::string NoticeBase() const { return BaseUrl() + "/notice/"; }
+  // The client's settings for this server: base (the built-in settings unless given) with the
+  // three addresses and the server's signing constant and rounds, for ScopedSettings.
+  Settings ClientSettings(Settings base = Settings()) const;
 
   // Faults. Maintenance: every call answers 503 and maintenance.txt answers text (readable or
   // not, as the test wants); none ends it and maintenance.txt answers 404.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/game-server/GameServer.h"
+#include "util/Settings.h"
 
 namespace {
 
@@ -116,6 +117,9 @@ int main(int argc, char** argv) {
       return BadArguments("unknown argument " + flag);
     }
   }
+
+  // A refused VANTOR_SIGNATURE_* leaves the built-in value in force: say so, as the client does.
+  Vantor::Settings::Current().ReportRefusedOverrides(std::cerr);
 
   std::mutex printing;
   options.log = [&printing](const std::string& line) {

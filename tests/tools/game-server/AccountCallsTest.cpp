@@ -45,6 +45,15 @@ TEST_F(GameServerTest, RegisterMakesTheSamplePlayerAndAnswersTheBuildsAssetList)
   EXPECT_EQ(ReadFile(statePath).find(*answer.password), std::string::npos);
 }
 
+TEST_F(GameServerTest, ItsClientSettingsPointTheClientAtIt) {
+  scope.reset();
+  scope.emplace(server->ClientSettings());
+  EXPECT_EQ(UrlManager::Api(), "http://127.0.0.1:" + std::to_string(server->Port()) + "/api/");
+  EXPECT_EQ(UrlManager::Asset(), server->AssetBase() + "assets/android/");
+  EXPECT_EQ(UrlManager::MaintenanceInfo(), server->NoticeBase() + "maintenance.txt");
+  EXPECT_EQ(Call<Res::RegisterApi>(ApiType::Register, Req::RegisterApi(std::string())).status, 200);
+}
+
 TEST_F(GameServerTest, TheStampsDecideWhetherResourcesAndAssetsAreUpdated) {
   const auto account = Register();
   struct Case {
@@ -229,10 +238,10 @@ TEST_F(GameServerTest, TheNoticeSiteAnswersItsPagesWithoutLastModifiedUnlessSet)
 TEST_F(GameServerTest, OtherCallsAnswerTheirSampleAnswerAsItStandsAndChangeNothing) {
   Register();
   const State before = server->CurrentState();
-  auto gachas = Call<engine::json::Value>(ApiType::Gachas);
+  auto gachas = Call<engine::json::Value::Object>(ApiType::Gachas);
   ASSERT_EQ(gachas.status, 200);
   const std::string sample = ReadFile(engine::testing::SourceDir() / "fixtures" / "api" / "Gachas.json");
-  auto expected = engine::json::Read<engine::json::Value>(sample);
+  auto expected = engine::json::Read<engine::json::Value::Object>(sample);
   ASSERT_TRUE(expected);
   const auto requests = server->Requests();
   ASSERT_FALSE(requests.empty());

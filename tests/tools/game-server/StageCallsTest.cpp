@@ -175,7 +175,7 @@ TEST_F(GameServerStages, AFinishSentAgainGetsTheSameAnswerAndGrantsNothingTwice)
 TEST_F(GameServerStages, OnlyTheOpenBattlesTokenFinishesOrGivesUp) {
   const auto finishWith = [&](const std::string& token) { return Finish(BattleRunFinish(token)); };
   const auto giveUp = [&](const std::string& token) {
-    return Call<engine::json::Value>(ApiType::StageGiveUp, Req::StageGiveUpApi{token});
+    return Call<engine::json::Value::Object>(ApiType::StageGiveUp, Req::StageGiveUpApi{token});
   };
   const auto alreadyFinished = [](const auto& reply) {
     return reply.status == 400 && reply.error && reply.error->code == static_cast<int32_t>(ErrorCode::BattleAlreadyFinished);
