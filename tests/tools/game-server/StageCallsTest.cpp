@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
+#include "engine/testing/TestPaths.h"
 #include "tools/battle-run/BattleRun.h"
 #include "tools/game-server/GameServerTestSupport.h"
 
@@ -253,6 +255,35 @@ TEST_F(GameServerStages, AnUnreadableOrImpossibleFinishChangesNothing) {
   }
   EXPECT_EQ(engine::json::Write(server->CurrentState()), engine::json::Write(before));
   EXPECT_EQ(Finish(BattleRunFinish(token)).status, 200);
+}
+
+// Auto play wins only where every unit has its skeleton: each enemy of stage 1000's waves and each
+// card of a new account's first deck has one among the bundles the server lists.
+TEST_F(GameServerStages, EveryUnitOfStage1000AndTheFirstDeckHasASkeletonBundle) {
+  using engine::json::Value;
+  const auto rows = [](const char* table) {
+    auto read = engine::json::Read<Value>(
+        engine::testing::ReadFile(engine::testing::SourceDir() / "fixtures" / "masterdata" / table));
+    EXPECT_TRUE(read) << table;
+    return read ? read->Find("data")->AsArray() : Value::Array{};
+  };
+  const auto spineOf = [&](const char* table, int64_t id) {
+    for (const Value& row : rows(table))
+      if (row.Find("id")->AsInt64() == id) return row.Find("spine_id")->AsInt64();
+    return int64_t{-1};
+  };
+  std::set<int64_t> spines;
+  for (const Value& wave : rows("battle_waves.json")) {
+    if (wave.Find("stage_id")->AsInt64() != kStage) continue;
+    for (const Value& enemy : wave.Find("enemy_ids")->AsArray()) spines.insert(spineOf("battle_enemies.json", enemy.AsInt64()));
+  }
+  for (const auto& member : Player().decks.at(0).members)
+    if (member) spines.insert(spineOf("character_cards.json", *member));
+  EXPECT_GE(spines.size(), 4u);
+
+  std::set<std::string> bundles;
+  for (const auto& bundle : server->Data().bundles.values) bundles.insert(bundle.name);
+  for (int64_t spine : spines) EXPECT_TRUE(bundles.contains("spine_sd_" + std::to_string(spine))) << spine;
 }
 
 }  // namespace
