@@ -77,7 +77,8 @@ TEST_F(BattleReportFailureTest, EachRequestIsResentOrNotAsItsRowSays) {
     }
     ConfirmFailure();
     if (c.requestsAfterConfirming > 1) WaitForRequests(c.call, c.requestsAfterConfirming);
-    EXPECT_EQ(ApiRequest::RequestingCount(), 0) << "nothing more in flight";
+    // The server has the resent request; its answer still has to come back over the socket.
+    EXPECT_TRUE(StepUntilReal([] { return ApiRequest::RequestingCount() == 0; })) << "nothing more in flight";
     Step(30);
     const std::vector<std::string> bodies = BodiesTo(c.call);
     ASSERT_EQ(bodies.size(), c.requestsAfterConfirming);
