@@ -28,14 +28,15 @@ class TextInput {
     std::function<void(const std::string& committed)> onText;
     std::function<void(const Composition& composition)> onComposition;
     std::function<void(Key key)> onKey;
-    // Another field began: this one no longer receives anything.
-    std::function<void()> onFocusLost;
   };
 
   // Answers the focus, for End.
   int Begin(Rect screenRect, Field field);
   void End(int focus);
   bool active() const { return focus_ != 0; }
+  // The focus of the field that receives, 0 for none: a field whose Begin answered another has
+  // lost it.
+  int focus() const { return focus_; }
   Rect area() const { return area_; }
 
   // From the platform.

@@ -72,13 +72,6 @@ void InputField::ActivateInputField() {
   field.onKey = [self](TextInput::Key key) {
     if (self) self->OnKey(key);
   };
-  field.onFocusLost = [self] {
-    if (!self || !self->isFocused()) return;
-    self->focus_ = 0;
-    self->composition_ = {};
-    self->Refresh();
-    self->onEndEdit.Invoke(self->text_);
-  };
   focus_ = App::Current().input().text().Begin(transform().WorldRect(), std::move(field));
   Refresh();
 }
@@ -100,6 +93,14 @@ void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 
 void InputField::Update() {
   if (!isFocused()) return;
+  if (App::Current().input().text().focus() != focus_) {
+    // Another field began: it has the typed text now.
+    focus_ = 0;
+    composition_ = {};
+    Refresh();
+    onEndEdit.Invoke(text_);
+    return;
+  }
   for (const Touch& touch : App::Current().input().touches()) {
     if (touch.phase != TouchPhase::Began) continue;
     GameObject* hit = App::Current().events().Raycast(touch.position);

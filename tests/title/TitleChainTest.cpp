@@ -317,6 +317,31 @@ TEST_F(TitleChain, ARefusedDownloadKeepsTheArchiveTheStampAndTheTables) {
   }
 }
 
+TEST_F(TitleChain, TheDownloadHoldsTheBlockerAndTheIndicatorUntilItEndsHoweverItEnds) {
+  GiveCredentials();
+  Answer(ApiType::Login, LoginJson(true, true));
+  Answer(ApiType::ResourceMetadata, Metadata(true, "/cdn/slow.zip", 0));
+  ScriptedResponse slow = ScriptedResponse::Text(200, archive_, "application/zip");
+  slow.gate = std::make_shared<engine::testing::AnswerGate>();
+  server.Route("GET", "/cdn/slow.zip", slow);
+  OpenTitle();
+  TapTitle();
+  ASSERT_TRUE(StepUntilReal([&] { return server.RequestCount() == 3; }));
+  Step(5);
+  EXPECT_TRUE(GlobalCanvas::IsBlocking());
+  EXPECT_EQ(GlobalCanvas::ConnectingCount(), 1);
+  EXPECT_THROW(TapTitle(), engine::testing::UiDriverError) << "the blocker takes the tap";
+
+  // The title goes away mid-download: the routine ends with it, and so do its holds.
+  Loader().TransitionScene("Screen");
+  ui.WaitForScene("Screen");
+  EXPECT_FALSE(GlobalCanvas::IsBlocking());
+  EXPECT_EQ(GlobalCanvas::ConnectingCount(), 0);
+  slow.gate->Open();
+  Step(30);
+  EXPECT_TRUE(Popups().empty()) << "nothing of the ended routine comes back";
+}
+
 TEST_F(TitleChain, ALoginWithTheTutorialUnfinishedStartsTheNameEntryFromTheBeginning) {
   GiveCredentials();
   UserData::Instance().TutorialData.Progress = static_cast<TutorialProgress>(5);
