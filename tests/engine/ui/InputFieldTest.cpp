@@ -148,6 +148,13 @@ TEST_F(InputFieldTest, EditingEndsOnEnterATapElsewhereOrAnotherField) {
   EXPECT_EQ(ends, (std::vector<std::string>{"one", "one", "one!"}));
   EXPECT_EQ(first->text(), "one!");
   EXPECT_EQ(second->text(), "two") << "what is typed goes to the last field only";
+
+  // Taken without a press (a screen focusing its next field): the first still hears the end.
+  ui.Tap("Canvas/First");
+  second->ActivateInputField();
+  Step();
+  EXPECT_FALSE(first->isFocused());
+  EXPECT_EQ(ends.size(), 4u);
 }
 
 TEST_F(InputFieldTest, SetTextKeepsOneLineWithinTheLimitAndShowsTagsAsTyped) {
