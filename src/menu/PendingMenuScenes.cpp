@@ -1,19 +1,11 @@
 #include "framework/MinimalScene.h"
 #include "framework/SceneName.h"
-#include "menu/ConfigModel.h"
 #include "menu/MigrationModels.h"
 #include "menu/ProfileModel.h"
-#include "menu/ScenarioCollectionModel.h"
 
 namespace Vantor {
 
 void BuildProfileScene(engine::Scene& scene) { BuildMinimalScene<ProfileModel>(scene, SceneName::Profile); }
-void BuildScenarioCollectionTopScene(engine::Scene& scene) {
-  BuildMinimalScene<ScenarioCollectionTopModel>(scene, SceneName::ScenarioCollectionTop);
-}
-void BuildScenarioCollectionScene(engine::Scene& scene) {
-  BuildMinimalScene<ScenarioCollectionModel>(scene, SceneName::ScenarioCollection);
-}
 void BuildReceiveMigrationCodeScene(engine::Scene& scene) {
   BuildMinimalScene<ReceiveMigrationCodeModel>(scene, SceneName::ReceiveMigrationCode);
 }
