@@ -1,15 +1,19 @@
 #include "engine/core/TextInput.h"
 
+#include <utility>
+
 #include "engine/core/Exceptions.h"
 
 namespace engine {
 
 int TextInput::Begin(Rect screenRect, Field field) {
+  Field previous = std::exchange(field_, std::move(field));
+  const bool hadFocus = focus_ != 0;
   focus_ = nextFocus_++;
   area_ = screenRect;
-  field_ = std::move(field);
   queue_.clear();  // what was typed for the last field is not this one's
   if (platform_) platform_(true, area_);
+  if (hadFocus && previous.onFocusLost) Guarded("text input", previous.onFocusLost);
   return focus_;
 }
 

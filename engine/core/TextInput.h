@@ -28,6 +28,8 @@ class TextInput {
     std::function<void(const std::string& committed)> onText;
     std::function<void(const Composition& composition)> onComposition;
     std::function<void(Key key)> onKey;
+    // Another field began: this one no longer receives anything.
+    std::function<void()> onFocusLost;
   };
 
   // Answers the focus, for End.

@@ -34,6 +34,7 @@
 #include "stages/StageSelectModel.h"
 #include "stages/StaminaRecoverModel.h"
 #include "storage/StorageModel.h"
+#include "title/EditUserNameModel.h"
 #include "title/SplashScene.h"
 #include "title/TitleScene.h"
 #include "tutorial/TutorialGuideModel.h"
@@ -43,6 +44,7 @@ namespace Vantor {
 void RegisterScenes() {
   engine::SceneRegistry::Register(SplashSceneName, BuildSplashScene);
   engine::SceneRegistry::Register(SceneName::Title, BuildTitleScene);
+  engine::SceneRegistry::Register(SceneName::EditUserName, BuildEditUserNameScene);
   engine::SceneRegistry::Register(SceneName::CharaDetail, BuildCharaDetailScene);
   engine::SceneRegistry::Register(SceneName::Exploration, BuildExplorationScene);
   engine::SceneRegistry::Register(SceneName::GachaAnimation, BuildGachaAnimationScene);
