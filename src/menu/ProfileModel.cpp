@@ -24,7 +24,7 @@ void ProfileModel::CopyOpenIdToClipboard() {
   GlobalCanvas::OpenMessagePopup(LocalizedString::Get("pr_copy_title"), LocalizedString::Get("pr_copy_body"), "");
 }
 
-void ProfileModel::AddEditUserNameScene() { Route::AddChildScene(SceneName::EditUserName); }
+void ProfileModel::AddEditUserNameScene() { AddEditUserNameSceneForChange(); }
 
 void ProfileModel::AddEditFavoriteCardScene() { Route::AddChildScene(SceneName::EditFavoriteCard); }
 
