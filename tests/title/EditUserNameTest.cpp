@@ -32,7 +32,9 @@ class EditUserNameScreen : public testing::TitleScreenFixture {
   void AnswerName(const std::string& nickname) {
     Answer(ApiType::ProfileUpdateNickname, "{\"nickname\":\"" + nickname + "\"}");
   }
-  const std::vector<Shown> kCensored = {{LocalizedString::Get("co_censored_title"), LocalizedString::Get("co_censored_body")}};
+  static std::vector<Shown> Censored() {
+    return {{LocalizedString::Get("co_censored_title"), LocalizedString::Get("co_censored_body")}};
+  }
 };
 
 TEST_F(EditUserNameScreen, TheFirstEntryShowsTheNoticeAndTheLimitWithoutAClose) {
@@ -73,7 +75,7 @@ TEST_F(EditUserNameScreen, BlankAndLevelOneNamesAreRefusedOtherLevelsAreSentAsTy
     Submit(c.name);
     WaitIdleReal();
     if (c.refused) {
-      EXPECT_EQ(ShownPopups(), kCensored);
+      EXPECT_EQ(ShownPopups(), Censored());
       EXPECT_TRUE(server.Requests().empty());
       PressPopupOk();
       EXPECT_EQ(Stack().back(), SceneName::EditUserName) << "the screen stays";

@@ -40,6 +40,7 @@ class TitleScreenFixture : public ScreenFixture {
     Settings s = Settings::Current();
     s.production.api = server.Url("/");
     s.production.asset = server.Url("/cdn/");
+    s.production.notice = server.Url("/notice/");
     s.apiTimeoutSeconds = 5;
     settings_.emplace(std::move(s));
   }
