@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "network/UrlManager.h"
 #include "player/UserData.h"
 #include "text/LocalizedString.h"
+#include "title/Title.h"
 
 namespace Vantor::testing {
 namespace {
@@ -221,6 +223,16 @@ TEST_F(NewDeviceTest, AMigrationReplacesThePlayerStateAndReturnsToTheTitle) {
   EXPECT_EQ(UserAssetBundleData::Instance().AssetUpdatedAt, 0);
   EXPECT_TRUE(UserAssetBundleData::Instance().IsDownloaded("card_11001")) << "the bundles stay";
   EXPECT_TRUE(LocalSaveData::Exist(Key::DataTableZipFile)) << "and so does the archive";
+
+  // The title shows the moved account, and a tap logs into it without asking for the terms.
+  ui.WaitIdle();
+  const auto shown = UiDriver::ShownTexts();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "UserID: 5f0c2b1e-8d3a-4c7e-9b21-6a4d0e3f7c58"), shown.end());
+  server.ClearRequests();
+  ui.Tap(ViewOf<TitleView>(SceneName::Title)._transitionToNextButton->gameObject());
+  ASSERT_TRUE(StepUntilReal([this] { return server.RequestCount() > 0; }));
+  EXPECT_TRUE(UiDriver::FindAll<TitleTermsOfUseConfirmPopup>().empty());
+  EXPECT_EQ(server.Requests()[0].path, "/api" + PathOf(ApiType::Login));
 }
 
 TEST_F(NewDeviceTest, ARefusedMigrationChangesNothing) {
