@@ -30,6 +30,7 @@
 #include "scenario/ScenarioModel.h"
 #include "shop/IapShopModel.h"
 #include "text/LocalizedString.h"
+#include "title/EditUserNameModel.h"
 
 namespace Vantor {
 namespace {
@@ -174,6 +175,12 @@ class Routes : public NavigationRoutes {
 
   void OpenSikinkessaihouWebView() override {
     OpenWebView("wb_sk_title", UrlManager::LocalizedSikinkessaihou(UserData::CurrentLanguageSuffix()));
+  }
+
+  void AddEditUserNameSceneForChange() override {
+    AddChildScene(SceneName::EditUserName, Filling<EditUserNameModel>([](EditUserNameModel& edit) {
+                    edit.InitInfo(EditUserNameType::Change, std::nullopt);
+                  }));
   }
 
   void OpenTokuteisyoutorihikiWebView() override {

@@ -14,11 +14,20 @@
 #include "gacha/GachaTopModel.h"
 #include "home/HomeModel.h"
 #include "items/ItemDetailModel.h"
+#include "menu/ConfigModel.h"
+#include "menu/EditFavoriteCardModel.h"
+#include "menu/MenuModel.h"
+#include "menu/MigrationModels.h"
+#include "menu/ProfileModel.h"
+#include "menu/ScenarioCollectionModel.h"
+#include "menu/SelectTrophyModel.h"
+#include "menu/TitleMenuModel.h"
 #include "menu/WebViewModel.h"
 #include "ranking/RankingEventStageSelectModel.h"
 #include "scenario/ScenarioModel.h"
 #include "shop/AgeInputModel.h"
 #include "shop/IapShopModel.h"
+#include "shop/ShopTopModel.h"
 #include "stages/BattleTopModel.h"
 #include "stages/EventStageSelectModel.h"
 #include "stages/ExchangeEventStageSelectModel.h"
@@ -43,6 +52,19 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::Home, BuildHomeScene);
   engine::SceneRegistry::Register(SceneName::ItemDetail, BuildItemDetailScene);
   engine::SceneRegistry::Register(SceneName::WebView, BuildWebViewScene);
+  engine::SceneRegistry::Register(SceneName::TitleMenu, BuildTitleMenuScene);
+  engine::SceneRegistry::Register(SceneName::Menu, BuildMenuScene);
+  engine::SceneRegistry::Register(SceneName::Config, BuildConfigScene);
+  engine::SceneRegistry::Register(SceneName::Profile, BuildProfileScene);
+  engine::SceneRegistry::Register(SceneName::SelectTrophy, BuildSelectTrophyScene);
+  // A minimal stand-in: the characters' own "EditFavoriteCard" takes its place.
+  engine::SceneRegistry::Register(SceneName::EditFavoriteCard, BuildEditFavoriteCardScene);
+  engine::SceneRegistry::Register(SceneName::ScenarioCollectionTop, BuildScenarioCollectionTopScene);
+  engine::SceneRegistry::Register(SceneName::ScenarioCollection, BuildScenarioCollectionScene);
+  engine::SceneRegistry::Register(SceneName::ReceiveMigrationCode, BuildReceiveMigrationCodeScene);
+  engine::SceneRegistry::Register(SceneName::MigrationCodeConfirmation, BuildMigrationCodeConfirmationScene);
+  engine::SceneRegistry::Register(SceneName::DataMigration, BuildDataMigrationScene);
+  engine::SceneRegistry::Register(SceneName::ShopTop, BuildShopTopScene);
   engine::SceneRegistry::Register(SceneName::RankingEventStageSelect, BuildRankingEventStageSelectScene);
   engine::SceneRegistry::Register(SceneName::Scenario, BuildScenarioScene);
   engine::SceneRegistry::Register(SceneName::AssetDownload, BuildAssetDownloadScene);

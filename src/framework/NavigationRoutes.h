@@ -37,6 +37,8 @@ class NavigationRoutes {
   virtual void AddScenarioScene(int32_t scenarioId) = 0;
   virtual void OpenSikinkessaihouWebView() = 0;
   virtual void OpenTokuteisyoutorihikiWebView() = 0;
+  // The name entry as a rename, on top of the current scene.
+  virtual void AddEditUserNameSceneForChange() = 0;
 
   // The routes in force from now on (null: none).
   static void Install(std::unique_ptr<NavigationRoutes> routes);
