@@ -96,7 +96,7 @@ HomeFieldFacility& BuildFacility(engine::GameObject& parent, int id, engine::Vec
   auto& button = object.AddComponent<BlockMultiTouchButton>();
   button.targetGraphic = hit;
   facility.Button = button;
-  facility._spine = FieldSpine("Spine", object, {240, 240});
+  facility._spine = FieldSpine("Facility" + std::to_string(id) + "Spine", object, {240, 240});
   engine::GameObject& plate = Child("NameText", object, {260, 52}, {0, -146});
   plate.AddComponent<engine::Image>().color = kPanel;
   plate.GetComponent<engine::Image>()->raycastTarget = false;
@@ -136,7 +136,7 @@ HomeFieldUi& BuildField(engine::GameObject& canvas) {
   auto& bastionButton = bastion.AddComponent<BlockMultiTouchButton>();
   bastionButton.targetGraphic = bastionHit;
   field.AddBastionSceneButton = bastionButton;
-  field._bastionSpine = FieldSpine("Spine", bastion, {420, 300});
+  field._bastionSpine = FieldSpine("BastionSpine", bastion, {420, 300});
 
   const float xs[] = {-340, 0, 340};
   engine::Ref<HomeFieldFacility>* slots[] = {&field.Facility1, &field.Facility2, &field.Facility3,
@@ -232,10 +232,10 @@ void BuildHomeScene(engine::Scene& scene) {
   }
   engine::GameObject& missionBadge = Child("MissionBadge", row[0]->gameObject(), {28, 28}, {84, 36});
   missionBadge.AddComponent<engine::Image>().color = engine::Color::FromBytes(230, 60, 50);
-  engine::GameObject& giftBadgeObject = Child("GiftTrayBadge", row[1]->gameObject(), {56, 40}, {78, 36});
+  engine::GameObject& giftBadgeObject = Child("GiftTrayBadge", row[1]->gameObject(), {64, 48}, {78, 36});
   giftBadgeObject.AddComponent<engine::Image>().color = engine::Color::FromBytes(230, 60, 50);
   auto& giftBadge = giftBadgeObject.AddComponent<Badge>();
-  engine::Label& giftCount = ChildLabel("Count", giftBadgeObject, {56, 40}, {}, 28);
+  engine::Label& giftCount = ChildLabel("Count", giftBadgeObject, {64, 48}, {}, 26);
   giftBadge._count = giftCount;
 
   engine::GameObject& levelObject = Child("BastionLevelButton", mainUi, {300, 84});
