@@ -43,6 +43,9 @@ TEST_F(HomeChainTest, LoginBonusesInAnswerOrderThenTheChangedNoticeThenTheReview
     EXPECT_EQ(Top<LoginBonusModel>().BonusPoolId(), poolId);
     EXPECT_FALSE(View()._mainUiRoot->activeSelf()) << "the home's controls hide under a child";
     EXPECT_TRUE(PopupTitles().empty());
+    if (poolId == 13) {
+      EXPECT_TRUE(ScreenLooksRight("LoginBonus"));
+    }
     CloseTop();
   }
   AwaitScene(SceneName::WebView);

@@ -74,6 +74,7 @@ TEST_F(HomeScreenTest, TheButtonsOpenTheirScreensWithTheServersAnswers) {
     ui.Tap(button->gameObject());
     AwaitScene(SceneName::Bastion);
     EXPECT_EQ(Top<BastionModel>().UnreceivedRequiredMissionIdList, std::vector<int32_t>{1003});
+    EXPECT_TRUE(ScreenLooksRight("Bastion"));
     CloseTop();
   }
   EXPECT_EQ(RequestsTo(ApiType::BastionUnreceivedMissions), 2u);
@@ -135,7 +136,7 @@ TEST_F(HomeScreenTest, TheFieldShowsBuiltFacilitiesTheirPhaseAndTheCompletedMark
   home.read_scenarios = std::vector<int32_t>{1, 2, 3};
   auto& facility = home.available_facilities->front();
   facility.product_queue = std::vector<Res::Definition::CraftProduct>{
-      {.craft_id = 30, .frame_number = 1, .order = 1, .pushed_at = home.now - 100, .finished_at = home.now + 3}};
+      {.craft_id = 30, .frame_number = 1, .order = 1, .pushed_at = home.now - 100, .finished_at = home.now + 60}};
   AnswerHome();
   OpenHome();
   const HomeFieldUi& field = *View().FieldUi;
@@ -153,9 +154,10 @@ TEST_F(HomeScreenTest, TheFieldShowsBuiltFacilitiesTheirPhaseAndTheCompletedMark
   EXPECT_EQ(Home().FacilityStatusList().size(), 1u);
   EXPECT_EQ(Home().FacilityStatusList().front(), (HomeFacilityStatus{1, 2, true}));
 
-  Step(2, 1.0);
-  EXPECT_FALSE(field.Facility1->_craftCompletedMark->activeSelf()) << "a second before it is done";
-  Step(2, 1.0);
+  // The frames' clock moved on a little while the answer came; a minute is far ahead of it.
+  Step(10, 1.0);
+  EXPECT_FALSE(field.Facility1->_craftCompletedMark->activeSelf()) << "before it is done";
+  Step(60, 1.0);
   Step(40);
   EXPECT_TRUE(field.Facility1->_craftCompletedMark->activeSelf()) << "the half-second refresh shows it";
   EXPECT_TRUE(ScreenLooksRight("HomeCraftDone"));
@@ -175,6 +177,7 @@ TEST_F(HomeScreenTest, BannersTurnPageByPageAndLeadWhereTheirRowSays) {
   EXPECT_EQ(Banners().BannerIndexMarkList().size(), 5u);
   EXPECT_EQ(LitMark(), 0);
   EXPECT_TRUE(Banners()._showPrevButton->gameObject().activeSelf());
+  EXPECT_TRUE(ScreenLooksRight("HomeBanners"));
 
   ui.Tap(Banners()._showNextButton->gameObject());
   Settle();
