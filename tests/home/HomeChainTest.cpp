@@ -180,6 +180,27 @@ TEST_F(HomeChainTest, ANoticeSiteThatNeverAnswersTimesOutAsNoNewNotice) {
   gate->Open();
 }
 
+// The check's hold falls with the screen: leaving the home while the site is silent frees the
+// input and sends no Home call.
+TEST_F(HomeChainTest, LeavingTheHomeDuringTheNoticeCheckReleasesTheBlocker) {
+  auto gate = std::make_shared<engine::testing::AnswerGate>();
+  ScriptedResponse held = Modified("Tue, 29 Dec 2026 09:00:00 GMT");
+  held.gate = gate;
+  AnswerNotice(held);
+  AnswerHome();
+  Loader().TransitionScene(SceneName::Home);
+  ASSERT_TRUE(StepUntilReal([&] { return NoticeChecks() == 1; }));
+  Step(2);
+  EXPECT_TRUE(GlobalCanvas::IsBlocking());
+  Loader().TransitionScene("Screen");
+  AwaitScene("Screen");
+  EXPECT_FALSE(GlobalCanvas::IsBlocking());
+  gate->Open();
+  Step(10, 1.0);
+  EXPECT_EQ(RequestsTo(ApiType::Home), 0u);
+  EXPECT_FALSE(UserData::Instance().NoticeLastModifiedAt.has_value());
+}
+
 TEST_F(HomeChainTest, AFailedHomeCallKeepsTheLoadingViewAndOkSendsItAgainAsOftenAsItFails) {
   int calls = 0;
   const std::string answer = engine::json::Write(home);

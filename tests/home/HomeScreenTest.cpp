@@ -228,6 +228,39 @@ TEST_F(HomeScreenTest, BannersTurnPageByPageAndLeadWhereTheirRowSays) {
   EXPECT_EQ(RequestsTo(ApiType::Explorations), 1u);
 }
 
+TEST_F(HomeScreenTest, TwoBannersShowTwoMarksTheShownOneLitAndTurnRoundBothWays) {
+  HomeBannerSettingData first, second;
+  first.id = 1, first.priority_order = 1, first.transition_target = 1;
+  second.id = 2, second.priority_order = 1, second.transition_target = 2;
+  UserData::Instance().TutorialData.IsTutorialCompleted = false;
+  UserData::Instance().TutorialData.Progress = TutorialProgress::MemberSelected;
+  TestTables().With<HomeBannerSettingData>({first, second}).Install();
+  Loader().TransitionScene(SceneName::Home);
+  AwaitScene(SceneName::Home);
+  Settle();
+  ASSERT_EQ(Banners().BannerIndexMarkList().size(), 2u);
+  EXPECT_TRUE(Banners()._bannerScroller->loop);
+  EXPECT_EQ(LitMark(), 0);
+  ui.Tap(Banners()._showPrevButton->gameObject());
+  Settle();
+  EXPECT_EQ(LitMark(), 1) << "before the first comes the last";
+  ui.Tap(Banners()._showNextButton->gameObject());
+  Settle();
+  EXPECT_EQ(LitMark(), 0);
+  ui.Tap(Banners()._showNextButton->gameObject());
+  Settle();
+  ui.Tap(Banners()._showNextButton->gameObject());
+  Settle();
+  EXPECT_EQ(LitMark(), 0) << "after the last comes the first";
+  // A drag to the right that ends moving goes back a page, and rests on it.
+  const engine::Vector2 centre = UiDriver::CenterOf(Banners()._bannerScroller->gameObject());
+  ui.Drag(centre, {centre.x + Banners().CellViewSize() / 4, centre.y}, 6);
+  Settle();
+  EXPECT_EQ(LitMark(), 1);
+  const float period = Banners().CellViewSize() + Banners()._bannerScroller->spacing;
+  EXPECT_NEAR(std::fmod(Banners()._bannerScroller->ScrollPosition(), period), 0, 1) << "it snaps to a page";
+}
+
 // The carousel by the number of banners in their period, in the tutorial's home, which asks the
 // server nothing.
 TEST_F(HomeScreenTest, NoBannerHidesTheCarouselAndOneHasNoArrowsMarksOrLooping) {

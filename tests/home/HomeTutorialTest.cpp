@@ -22,6 +22,8 @@
 #include "text/TestTexts.h"
 #include "tutorial/TutorialGuideView.h"
 #include "util/Settings.h"
+#include "network/ServerTime.h"
+#include "player/UserCraftFacilityData.h"
 
 namespace Vantor::testing {
 namespace {
@@ -128,6 +130,18 @@ TEST_F(HomeTutorialTest, WhileTheTutorialRunsTheHomeShowsItsStandInStateAndAsksN
   EXPECT_EQ(SpineAnimation(*view.FieldUi->Facility2->_spine), "under_construction");
   EXPECT_FALSE(view.FieldUi->Facility2->_nameText->activeSelf());
   EXPECT_EQ(server.RequestCount(), 0u) << "no notice check, no Home call";
+
+  // No craft mark routine: a product of the stand-in facility that finishes now shows no mark.
+  const auto now = static_cast<int32_t>(ServerTime::Instance().ServerUnixTime());
+  UserData::Instance().CraftData.AvailableFacilityDataList().Set(
+      1, UserCraftFacilityData(1, {.id = 1,
+                                   .level = 1,
+                                   .product_queue = std::vector<Network::ApiResponseSchema::Definition::CraftProduct>{
+                                       {.craft_id = 30, .frame_number = 1, .order = 1, .pushed_at = now - 10,
+                                        .finished_at = now - 1}},
+                                   .unlocked_count = 1}));
+  Step(120);
+  EXPECT_FALSE(view.FieldUi->Facility1->_craftCompletedMark->activeSelf());
 }
 
 // The craft facility's rows: only facility 1's button reacts, and it opens the workshop.
