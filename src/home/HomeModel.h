@@ -84,9 +84,6 @@ class HomeModel : public Model {
 
   std::span<const HomeFacilityStatus> FacilityStatusList() const { return _facilityStatusList; }
   std::span<const HomeBannerCellData> BannerCellDataList() const { return _bannerCellDataList; }
-  // The pool ids of the granted login bonuses not shown yet, next first.
-  const std::deque<int32_t>& ReceivedLoginBonusPoolIdQueue() const { return _receivedLoginBonusPoolIdQueue; }
-  bool ShouldOpenNotice() const { return _shouldOpenNotice; }
 
  private:
   engine::Task<> InitOnTransitionAsync();
@@ -101,6 +98,7 @@ class HomeModel : public Model {
   bool _shouldOpenNotice = false;
   std::vector<HomeFacilityStatus> _facilityStatusList;
   std::vector<HomeBannerCellData> _bannerCellDataList;
+  // The pool ids of the granted login bonuses not shown yet, next first.
   std::deque<int32_t> _receivedLoginBonusPoolIdQueue;
   bool _craftUpdaterStarted = false;
   engine::Task<> _initOnTransition;

@@ -93,6 +93,12 @@ TEST_F(HomeScreenTest, TheButtonsOpenTheirScreensWithTheServersAnswers) {
   AwaitScene(SceneName::WebView);
   CloseTop();
 
+  // "ShopTop" is built elsewhere: a stand-in of its name shows the home asks for it alone.
+  RegisterScreen(SceneName::ShopTop);
+  ui.Tap(View().TransitionToShopTopSceneButton->gameObject());
+  AwaitScene(SceneName::ShopTop);
+  EXPECT_EQ(Stack(), std::vector<std::string>{SceneName::ShopTop});
+  OpenHome();
   ui.Tap(View().TransitionToExchangeShopTopSceneButton->gameObject());
   AwaitScene(SceneName::ExchangeShopTop);
   EXPECT_EQ(Stack(), std::vector<std::string>{SceneName::ExchangeShopTop});
@@ -214,10 +220,7 @@ TEST_F(HomeScreenTest, BannersTurnPageByPageAndLeadWhereTheirRowSays) {
   for (const Case& c : {Case{0, SceneName::BattleTop}, Case{1, SceneName::GachaTop}, Case{2, SceneName::ShopTop},
                         Case{3, SceneName::Exploration}, Case{4, SceneName::WebView}}) {
     SCOPED_TRACE(c.scene);
-    if (Stack().back() != SceneName::Home) {
-      Loader().TransitionScene(SceneName::Home);
-      OpenHome();
-    }
+    if (Stack().back() != SceneName::Home) OpenHome();
     Banners().MoveToDataIndex(c.index, engine::LoopJumpDirection::Closest);
     Settle();
     ASSERT_EQ(Banners().CurrentDataIndex(), c.index);
