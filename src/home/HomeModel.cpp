@@ -1,6 +1,8 @@
 #include "home/HomeModel.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -108,7 +110,21 @@ void HomeModel::SendHomeApi() {
 }
 
 void HomeModel::OnHomeApiSucceeded(const ApiRequest& request) {
-  const Res::HomeApi answer = Route::ReadAnswer<Res::HomeApi>(request);
+  std::optional<Res::HomeApi> read;
+  try {
+    read = Route::ReadAnswer<Res::HomeApi>(request);
+  } catch (const std::runtime_error&) {
+    // An answer that does not read would leave the loading view up for good: it fails as a
+    // broken exchange does, and OK asks again.
+    engine::Ref<HomeModel> self(this);
+    OpenCommonApiErrorPopup(
+        [self](const std::optional<ApiError>&) {
+          if (self) self->SendHomeApi();
+        },
+        std::nullopt);
+    return;
+  }
+  const Res::HomeApi& answer = *read;
   ServerTime::Instance().SetServerTime(answer.now);
   UserData::Instance().InitWithHomeApi(answer);
   GlobalCanvas::UpdatePlayerGemCount();

@@ -222,6 +222,24 @@ TEST_F(HomeChainTest, AFailedHomeCallKeepsTheLoadingViewAndOkSendsItAgainAsOften
   EXPECT_EQ(calls, 3);
 }
 
+// A 200 whose body is no Home answer fails like a broken exchange instead of leaving the loading
+// view up for good.
+TEST_F(HomeChainTest, AnUnreadableHomeAnswerShowsTheErrorAndOkAsksAgain) {
+  int calls = 0;
+  const std::string answer = engine::json::Write(home);
+  server.Route("GET", PathOf(ApiType::Home), [&calls, answer](const engine::testing::RecordedRequest&) {
+    return ++calls == 1 ? Json(200, R"({"now":"soon"})") : Json(200, answer);
+  });
+  Loader().TransitionScene(SceneName::Home);
+  ASSERT_TRUE(StepUntilReal([] { return PopupTitles().size() == 1; }));
+  Step(30);
+  EXPECT_TRUE(View()._loadingView->gameObject().activeSelf());
+  ui.Tap(engine::testing::UiDriver::FindAll<CommonPopup>().front()->_okButton->gameObject());
+  ASSERT_TRUE(StepUntilReal([] { return !View()._loadingView->gameObject().activeSelf(); }));
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(View()._playerBastionLevelText->text, "005");
+}
+
 // Only the home's own child refreshes it as it closes; a grandchild's close runs the chain alone.
 TEST_F(HomeChainTest, AGrandchildsCloseRunsTheChainButRefreshesNoBadge) {
   AnswerHome();
