@@ -1,5 +1,6 @@
 #include "app/Routes.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -185,6 +186,14 @@ class Routes : public NavigationRoutes {
 
   void OpenTokuteisyoutorihikiWebView() override {
     OpenWebView("wb_ts_title", UrlManager::LocalizedTokuteisyoutorihiki(UserData::CurrentLanguageSuffix()));
+  }
+
+  void AddWebViewScene(std::string title, std::string url, std::function<void()> onLoaded) override {
+    AddChildScene(SceneName::WebView, Filling<WebViewModel>([title = std::move(title), url = std::move(url),
+                                                             onLoaded = std::move(onLoaded)](WebViewModel& webView) {
+                    if (onLoaded) onLoaded();
+                    webView.InitInfo(title, url);
+                  }));
   }
 };
 

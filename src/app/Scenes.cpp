@@ -1,9 +1,11 @@
 #include "app/Scenes.h"
 
 #include "assetdownload/AssetDownloadModel.h"
+#include "bastion/BastionModel.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleSkipAnimationScene.h"
 #include "characters/CharaDetailModel.h"
+#include "craft/CraftModel.h"
 #include "debug/ScenarioDebug.h"
 #include "debug/SpineDebugView.h"
 #include "engine/core/Scene.h"
@@ -23,9 +25,13 @@
 #include "menu/SelectTrophyModel.h"
 #include "menu/TitleMenuModel.h"
 #include "menu/WebViewModel.h"
+#include "missions/MissionModel.h"
 #include "ranking/RankingEventStageSelectModel.h"
+#include "rewards/GiftTrayModel.h"
+#include "rewards/LoginBonusModel.h"
 #include "scenario/ScenarioModel.h"
 #include "shop/AgeInputModel.h"
+#include "shop/ExchangeShopTopModel.h"
 #include "shop/IapShopModel.h"
 #include "shop/ShopTopModel.h"
 #include "stages/BattleTopModel.h"
@@ -79,6 +85,12 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::ExchangeEventStageSelect, BuildExchangeEventStageSelectScene);
   engine::SceneRegistry::Register(SceneName::Battle, BuildBattleScene);
   engine::SceneRegistry::Register(SceneName::BattleSkipAnimation, BuildBattleSkipAnimationScene);
+  engine::SceneRegistry::Register(SceneName::Craft, BuildCraftScene);
+  engine::SceneRegistry::Register(SceneName::Bastion, BuildBastionScene);
+  engine::SceneRegistry::Register(SceneName::Mission, BuildMissionScene);
+  engine::SceneRegistry::Register(SceneName::GiftTray, BuildGiftTrayScene);
+  engine::SceneRegistry::Register(SceneName::LoginBonus, BuildLoginBonusScene);
+  engine::SceneRegistry::Register(SceneName::ExchangeShopTop, BuildExchangeShopTopScene);
   // No screen of the game opens these.
   engine::SceneRegistry::Register(SceneName::ScenarioDebug, BuildScenarioDebugScene);
   engine::SceneRegistry::Register(SceneName::SpineDebug, BuildSpineDebugScene);

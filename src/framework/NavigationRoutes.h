@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -39,6 +40,9 @@ class NavigationRoutes {
   virtual void OpenTokuteisyoutorihikiWebView() = 0;
   // The name entry as a rename, on top of the current scene.
   virtual void AddEditUserNameSceneForChange() = 0;
+  // "WebView" as a child scene showing the page under the title; onLoaded runs once it has
+  // loaded, before its model is filled.
+  virtual void AddWebViewScene(std::string title, std::string url, std::function<void()> onLoaded) = 0;
 
   // The routes in force from now on (null: none).
   static void Install(std::unique_ptr<NavigationRoutes> routes);
