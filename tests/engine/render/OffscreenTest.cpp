@@ -65,6 +65,7 @@ class OffscreenTest : public EngineFixture {
     }
     label = &Child(canvas, "Title", {0, 600}, {800, 300}).AddComponent<Label>();
     label->fontSize = 72;
+    label->color = Color::White();  // on the dark panel
     label->text = "Vantor <color=#ff5050>赤</color>\n<b>ボールド</b>";
   }
 
