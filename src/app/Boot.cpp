@@ -15,11 +15,13 @@
 #include "app/Scenes.h"
 #include "engine/core/App.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/Window.h"
+#include "framework/BackKeyActionManager.h"
 #include "platform/FirebaseManager.h"
 #include "util/Settings.h"
 
@@ -55,8 +57,13 @@ engine::SystemLanguage SystemLanguageFromLocale(const std::function<const char*(
   return engine::SystemLanguage::Other;
 }
 
+void ConnectBackKey() {
+  engine::App::Current().input().AddBackKeyListener([] { BackKeyActionManager::OnBackKeyPushed(); });
+}
+
 void Launch(const std::string& scene) {
   InstallGameHooks();
+  ConnectBackKey();
   RegisterScenes();
   engine::SetExceptionSink([](const std::string& what, const std::string& where) {
     FirebaseManager::SendUnfatalException(std::runtime_error(where + ": " + what));
