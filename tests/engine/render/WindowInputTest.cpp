@@ -258,7 +258,7 @@ TEST_F(WindowInputTest, TypedTextAndCompositionReachTheFocusedField) {
   Step();  // no field has focus: nothing is kept for a later one
   const int focus = app().input().text().Begin({0, 0, 200, 50}, {[&](const std::string& t) { committed += t; },
                                                                    [&](const auto& c) { compositions.push_back(c); },
-                                                                   [&](TextInput::Key k) { keys.push_back(k); }, {}});
+                                                                   [&](TextInput::Key k) { keys.push_back(k); }});
   EXPECT_TRUE(SDL_IsTextInputActive());
   e = {};
   e.type = SDL_TEXTEDITING;
