@@ -47,9 +47,9 @@ engine::GameObject& BuildCardIcon(engine::GameObject& parent) {
   engine::GameObject& rarity = BuildCardRarityIconUi(front);
   rarity.transform().anchoredPosition = {0, -100};
   icon._rarityIconUi = rarity.GetComponent<CardRarityIconUi>();
-  engine::GameObject& mark = Panel("NewMark", front, {90, 40}, {-55, 100}, engine::Color(0.90f, 0.20f, 0.25f, 1));
+  engine::GameObject& mark = Panel("NewMark", front, {110, 50}, {-45, 100}, engine::Color(0.90f, 0.20f, 0.25f, 1));
   mark.GetComponent<engine::Image>()->raycastTarget = false;
-  engine::Label& markText = Text("Text", mark, "NEW", {86, 36}, {}, 26);
+  engine::Label& markText = Text("Text", mark, "NEW", {106, 48}, {}, 26);
   markText.color = engine::Color::White();
   icon._newMark = mark;
   engine::Ref<engine::CanvasGroup> group = icon._frontCanvasGroup;
