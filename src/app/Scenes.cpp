@@ -42,6 +42,8 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::GachaAnimation, BuildGachaAnimationScene);
   engine::SceneRegistry::Register(SceneName::GachaTop, BuildGachaTopScene);
   engine::SceneRegistry::Register(SceneName::GachaResult, BuildGachaResultScene);
+  engine::SceneRegistry::Register(SceneName::GachaRateDetail, BuildGachaRateDetailScene);
+  engine::SceneRegistry::Register(SceneName::GachaTradeShop, BuildGachaTradeShopScene);
   engine::SceneRegistry::Register(SceneName::Home, BuildHomeScene);
   engine::SceneRegistry::Register(SceneName::ItemDetail, BuildItemDetailScene);
   engine::SceneRegistry::Register(SceneName::WebView, BuildWebViewScene);

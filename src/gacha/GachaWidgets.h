@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/assets/Picture.h"
+#include "engine/assets/Png.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Graphic.h"
@@ -42,6 +45,15 @@ inline BlockMultiTouchButton& Button(const std::string& name, engine::GameObject
   button.targetGraphic = object.GetComponent<engine::Image>();
   Text("Text", object, caption, {size.x - 16, size.y - 8}, {}, fontSize);
   return button;
+}
+
+// A sprite of one colour, with its pixels.
+inline engine::SpritePtr SolidSprite(const std::string& name, uint8_t red, uint8_t green, uint8_t blue) {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = name;
+  sprite->size = {4, 4};
+  sprite->picture = std::make_shared<engine::Picture>(name, engine::WriteSolidPng(4, 4, red, green, blue), 4, 4);
+  return sprite;
 }
 
 // Pins an object to a corner or edge of its parent.
