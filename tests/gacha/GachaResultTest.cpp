@@ -205,6 +205,21 @@ TEST_F(GachaResultTest, CloseAfterTheTutorialDrawReturnsToTheTopWithTheTutorialG
   EXPECT_EQ(server.RequestCount(), 0u);
 }
 
+TEST_F(GachaResultTest, ARarityOutsideTheBackSpritesPicksNone) {
+  EditCards([](std::vector<CharacterCardSettingData>& cards) {
+    for (auto& card : cards) {
+      if (card.id == 11001) card.rarity = 0;
+      if (card.id == 21001) card.rarity = 5;
+    }
+  });
+  OpenResult({{.card_id = 11001, .first_joined = false}, {.card_id = 21001, .first_joined = false},
+              {.card_id = 31001, .first_joined = false}});
+  EXPECT_EQ(Cards().Icons()[0]->_reversedFrameImage->sprite, nullptr);
+  EXPECT_EQ(Cards().Icons()[1]->_reversedFrameImage->sprite, nullptr);
+  ASSERT_NE(Cards().Icons()[2]->_reversedFrameImage->sprite, nullptr);
+  EXPECT_EQ(Cards().Icons()[2]->_reversedFrameImage->sprite->name, "gacha_card_back_1");
+}
+
 TEST_F(GachaResultTest, AResultWithoutCardsGoesStraightToTheButtons) {
   OpenResult({});
   ui.WaitIdle();

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <string>
 #include <vector>
 
 #include "assets/PersistentCacheManager.h"
+#include "data/CardSettingData.h"
 #include "data/GachaSettingData.h"
 #include "data/MasterData.h"
 #include "data/MasterDataTestTables.h"
@@ -61,6 +63,16 @@ class GachaScreenFixture : public ScreenFixture {
     std::apply([&tables](const auto&... rows) { (CopySampleTable(tables, rows), ...); }, MasterDataRecordTypes{});
     tables.Set(Datatable<GachaEventSettingData>(std::move(gachas)));
     tables.Set(Datatable<GachaTradeSettingData>(std::move(trades)));
+    MasterData::Instance().ReplaceTables(std::move(tables));
+  }
+  // The sample game's tables with its cards changed by edit.
+  static void EditCards(const std::function<void(std::vector<CharacterCardSettingData>&)>& edit) {
+    MasterDataTables tables;
+    std::apply([&tables](const auto&... rows) { (CopySampleTable(tables, rows), ...); }, MasterDataRecordTypes{});
+    auto cards = MasterData::Instance().CharacterCard();
+    std::vector<CharacterCardSettingData> rows(cards->Array().begin(), cards->Array().end());
+    edit(rows);
+    tables.Set(Datatable<CharacterCardSettingData>(std::move(rows)));
     MasterData::Instance().ReplaceTables(std::move(tables));
   }
   template <class T>

@@ -117,6 +117,25 @@ TEST_F(GachaTopTest, TheBannerListKeepsWhatTheTutorialAllowsWithARecordAndADrawB
   }
 }
 
+TEST_F(GachaTopTest, ManyBannersOfOnePriorityKeepTheServersOrder) {
+  std::vector<GachaEventSettingData> gachas;
+  std::vector<GachaEvent> events;
+  std::vector<int32_t> expected;
+  for (int32_t id = 40; id >= 10; --id) {
+    GachaEventSettingData gacha = Gacha(id);
+    gacha.normal_single_cost = 100;
+    gacha.priority_order = id % 3 == 0 ? 1 : 0;
+    gachas.push_back(gacha);
+    events.push_back(Event(id));
+  }
+  for (int32_t id = 40; id >= 10; --id)
+    if (id % 3 != 0) expected.push_back(id);
+  for (int32_t id = 40; id >= 10; --id)
+    if (id % 3 == 0) expected.push_back(id);
+  InstallGachas(gachas);
+  EXPECT_EQ(Ids(Open(events)), expected);
+}
+
 TEST_F(GachaTopTest, TheWantedGachaIsSelectedAndAnUnlistedOneKeepsTheFirst) {
   GachaEventSettingData one = Gacha(1), two = Gacha(2);
   one.normal_single_cost = two.normal_single_cost = 100;
