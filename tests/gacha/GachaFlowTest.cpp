@@ -6,9 +6,11 @@
 #include "engine/testing/UiDriver.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
+#include "framework/MinimalScene.h"
 #include "framework/SceneName.h"
 #include "framework/SceneSwitchButtonUi.h"
 #include "framework/SceneSwitchUi.h"
+#include "framework/TestScreens.h"
 #include "framework/TutorialLayer.h"
 #include "gacha/GachaAnimationModel.h"
 #include "gacha/GachaAnimationView.h"
@@ -30,6 +32,10 @@ class GachaFlowTest : public GachaScreenFixture {
  protected:
   void SetUp() override {
     GachaScreenFixture::SetUp();
+    // A plain "Home" with the navigation bar: the flow starts at the bar, not in the home's calls.
+    engine::SceneRegistry::Register(SceneName::Home, [](engine::Scene& scene) {
+      BuildMinimalScene<TestModel>(scene, SceneName::Home, {.header = true, .navigation = true});
+    });
     UserData::Instance().ShownAdditionalTutorialList = {AdditionalTutorial::Type::Gacha};
   }
   static GachaTopView& TopView() { return *UiDriver::Get("GachaTop/GachaTop").GetComponent<GachaTopView>(); }
