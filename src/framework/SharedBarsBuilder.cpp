@@ -8,12 +8,20 @@
 #include "framework/GlobalCanvasBuilder.h"
 #include "framework/SceneSwitchButtonUi.h"
 #include "framework/StaminaInfoUi.h"
+#include "text/LocalizedText.h"
 
 namespace Vantor {
 
 namespace {
 
 constexpr float kGaugeWidth = 300;
+// Placeholder colours until the bars' art is in the bundles: light plates under the dark default
+// text, the selected switch button lit.
+constexpr engine::Color kBarBack(0.16f, 0.18f, 0.26f, 1);
+constexpr engine::Color kPlate(0.86f, 0.89f, 0.95f, 1);
+constexpr engine::Color kSwitchOn(0.99f, 0.82f, 0.35f, 1);
+constexpr engine::Color kGauge(0.36f, 0.80f, 0.52f, 1);
+constexpr engine::Color kBadge(0.90f, 0.25f, 0.22f, 1);
 
 // A child spanning the given fraction of its parent's width and height.
 engine::GameObject& Span(const char* name, engine::GameObject& parent, engine::Vector2 anchorMin,
@@ -47,19 +55,24 @@ engine::GameObject& BarRoot(const char* name, engine::GameObject& parent, float 
   return bar;
 }
 
-SceneSwitchButtonUi& BuildSwitchButton(engine::GameObject& bar, const char* name, int index) {
+SceneSwitchButtonUi& BuildSwitchButton(engine::GameObject& bar, const char* name, int index, const char* textKey) {
   engine::GameObject& object = Span(name, bar, {index / 6.0f, 0}, {(index + 1) / 6.0f, 1});
   auto& button = object.AddComponent<BlockMultiTouchButton>();
   button.targetGraphic = Picture(object, true);
+  button.targetGraphic->color = kBarBack;
   auto& ui = object.AddComponent<SceneSwitchButtonUi>();
   ui.Button = button;
   ui.TutorialHighlightRect = Span("HighlightRect", object, {0, 0}, {1, 1}).transform();
-  engine::GameObject& on = Span("OnRoot", object, {0, 0}, {1, 1});
-  Picture(on);
-  engine::GameObject& off = Span("OffRoot", object, {0, 0}, {1, 1});
-  Picture(off);
+  engine::GameObject& on = Span("OnRoot", object, {0.04f, 0.08f}, {0.96f, 0.92f});
+  Picture(on).color = kSwitchOn;
+  engine::GameObject& off = Span("OffRoot", object, {0.04f, 0.08f}, {0.96f, 0.92f});
+  Picture(off).color = kPlate;
+  engine::Label& caption = Text(object, "Caption", {0, 0}, {150, 80});
+  caption.transform().anchorMin = caption.transform().anchorMax = {0.5f, 0.5f};
+  caption.fontSize = 32;
+  caption.gameObject().AddComponent<LocalizedText>()._textKey = textKey;
   engine::GameObject& badge = Span("Badge", object, {0.7f, 0.7f}, {0.95f, 0.95f});
-  Picture(badge);
+  Picture(badge).color = kBadge;
   badge.SetActive(false);
   ui._onRoot = on;
   ui._offRoot = off;
@@ -74,9 +87,9 @@ engine::GameObject& BuildPlayerInfoUi(engine::GameObject& parent) {
   auto& ui = bar.AddComponent<PlayerInfoUi>();
 
   engine::GameObject& frameLong = Span("FrameLong", bar, {0, 0}, {1, 1});
-  Picture(frameLong, true);
+  Picture(frameLong, true).color = kPlate;
   engine::GameObject& frameShort = Span("FrameShort", bar, {0.25f, 0}, {1, 1});
-  Picture(frameShort, true);
+  Picture(frameShort, true).color = kPlate;
   ui._frameLong = frameLong;
   ui._frameShort = frameShort;
 
@@ -98,7 +111,7 @@ engine::GameObject& BuildPlayerInfoUi(engine::GameObject& parent) {
   gauge.transform().anchorMin = gauge.transform().anchorMax = {0, 0.5f};
   gauge.transform().pivot = {0, 0.5f};
   gauge.transform().sizeDelta = {kGaugeWidth, 24};
-  Picture(gauge);
+  Picture(gauge).color = kGauge;
   ui._staminaGaugeMask = mask.transform();
   ui._staminaGaugeImage = gauge.transform();
   ui._currentStaminaText = Text(stamina, "CurrentStaminaText", {0, 20}, {280, 60});
@@ -126,14 +139,14 @@ engine::GameObject& BuildPlayerInfoUi(engine::GameObject& parent) {
 
 engine::GameObject& BuildSceneSwitchUi(engine::GameObject& parent) {
   engine::GameObject& bar = BarRoot("SceneSwitchUi", parent, 0, 200);
-  Picture(bar, true);
+  Picture(bar, true).color = kBarBack;
   auto& ui = bar.AddComponent<SceneSwitchUi>();
-  ui.HomeButtonUi = BuildSwitchButton(bar, "HomeButton", 0);
-  ui.CharaButtonUi = BuildSwitchButton(bar, "CharaButton", 1);
-  ui.BattleTopButtonUi = BuildSwitchButton(bar, "BattleTopButton", 2);
-  ui.ExplorationButtonUi = BuildSwitchButton(bar, "ExplorationButton", 3);
-  ui.GachaTopButtonUi = BuildSwitchButton(bar, "GachaTopButton", 4);
-  ui.MenuButtonUi = BuildSwitchButton(bar, "MenuButton", 5);
+  ui.HomeButtonUi = BuildSwitchButton(bar, "HomeButton", 0, "nav_home");
+  ui.CharaButtonUi = BuildSwitchButton(bar, "CharaButton", 1, "nav_chara");
+  ui.BattleTopButtonUi = BuildSwitchButton(bar, "BattleTopButton", 2, "nav_battle");
+  ui.ExplorationButtonUi = BuildSwitchButton(bar, "ExplorationButton", 3, "nav_exploration");
+  ui.GachaTopButtonUi = BuildSwitchButton(bar, "GachaTopButton", 4, "nav_gacha");
+  ui.MenuButtonUi = BuildSwitchButton(bar, "MenuButton", 5, "nav_menu");
   return bar;
 }
 
