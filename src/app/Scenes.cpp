@@ -5,8 +5,10 @@
 #include "battle/scene/BattleSkipAnimationScene.h"
 #include "characters/CharaDetailModel.h"
 #include "debug/ScenarioDebug.h"
+#include "decks/DeckSelectModel.h"
 #include "debug/SpineDebugView.h"
 #include "engine/core/Scene.h"
+#include "exchange/ExchangeSceneModels.h"
 #include "exploration/ExplorationModel.h"
 #include "framework/SceneName.h"
 #include "friend/FriendModel.h"
@@ -16,9 +18,11 @@
 #include "items/ItemDetailModel.h"
 #include "menu/WebViewModel.h"
 #include "ranking/RankingEventStageSelectModel.h"
+#include "ranking/RankingSceneModels.h"
 #include "scenario/ScenarioModel.h"
 #include "shop/AgeInputModel.h"
 #include "shop/IapShopModel.h"
+#include "stages/BattleEventTopModel.h"
 #include "stages/BattleTopModel.h"
 #include "stages/EventStageSelectModel.h"
 #include "stages/ExchangeEventStageSelectModel.h"
@@ -53,6 +57,13 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::StageSelect, BuildStageSelectScene);
   engine::SceneRegistry::Register(SceneName::EventStageSelect, BuildEventStageSelectScene);
   engine::SceneRegistry::Register(SceneName::ExchangeEventStageSelect, BuildExchangeEventStageSelectScene);
+  engine::SceneRegistry::Register(SceneName::BattleEventTop, BuildBattleEventTopScene);
+  engine::SceneRegistry::Register(SceneName::DeckSelect, BuildDeckSelectScene);
+  engine::SceneRegistry::Register(SceneName::ExchangeEventBonusCard, BuildExchangeEventBonusCardScene);
+  engine::SceneRegistry::Register(SceneName::ExchangeShop, BuildExchangeShopScene);
+  engine::SceneRegistry::Register(SceneName::RankingEventBonusCard, BuildRankingEventBonusCardScene);
+  engine::SceneRegistry::Register(SceneName::Ranking, BuildRankingScene);
+  engine::SceneRegistry::Register(SceneName::RankingEventRewardList, BuildRankingEventRewardListScene);
   engine::SceneRegistry::Register(SceneName::Battle, BuildBattleScene);
   engine::SceneRegistry::Register(SceneName::BattleSkipAnimation, BuildBattleSkipAnimationScene);
   // No screen of the game opens these.

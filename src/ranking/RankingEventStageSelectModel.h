@@ -4,7 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "framework/Model.h"
-#include "ranking/RankingEventData.h"
+#include "records/RankingEventData.h"
 
 namespace Vantor {
 
