@@ -182,7 +182,10 @@ ItemIconUi& Icon(engine::GameObject& parent, const std::string& name, engine::Ve
   icon.SetName(name);
   icon.transform().anchoredPosition = position;
   icon.transform().localScale = {scale, scale, 1};
-  return *icon.GetComponent<ItemIconUi>();
+  ItemIconUi& ui = *icon.GetComponent<ItemIconUi>();
+  // The icon's own count text is taller than its box.
+  if (engine::Label* count = ui._countText.Get()) count->fontSize = 24;
+  return ui;
 }
 
 }  // namespace
@@ -196,47 +199,48 @@ StageSelectListCellBase& BuildStageSelectListCellParts(StageSelectListCellBase& 
   cell.SelectButton = select;
   engine::GameObject& body = base.gameObject();
 
-  cell._stageNameText = Text("StageNameText", body, {560, 60}, {-190, 115}, 36);
+  cell._stageNameText = Text("StageNameText", body, {560, 60}, {-190, 150}, 36);
   cell._stageNameText->alignment = engine::Label::Alignment::Left;
-  Text("StaminaLabel", body, {170, 44}, {-385, 55}, 26).SetText("Stamina");
-  cell._requiredStaminaText = Text("RequiredStaminaText", body, {110, 44}, {-250, 55}, 28);
-  Text("PowerLabel", body, {170, 44}, {-95, 55}, 26).SetText("Power");
-  cell._recommendedPowerText = Text("RecommendedPowerText", body, {150, 44}, {45, 55}, 28);
-  Text("BestTimeLabel", body, {170, 44}, {-385, 5}, 26).SetText("Best time");
-  cell._bestTimeText = Text("BestTimeText", body, {170, 44}, {-230, 5}, 28);
+  Text("StaminaLabel", body, {170, 44}, {-385, 90}, 26).SetText("Stamina");
+  cell._requiredStaminaText = Text("RequiredStaminaText", body, {110, 44}, {-250, 90}, 28);
+  Text("PowerLabel", body, {170, 44}, {-95, 90}, 26).SetText("Power");
+  cell._recommendedPowerText = Text("RecommendedPowerText", body, {150, 44}, {45, 90}, 28);
+  Text("BestTimeLabel", body, {170, 44}, {-385, 40}, 26).SetText("Best time");
+  cell._bestTimeText = Text("BestTimeText", body, {170, 44}, {-230, 40}, 28);
 
   for (int i = 0; i < 3; ++i)
-    cell._challengeIconList.push_back(ChallengeToggle("ChallengeIcon" + std::to_string(i + 1), body, {-80.0f + 56 * i, 5}));
-  BlockMultiTouchButton& detail = Button("ChallengeDetailButton", body, {130, 56}, {170, 5}, {}, 24);
+    cell._challengeIconList.push_back(ChallengeToggle("ChallengeIcon" + std::to_string(i + 1), body, {-80.0f + 56 * i, 40}));
+  BlockMultiTouchButton& detail = Button("ChallengeDetailButton", body, {130, 56}, {170, 40}, {}, 24);
   detail.gameObject().FindChild("Text")->GetComponent<engine::Label>()->SetText("Rewards");
   cell._challengeDetailButton = detail;
-  BlockMultiTouchButton& condition = Button("StageConditionButton", body, {160, 56}, {400, 115}, {}, 24);
+  BlockMultiTouchButton& condition = Button("StageConditionButton", body, {160, 56}, {400, 150}, {}, 24);
   condition.gameObject().FindChild("Text")->GetComponent<engine::Label>()->SetText("Conditions");
   cell._stageConditionButton = condition;
 
-  engine::Image& cleared = Panel("ClearedFlag", body, {120, 44}, {270, 115}, {0.25f, 0.6f, 0.3f, 1});
+  engine::Image& cleared = Panel("ClearedFlag", body, {120, 44}, {270, 150}, {0.25f, 0.6f, 0.3f, 1});
   engine::Label& clearedText = Text("Text", cleared.gameObject(), {110, 40}, {}, 24);
   clearedText.SetText("CLEAR");
   clearedText.color = engine::Color::White();
   cell._clearedFlag = cleared.gameObject();
   cell._clearedMark = Panel("ClearedMark", body, {16, StageCellHeight - 10}, {-492, 0}, {0.25f, 0.6f, 0.3f, 1}).gameObject();
-  engine::Image& fresh = Panel("NewMark", body, {100, 44}, {270, 115}, {0.9f, 0.35f, 0.2f, 1});
+  engine::Image& fresh = Panel("NewMark", body, {100, 44}, {270, 150}, {0.9f, 0.35f, 0.2f, 1});
   engine::Label& freshText = Text("Text", fresh.gameObject(), {90, 40}, {}, 24);
   freshText.SetText("NEW");
   freshText.color = engine::Color::White();
   cell._newMark = fresh.gameObject();
 
-  cell._fixedRewardIcon = Icon(body, "FixedRewardIcon", {-410, -90}, 0.7f);
+  Text("RewardLabel", body, {120, 40}, {-420, -20}, 24).SetText("Rewards");
+  cell._fixedRewardIcon = Icon(body, "FixedRewardIcon", {-390, -105}, 1);
   for (int i = 0; i < 4; ++i)
     cell._randomRewardIconList.push_back(
-        Icon(body, "RandomRewardIcon" + std::to_string(i + 1), {-260.0f + 130 * i, -90}, 0.7f));
+        Icon(body, "RandomRewardIcon" + std::to_string(i + 1), {-195.0f + 175 * i, -105}, 1));
 
   engine::Image& gray = Panel("GrayOut", row, {StageCellWidth, StageCellHeight - 10}, {}, {0, 0, 0, 0});
   gray.raycastTarget = false;
   cell._grayOutImageList.push_back(gray);
   engine::Image& blocker = Panel("TouchBlocker", row, {StageCellWidth, StageCellHeight - 10}, {}, {0, 0, 0, 0});
   cell._touchBlocker = blocker.gameObject();
-  engine::Image& locked = Panel("LockedRoot", row, {880, 90}, {0, -100}, PanelColor);
+  engine::Image& locked = Panel("LockedRoot", row, {880, 90}, {0, -40}, PanelColor);
   locked.raycastTarget = false;
   cell._lockedRoot = locked.gameObject();
   cell._requiredMissionText = Text("RequiredMissionText", locked.gameObject(), {860, 84}, {}, 26);

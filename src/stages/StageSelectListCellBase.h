@@ -72,7 +72,7 @@ class StageSelectListCellBase : public engine::ScrollerCellView {
 // Builds the row under parent: the layout every list's row template shares.
 StageSelectListCellBase& BuildStageSelectListCellParts(StageSelectListCellBase& cell);
 constexpr float StageCellWidth = 1000;
-constexpr float StageCellHeight = 330;
+constexpr float StageCellHeight = 400;
 
 // The challenge rewards of a stage: close only.
 class StageSelectChallengeRewardDetailPopup : public PopupBase {

@@ -37,6 +37,16 @@ class StageScreenFixture : public ScreenFixture {
     settings.apiTimeoutSeconds = 5;
     settings_.emplace(std::move(settings));
     UserData::Instance().SetBastionLevel(1);
+    // The one-time explanations are a test of their own.
+    for (int type = 1; type <= 11; ++type)
+      UserData::Instance().ShownAdditionalTutorialList.push_back(static_cast<AdditionalTutorial::Type>(type));
+  }
+  static void Clear(int32_t stageId, int32_t challengeFlag = 0, int32_t time = 0) {
+    Network::ApiResponseSchema::Definition::StageRecord record;
+    record.id = stageId;
+    record.time = time;
+    record.challenge = challengeFlag;
+    UserData::Instance().StageRecordData.UpdateStageRecordFromServer(record);
   }
   void TearDown() override {
     settings_.reset();
