@@ -210,26 +210,26 @@ StageSelectListCellBase& BuildStageSelectListCellParts(StageSelectListCellBase& 
 
   for (int i = 0; i < 3; ++i)
     cell._challengeIconList.push_back(ChallengeToggle("ChallengeIcon" + std::to_string(i + 1), body, {-80.0f + 56 * i, 40}));
-  BlockMultiTouchButton& detail = Button("ChallengeDetailButton", body, {130, 56}, {170, 40}, {}, 24);
+  BlockMultiTouchButton& detail = Button("ChallengeDetailButton", body, {130, 56}, {190, 40}, {}, 24);
   detail.gameObject().FindChild("Text")->GetComponent<engine::Label>()->SetText("Rewards");
   cell._challengeDetailButton = detail;
-  BlockMultiTouchButton& condition = Button("StageConditionButton", body, {160, 56}, {400, 150}, {}, 24);
+  BlockMultiTouchButton& condition = Button("StageConditionButton", body, {160, 56}, {390, 40}, {}, 24);
   condition.gameObject().FindChild("Text")->GetComponent<engine::Label>()->SetText("Conditions");
   cell._stageConditionButton = condition;
 
-  engine::Image& cleared = Panel("ClearedFlag", body, {120, 44}, {270, 150}, {0.25f, 0.6f, 0.3f, 1});
+  engine::Image& cleared = Panel("ClearedFlag", body, {120, 44}, {400, 150}, {0.25f, 0.6f, 0.3f, 1});
   engine::Label& clearedText = Text("Text", cleared.gameObject(), {110, 40}, {}, 24);
   clearedText.SetText("CLEAR");
   clearedText.color = engine::Color::White();
   cell._clearedFlag = cleared.gameObject();
   cell._clearedMark = Panel("ClearedMark", body, {16, StageCellHeight - 10}, {-492, 0}, {0.25f, 0.6f, 0.3f, 1}).gameObject();
-  engine::Image& fresh = Panel("NewMark", body, {100, 44}, {270, 150}, {0.9f, 0.35f, 0.2f, 1});
+  engine::Image& fresh = Panel("NewMark", body, {100, 44}, {400, 150}, {0.9f, 0.35f, 0.2f, 1});
   engine::Label& freshText = Text("Text", fresh.gameObject(), {90, 40}, {}, 24);
   freshText.SetText("NEW");
   freshText.color = engine::Color::White();
   cell._newMark = fresh.gameObject();
 
-  Text("RewardLabel", body, {120, 40}, {-420, -20}, 24).SetText("Rewards");
+  Text("RewardLabel", body, {120, 36}, {-420, -2}, 24).SetText("Rewards");
   cell._fixedRewardIcon = Icon(body, "FixedRewardIcon", {-390, -105}, 1);
   for (int i = 0; i < 4; ++i)
     cell._randomRewardIconList.push_back(
