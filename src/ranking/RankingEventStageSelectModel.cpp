@@ -17,7 +17,8 @@ void RankingEventStageSelectModel::InitInfo(const RankingEventData& rankingEvent
   _rankingEventData = rankingEventData;
   _stageDataList.clear();
   const auto* event = FindRecord<RankingEventSettingData>(rankingEventData.RankingEventId);
-  if (event && event->battle_finished_at < ServerTime::Instance().ServerUnixTime()) return;
+  // Without its master row the end of the battles is unknown: nothing is offered.
+  if (!event || event->battle_finished_at < ServerTime::Instance().ServerUnixTime()) return;
   _stageDataList = EventStageRows(StageType::RankingEvent, rankingEventData.RankingEventId);
 }
 

@@ -15,7 +15,7 @@ namespace Vantor {
 class RankingEventStageSelectModel : public Model {
  public:
   // Before Init: the event; its reachable stages are listed newest first, none once its battles
-  // have ended by the server's clock.
+  // have ended by the server's clock or when the master lacks the event.
   void InitInfo(const RankingEventData& rankingEventData);
   void Init() override;
   void SelectStage(int index);

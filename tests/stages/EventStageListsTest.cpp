@@ -388,6 +388,23 @@ TEST_F(EventStageLists, AnEndedRankingBattleListsNoStageWhileItsButtonsStillWork
   EXPECT_EQ(dynamic_cast<RankingEventRewardListModel*>(SceneLoader::CurrentSceneModel())->RankingEventId, 1);
 }
 
+// Mend: the list read the battle end of a ranking event the master lacks.
+TEST_F(EventStageLists, ARankingEventTheMasterLacksGivesAListWithoutBannerPeriodOrRows) {
+  EditStages([](BattleStageSettingData& s) {
+    if (s.stage_type_id == static_cast<int32_t>(StageType::RankingEvent)) s.battle_events_id = 9;
+  });
+  const RankingEventData event(9, 10, std::nullopt);
+  auto& model = OpenScreen<RankingEventStageSelectModel>(
+      SceneName::RankingEventStageSelect, [event](RankingEventStageSelectModel& list) { list.InitInfo(event); });
+  Step(5);
+  EXPECT_TRUE(model.StageDataList().empty());
+  auto& view = View<RankingEventStageSelectView>();
+  EXPECT_EQ(Text(view._periodText), "");
+  EXPECT_FALSE(Shown(view._bannerImage));
+  EXPECT_TRUE(Shown(view._noStageText));
+  EXPECT_EQ(Text(view._rankText), LocalizedString::Get("ress_rank_out_of_ranking"));
+}
+
 TEST_F(EventStageLists, BothOtherListsGoBackToTheBattleTopWithoutAFetch) {
   ExchangeOpen(1);
   Tap(View<ExchangeEventStageSelectView>().BackButton);
