@@ -131,8 +131,13 @@ TEST_F(HomeTutorialTest, ACheckpointTheHomeDoesNotHandleBindsNothingAndEveryButt
     EXPECT_EQ(BlockMultiTouchButton::TutorialBoundButton(), nullptr);
     ui.Tap(Navigation().BattleTopButtonUi->gameObject());
     ui.WaitForScene(SceneName::BattleTop);
+    // The battle top runs its own tutorial step (its guide, then its regular-stage button); the
+    // next case leaves it through the loader, which a player cannot, so the highlight goes here.
+    BlockMultiTouchButton::UnbindTutorialButton();
   }
-  EXPECT_EQ(server.RequestCount(), 0u);
+  // Only the battle top entered after the tutorial fetches its stages; the home sends nothing.
+  ASSERT_EQ(server.RequestCount(), 1u);
+  EXPECT_EQ(server.Requests()[0].path, "/stages");
 }
 
 }  // namespace
