@@ -21,7 +21,7 @@ void StageListView::Init() {
 }
 
 void StageListView::ReloadList() {
-  WidgetParts::SetShown(_noStageText, GetNumberOfCells(*_stageScroller) == 0);
+  WidgetParts::SetShown(_noStageText, !GetRowCount || GetRowCount() == 0);
   if (engine::RecyclingScroller* scroller = _stageScroller.Get()) scroller->ReloadData();
 }
 
