@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/testing/HttpTestServer.h"
+#include "engine/core/Exceptions.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/TestPaths.h"
 #include "engine/testing/UiDriver.h"
@@ -37,6 +38,9 @@ class StageScreenFixture : public ScreenFixture {
     settings.apiTimeoutSeconds = 5;
     settings_.emplace(std::move(settings));
     UserData::Instance().SetBastionLevel(1);
+    previousSink_ = engine::SetExceptionSink([this](const std::string& what, const std::string& where) {
+      escaped.push_back(where + ": " + what);
+    });
     // The one-time explanations are a test of their own.
     for (int type = 1; type <= 11; ++type)
       UserData::Instance().ShownAdditionalTutorialList.push_back(static_cast<AdditionalTutorial::Type>(type));
@@ -49,6 +53,8 @@ class StageScreenFixture : public ScreenFixture {
     UserData::Instance().StageRecordData.UpdateStageRecordFromServer(record);
   }
   void TearDown() override {
+    EXPECT_EQ(escaped, std::vector<std::string>{}) << "no exception escapes a stage screen";
+    engine::SetExceptionSink(previousSink_);
     settings_.reset();
     ScreenFixture::TearDown();
   }
@@ -104,8 +110,11 @@ class StageScreenFixture : public ScreenFixture {
   void TapCancel() { Tap(Popups().at(0)->_cancelButton); }
 
   engine::testing::HttpTestServer server;
+  // What reached the exception boundary during the test.
+  std::vector<std::string> escaped;
 
  private:
+  engine::ExceptionSink previousSink_;
   std::optional<ScopedSettings> settings_;
 };
 
