@@ -26,7 +26,7 @@
 #include "network/UrlManager.h"
 #include "player/TutorialConstant.h"
 #include "player/UserData.h"
-#include "ranking/RankingEventData.h"
+#include "records/RankingEventData.h"
 #include "ranking/RankingEventStageSelectModel.h"
 #include "scenario/ScenarioModel.h"
 #include "shop/IapShopModel.h"

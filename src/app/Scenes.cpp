@@ -8,7 +8,9 @@
 #include "craft/CraftModel.h"
 #include "debug/ScenarioDebug.h"
 #include "debug/SpineDebugView.h"
+#include "decks/DeckSelectModel.h"
 #include "engine/core/Scene.h"
+#include "exchange/ExchangeSceneModels.h"
 #include "exploration/ExplorationModel.h"
 #include "framework/SceneName.h"
 #include "friend/FriendModel.h"
@@ -30,6 +32,7 @@
 #include "menu/WebViewModel.h"
 #include "missions/MissionModel.h"
 #include "ranking/RankingEventStageSelectModel.h"
+#include "ranking/RankingSceneModels.h"
 #include "rewards/GiftTrayModel.h"
 #include "rewards/LoginBonusModel.h"
 #include "scenario/ScenarioModel.h"
@@ -37,6 +40,7 @@
 #include "shop/ExchangeShopTopModel.h"
 #include "shop/IapShopModel.h"
 #include "shop/ShopTopModel.h"
+#include "stages/BattleEventTopModel.h"
 #include "stages/BattleTopModel.h"
 #include "stages/EventStageSelectModel.h"
 #include "stages/ExchangeEventStageSelectModel.h"
@@ -89,6 +93,13 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::StageSelect, BuildStageSelectScene);
   engine::SceneRegistry::Register(SceneName::EventStageSelect, BuildEventStageSelectScene);
   engine::SceneRegistry::Register(SceneName::ExchangeEventStageSelect, BuildExchangeEventStageSelectScene);
+  engine::SceneRegistry::Register(SceneName::BattleEventTop, BuildBattleEventTopScene);
+  engine::SceneRegistry::Register(SceneName::DeckSelect, BuildDeckSelectScene);
+  engine::SceneRegistry::Register(SceneName::ExchangeEventBonusCard, BuildExchangeEventBonusCardScene);
+  engine::SceneRegistry::Register(SceneName::ExchangeShop, BuildExchangeShopScene);
+  engine::SceneRegistry::Register(SceneName::RankingEventBonusCard, BuildRankingEventBonusCardScene);
+  engine::SceneRegistry::Register(SceneName::Ranking, BuildRankingScene);
+  engine::SceneRegistry::Register(SceneName::RankingEventRewardList, BuildRankingEventRewardListScene);
   engine::SceneRegistry::Register(SceneName::Battle, BuildBattleScene);
   engine::SceneRegistry::Register(SceneName::BattleSkipAnimation, BuildBattleSkipAnimationScene);
   engine::SceneRegistry::Register(SceneName::Craft, BuildCraftScene);

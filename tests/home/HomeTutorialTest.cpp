@@ -189,7 +189,14 @@ TEST_F(HomeTutorialTest, ACheckpointTheHomeDoesNotHandleBindsNothingAndEveryButt
     EXPECT_EQ(BlockMultiTouchButton::TutorialBoundButton(), nullptr);
     ui.Tap(Navigation().BattleTopButtonUi->gameObject());
     ui.WaitForScene(SceneName::BattleTop);
+    // The battle top runs its own tutorial step (its guide, then its regular-stage button); the
+    // next case leaves it through the loader, which a player cannot, so the highlight goes here.
+    BlockMultiTouchButton::UnbindTutorialButton();
   }
+  // Only the battle top entered after the tutorial fetches its stages.
+  int stageFetches = 0;
+  for (const auto& request : server.Requests()) stageFetches += request.path == "/stages";
+  EXPECT_EQ(stageFetches, 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ranking/RankingEventBattleScoreResultData.h"
-#include "ranking/RankingEventData.h"
+#include "records/RankingEventData.h"
 
 namespace Vantor {
 namespace {

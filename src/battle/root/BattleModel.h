@@ -25,7 +25,7 @@
 #include "framework/Model.h"
 #include "framework/SceneName.h"
 #include "framework/TutorialStep.h"
-#include "ranking/RankingEventData.h"
+#include "records/RankingEventData.h"
 
 namespace Vantor {
 

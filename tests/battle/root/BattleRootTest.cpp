@@ -267,8 +267,8 @@ TEST_F(BattleRootTest, LeavingGoesBackToTheListTheBattleCameFrom) {
     }
     if (auto* exchange = dynamic_cast<ExchangeEventStageSelectModel*>(list)) {
       EXPECT_EQ(exchange->ExchangeShopEventId(), 7);
-      ASSERT_EQ(exchange->StageList().size(), 1u);
-      EXPECT_EQ(exchange->StageList()[0].id, Exchange);
+      ASSERT_EQ(exchange->StageDataList().size(), 1u);
+      EXPECT_EQ(exchange->StageDataList()[0].StageId, Exchange);
     }
     if (auto* ranking = dynamic_cast<RankingEventStageSelectModel*>(list)) {
       ASSERT_TRUE(ranking->RankingEvent());
