@@ -67,9 +67,11 @@ SceneSwitchButtonUi& BuildSwitchButton(engine::GameObject& bar, const char* name
   Picture(on).color = kSwitchOn;
   engine::GameObject& off = Span("OffRoot", object, {0.04f, 0.08f}, {0.96f, 0.92f});
   Picture(off).color = kPlate;
-  engine::Label& caption = Text(object, "Caption", {0, 0}, {150, 80});
-  caption.transform().anchorMin = caption.transform().anchorMax = {0.5f, 0.5f};
-  caption.fontSize = 32;
+  // As wide as the button: a key shown for want of its text fits too.
+  engine::Label& caption = Text(object, "Caption", {0, 0}, {0, 80});
+  caption.transform().anchorMin = {0.04f, 0.5f};
+  caption.transform().anchorMax = {0.96f, 0.5f};
+  caption.fontSize = 26;
   caption.gameObject().AddComponent<LocalizedText>()._textKey = textKey;
   engine::GameObject& badge = Span("Badge", object, {0.7f, 0.7f}, {0.95f, 0.95f});
   Picture(badge).color = kBadge;
@@ -144,7 +146,7 @@ engine::GameObject& BuildSceneSwitchUi(engine::GameObject& parent) {
   ui.HomeButtonUi = BuildSwitchButton(bar, "HomeButton", 0, "nav_home");
   ui.CharaButtonUi = BuildSwitchButton(bar, "CharaButton", 1, "nav_chara");
   ui.BattleTopButtonUi = BuildSwitchButton(bar, "BattleTopButton", 2, "nav_battle");
-  ui.ExplorationButtonUi = BuildSwitchButton(bar, "ExplorationButton", 3, "nav_exploration");
+  ui.ExplorationButtonUi = BuildSwitchButton(bar, "ExplorationButton", 3, "nav_explore");
   ui.GachaTopButtonUi = BuildSwitchButton(bar, "GachaTopButton", 4, "nav_gacha");
   ui.MenuButtonUi = BuildSwitchButton(bar, "MenuButton", 5, "nav_menu");
   return bar;

@@ -34,10 +34,7 @@ class BarsTest : public ApiScreenFixture {
   void SetUp() override {
     ApiScreenFixture::SetUp();
     RegisterScenes();
-    // A plain "Home" with both bars: the bars are under test here, not the home's own calls.
-    engine::SceneRegistry::Register(SceneName::Home, [](engine::Scene& scene) {
-      BuildMinimalScene<TestModel>(scene, SceneName::Home, {.header = true, .navigation = true});
-    });
+    RegisterPlainHome();
     for (const char* name : {"CharaEnhanceSelect", "BattleTop", "Menu", "Plain"})
       RegisterScreen(name, {.headerAnchor = true, .navigationAnchor = true});
     RegisterScreen("Short", {.headerAnchor = true, .withBastionLevel = false});

@@ -15,8 +15,10 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
+#include "framework/MinimalScene.h"
 #include "framework/Presenter.h"
 #include "framework/SceneLoader.h"
+#include "framework/SceneName.h"
 #include "framework/ScreenCanvas.h"
 #include "framework/SharedBars.h"
 #include "ScreenBusyChecks.h"
@@ -81,6 +83,14 @@ inline void RegisterScreen(const std::string& name, ScreenOptions options = {}) 
     }
     if (options.navigationAnchor)
       view._sceneSwitchUiRoot = engine::GameObject::Create("NavigationAnchor", &canvasRoot).AddComponent<SceneSwitchUiRoot>();
+  });
+}
+
+// A plain "Home" with both bars, for a test that starts at the navigation bar: the real home's
+// own calls and their popups are another test's business.
+inline void RegisterPlainHome() {
+  engine::SceneRegistry::Register(SceneName::Home, [](engine::Scene& scene) {
+    BuildMinimalScene<TestModel>(scene, SceneName::Home, {.header = true, .navigation = true});
   });
 }
 

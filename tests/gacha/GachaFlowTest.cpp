@@ -6,7 +6,6 @@
 #include "engine/testing/UiDriver.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
-#include "framework/MinimalScene.h"
 #include "framework/SceneName.h"
 #include "framework/SceneSwitchButtonUi.h"
 #include "framework/SceneSwitchUi.h"
@@ -32,10 +31,7 @@ class GachaFlowTest : public GachaScreenFixture {
  protected:
   void SetUp() override {
     GachaScreenFixture::SetUp();
-    // A plain "Home" with the navigation bar: the flow starts at the bar, not in the home's calls.
-    engine::SceneRegistry::Register(SceneName::Home, [](engine::Scene& scene) {
-      BuildMinimalScene<TestModel>(scene, SceneName::Home, {.header = true, .navigation = true});
-    });
+    RegisterPlainHome();
     UserData::Instance().ShownAdditionalTutorialList = {AdditionalTutorial::Type::Gacha};
   }
   static GachaTopView& TopView() { return *UiDriver::Get("GachaTop/GachaTop").GetComponent<GachaTopView>(); }

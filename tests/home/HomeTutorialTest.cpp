@@ -193,10 +193,10 @@ TEST_F(HomeTutorialTest, ACheckpointTheHomeDoesNotHandleBindsNothingAndEveryButt
     // next case leaves it through the loader, which a player cannot, so the highlight goes here.
     BlockMultiTouchButton::UnbindTutorialButton();
   }
-  // Only the battle top entered after the tutorial fetches its stages.
+  // In the tutorial the battle top shows its stand-in stages and fetches none.
   int stageFetches = 0;
   for (const auto& request : server.Requests()) stageFetches += request.path == "/stages";
-  EXPECT_EQ(stageFetches, 1);
+  EXPECT_EQ(stageFetches, 0);
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ TEST_F(BattleTopScreen, WhichEventsAreCurrentByTheirBounds) {
 }
 
 TEST_F(BattleTopScreen, EnteredFromTheNavigationBarItFetchesTheStagesAndLooksRight) {
+  RegisterPlainHome();
   Loader().TransitionScene(SceneName::Home);
   ui.WaitForScene(SceneName::Home);
   ui.Tap(GlobalCanvas::CurrentSceneSwitchUi()->BattleTopButtonUi->gameObject());

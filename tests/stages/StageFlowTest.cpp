@@ -36,6 +36,7 @@ class StageFlow : public StageScreenFixture {
 TEST_F(StageFlow, FromTheBarThroughTheBattleTopAndTheStageListToTheDeckScreen) {
   AnswerSample(ApiType::Stages, "Stages");
   AnswerSample(ApiType::Decks, "Decks");
+  RegisterPlainHome();
   Loader().TransitionScene(SceneName::Home);
   ui.WaitForScene(SceneName::Home);
   ui.Tap(GlobalCanvas::CurrentSceneSwitchUi()->BattleTopButtonUi->gameObject());
