@@ -4,6 +4,9 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleSkipAnimationScene.h"
 #include "characters/CharaDetailModel.h"
+#include "characters/CharaEnhanceModel.h"
+#include "characters/CharaEnhanceSelectModel.h"
+#include "characters/EditFavoriteCardModel.h"
 #include "debug/ScenarioDebug.h"
 #include "debug/SpineDebugView.h"
 #include "engine/core/Scene.h"
@@ -35,6 +38,9 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SplashSceneName, BuildSplashScene);
   engine::SceneRegistry::Register(SceneName::Title, BuildTitleScene);
   engine::SceneRegistry::Register(SceneName::CharaDetail, BuildCharaDetailScene);
+  engine::SceneRegistry::Register(SceneName::CharaEnhanceSelect, BuildCharaEnhanceSelectScene);
+  engine::SceneRegistry::Register(SceneName::CharaEnhance, BuildCharaEnhanceScene);
+  engine::SceneRegistry::Register(SceneName::EditFavoriteCard, BuildEditFavoriteCardScene);
   engine::SceneRegistry::Register(SceneName::Exploration, BuildExplorationScene);
   engine::SceneRegistry::Register(SceneName::GachaAnimation, BuildGachaAnimationScene);
   engine::SceneRegistry::Register(SceneName::GachaTop, BuildGachaTopScene);
