@@ -1,5 +1,7 @@
 #include "characters/CardListingControls.h"
 
+#include <cmath>
+
 #include "cards/SelectCardSortTypePopup.h"
 #include "data/LocalizeUtil.h"
 #include "engine/core/GameObject.h"
@@ -109,6 +111,13 @@ SelectableTab& Tab(const std::string& name, engine::GameObject& parent, engine::
 
 void TintLabels(engine::GameObject& root) {
   for (engine::Label* label : root.GetComponentsInChildren<engine::Label>()) label->color = CharacterTextColor;
+}
+
+void FitLabelFonts(engine::GameObject& root) {
+  for (engine::Label* label : root.GetComponentsInChildren<engine::Label>()) {
+    const float fits = std::floor(label->transform().sizeDelta.y * 0.6f);
+    if (fits > 0 && label->fontSize > fits) label->fontSize = fits;
+  }
 }
 
 void AddParameterTitles(engine::GameObject& root) {

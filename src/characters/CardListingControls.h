@@ -72,6 +72,8 @@ SelectableTab& Tab(const std::string& name, engine::GameObject& parent, engine::
                    const std::string& textKey);
 // Every label under root in the character screens' text colour (the card widgets draw theirs light).
 void TintLabels(engine::GameObject& root);
+// Every label under root whose font is too tall for its rectangle's one line gets one that fits.
+void FitLabelFonts(engine::GameObject& root);
 // A title before each of the six parameter rows under root.
 void AddParameterTitles(engine::GameObject& root);
 // A vertical scroll grid under parent, width wide, from top below its top edge to bottom above its

@@ -98,6 +98,7 @@ void BuildCharaDetailScene(engine::Scene& scene) {
   status.transform().anchoredPosition = {-230, 80};
   view._statusUi = status.GetComponent<CardStatusUi>();
   CharacterWidgets::AddParameterTitles(status);
+  view._statusUi->_supportEffectText->fontSize = 22;
   engine::Label& desc = Text("DescText", detail, {420, 560}, {260, 60}, 26);
   desc.alignment = engine::Label::Alignment::TopLeft;
   view._descText = desc;
@@ -118,6 +119,7 @@ void BuildCharaDetailScene(engine::Scene& scene) {
   close._seType = ButtonSeType::Cancel;
   view._closeButton = close;
   CharacterWidgets::TintLabels(popup);
+  CharacterWidgets::FitLabelFonts(popup);
 }
 
 }  // namespace Vantor

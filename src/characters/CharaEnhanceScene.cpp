@@ -290,6 +290,7 @@ void BuildCharaEnhanceScene(engine::Scene& scene) {
   view.LeaderSkillUi = BuildLeaderSkillUi(panels);
   view.RankUi = BuildRankUi(panels);
   CharacterWidgets::TintLabels(panels);
+  CharacterWidgets::FitLabelFonts(panels);
   // The texts that stand out keep their own colours.
   const engine::Color highlight = engine::Color::FromBytes(214, 92, 0);
   view.LevelUi->_levelTextUi->_diffAfterText->color = highlight;

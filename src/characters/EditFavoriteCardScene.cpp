@@ -18,7 +18,7 @@ namespace {
 
 using WidgetParts::Child;
 
-constexpr engine::Vector2 kCellSize{190, 260};
+constexpr engine::Vector2 kCellSize{200, 260};
 
 engine::GameObject& BuildSubCell(engine::GameObject& parent, const CardSpriteHolders& holders) {
   engine::GameObject& root = Child("EditFavoriteCardSubCell", parent, kCellSize);
@@ -26,6 +26,8 @@ engine::GameObject& BuildSubCell(engine::GameObject& parent, const CardSpriteHol
   engine::GameObject& icon = BuildMiddleCardIconUi(root, holders);
   const engine::Vector2 offset = CharacterWidgets::GridCellOffset(kCellSize, EditFavoriteCardView::ColumnCount);
   icon.transform().anchoredPosition = offset;
+  // The list pictures are wider than the middle icon's frame.
+  icon.transform().localScale = {0.8f, 0.8f, 1};
   cell._cardIconUi = icon.GetComponent<MiddleCardIconUi>();
   auto& button = icon.AddComponent<BlockMultiTouchButton>();
   button.targetGraphic = icon.GetComponent<engine::Image>();
