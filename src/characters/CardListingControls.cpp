@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cards/CardSkillUi.h"
 #include "cards/SelectCardSortTypePopup.h"
 #include "data/LocalizeUtil.h"
 #include "engine/core/GameObject.h"
@@ -110,11 +111,17 @@ SelectableTab& Tab(const std::string& name, engine::GameObject& parent, engine::
 }
 
 void TintLabels(engine::GameObject& root) {
-  for (engine::Label* label : root.GetComponentsInChildren<engine::Label>()) label->color = CharacterTextColor;
+  for (engine::Label* label : root.GetComponentsInChildren<engine::Label>(true)) label->color = CharacterTextColor;
+}
+
+void KeepSkillRowsLight(engine::GameObject& root) {
+  for (CardSkillInfo* row : root.GetComponentsInChildren<CardSkillInfo>(true))
+    for (engine::Label* label : row->gameObject().GetComponentsInChildren<engine::Label>(true))
+      label->color = engine::Color::White();
 }
 
 void FitLabelFonts(engine::GameObject& root) {
-  for (engine::Label* label : root.GetComponentsInChildren<engine::Label>()) {
+  for (engine::Label* label : root.GetComponentsInChildren<engine::Label>(true)) {
     const float fits = std::floor(label->transform().sizeDelta.y * 0.6f);
     if (fits > 0 && label->fontSize > fits) label->fontSize = fits;
   }

@@ -72,6 +72,8 @@ SelectableTab& Tab(const std::string& name, engine::GameObject& parent, engine::
                    const std::string& textKey);
 // Every label under root in the character screens' text colour (the card widgets draw theirs light).
 void TintLabels(engine::GameObject& root);
+// The skill rows draw on dark bases of their own: their labels go back to white.
+void KeepSkillRowsLight(engine::GameObject& root);
 // Every label under root whose font is too tall for its rectangle's one line gets one that fits.
 void FitLabelFonts(engine::GameObject& root);
 // A title before each of the six parameter rows under root.

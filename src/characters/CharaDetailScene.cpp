@@ -119,6 +119,7 @@ void BuildCharaDetailScene(engine::Scene& scene) {
   close._seType = ButtonSeType::Cancel;
   view._closeButton = close;
   CharacterWidgets::TintLabels(popup);
+  CharacterWidgets::KeepSkillRowsLight(popup);
   CharacterWidgets::FitLabelFonts(popup);
 }
 

@@ -129,7 +129,7 @@ CharaEnhanceLevelUi& BuildLevelUi(engine::GameObject& parent) {
   const char* names[] = {"Small", "Middle", "Big"};
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& row = Child(std::string(names[i]) + "ExpItem", items, {960, 120},
-                                    {0, 150.0f - 125.0f * static_cast<float>(i)});
+                                    {0, 150.0f - 115.0f * static_cast<float>(i)});
     CharaEnhanceLevelUi::Counter& counter = ui._counters[static_cast<std::size_t>(i)];
     engine::GameObject& icon = BuildItemIconUi(row);
     icon.transform().localScale = {0.7f, 0.7f, 1};
@@ -143,7 +143,7 @@ CharaEnhanceLevelUi& BuildLevelUi(engine::GameObject& parent) {
     counter.increaseButton = Button(std::string("Increase") + names[i] + "ExpItemButton", row, {110, 100}, {240, 0});
     counter.increaseButton->gameObject().FindChild("Text")->GetComponent<engine::Label>()->SetText("+");
   }
-  ui.UseExpItemButton = Button("UseExpItemButton", items, {360, 100}, {330, -190}, "ce_use");
+  ui.UseExpItemButton = Button("UseExpItemButton", items, {300, 90}, {330, -165}, "ce_use");
 
   engine::GameObject& max = Child("LevelMaxRoot", root, {1000, 300}, {0, -40});
   KeyText("Text", max, {900, 80}, {}, "ce_level_max", 40);
@@ -290,6 +290,7 @@ void BuildCharaEnhanceScene(engine::Scene& scene) {
   view.LeaderSkillUi = BuildLeaderSkillUi(panels);
   view.RankUi = BuildRankUi(panels);
   CharacterWidgets::TintLabels(panels);
+  CharacterWidgets::KeepSkillRowsLight(panels);
   CharacterWidgets::FitLabelFonts(panels);
   // The texts that stand out keep their own colours.
   const engine::Color highlight = engine::Color::FromBytes(214, 92, 0);
