@@ -21,7 +21,9 @@
 #include "framework/SceneName.h"
 #include "framework/SceneSwitchButtonUi.h"
 #include "framework/SceneSwitchUi.h"
+#include "framework/ToggleableObject.h"
 #include "framework/SelectableTab.h"
+#include "items/ItemIconUi.h"
 #include "items/RequiredItemUi.h"
 #include "text/LocalizedString.h"
 
@@ -337,6 +339,41 @@ TEST_F(CharaEnhanceScreenTest, FromTheBarThroughTheListToAnExpLevelUpAndBackAtTh
   auto& back = *dynamic_cast<CharaEnhanceSelectView*>(SceneLoader::CurrentSceneView());
   EXPECT_FLOAT_EQ(dynamic_cast<CharaEnhanceSelectModel*>(SceneLoader::CurrentSceneModel())->InitialScrollPosition, saved);
   EXPECT_FLOAT_EQ(back.MemberScrollList->Scroller().ScrollPosition(), saved);
+}
+
+}  // namespace
+}  // namespace Vantor::testing
+
+namespace Vantor::testing {
+namespace {
+
+TEST_F(CharaEnhanceScreenTest, ATapOnAnExpItemIconOpensItsDetail) {
+  Own({Status(11001)});
+  Open({11001});
+  ui.Tap(Small().iconUi->Button->gameObject());
+  ui.WaitForScene(SceneName::ItemDetail);
+  EXPECT_EQ(Stack(), (std::vector<std::string>{SceneName::CharaEnhance, SceneName::ItemDetail}));
+}
+
+TEST_F(CharaEnhanceScreenTest, ARankUpConfirmedThroughThePanelShowsTheNewRankThenThePopup) {
+  Own({Status(11001, ExpOfLevel(12), 2)});
+  Hold({{3101, 3}});
+  AnswerSample(ApiType::CharacterRankUp, "CharacterRankUp");
+  Open({11001});
+  TapTab(&CharaEnhanceView::_changeCategoryRankUpTab);
+  CharaEnhanceRankUi& rank = *View().RankUi;
+  ASSERT_TRUE(rank.RankUpButton->enabled());
+  ui.Tap(rank.RankUpButton->gameObject());
+  ui.WaitIdle();
+  ASSERT_EQ(PopupBodies(), std::vector<std::string>{LocalizedString::Get("ce_rank_confirm")});
+  ui.Tap(Popups()[0]->_okButton->gameObject());
+  WaitForAnswer(1);
+  EXPECT_EQ(BodiesTo(ApiType::CharacterRankUp), std::vector<std::string>{"{\"character_card_id\":11001}"});
+  EXPECT_EQ(PopupBodies(), std::vector<std::string>{LocalizedString::Get("ce_rank_success")});
+  EXPECT_EQ(Model().CurrentCardParameter()->Rank(), 3);
+  EXPECT_TRUE(View()._commonCardRankUi->_toggleableIconArray[2]->_onImage->activeSelf()) << "the header's stars";
+  EXPECT_EQ(rank._requiredMoreLevelText->text, LocalizedString::ReplaceWithKey("ce_rank_unavailable", "required_level", 15))
+      << "the panel moves on to rank 4, which the answer's 1200 exp does not reach";
 }
 
 }  // namespace
