@@ -3,6 +3,9 @@
 add_library(vantor_options INTERFACE)
 target_compile_options(vantor_options INTERFACE
   -Wall -Wextra -ffp-contract=off -fno-fast-math)
+# Fifty sanitized programs that each hold the whole game fill a disk: without PIE they carry no
+# dynamic relocations, and their debug sections are compressed.
+target_link_options(vantor_options INTERFACE -no-pie -Wl,--compress-debug-sections=zlib)
 if(VANTOR_WERROR)
   target_compile_options(vantor_options INTERFACE -Werror)
 endif()

@@ -5,13 +5,24 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "assets/EncryptedAssetBundle.h"
+#include "assets/UserAssetBundleData.h"
+#include "battle/root/HeadlessBattleView.h"
+#include "battle/scene/BattleScene.h"
 #include "bench/BenchPaths.h"
+#include "data/MasterData.h"
+#include "engine/assets/AssetBundleWriter.h"
+#include "engine/core/Random.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "framework/SceneName.h"
+#include "tools/battle-run/BattleRun.h"
 #include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -245,6 +256,158 @@ void BM_PlainSdlCopy(benchmark::State& state) {
   SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_PlainSdlCopy)->Unit(benchmark::kMillisecond);
+
+// The sample game's battle of stage 1000 in the real "Battle" scene, 20 seconds in with its
+// first cards played, drawn offscreen at 1080 x 1920 (draw list and drawing, every frame),
+// against SDL copying a 64 x 64 texture over as many pixels as the battle's textured triangles
+// cover, without our code in the way.
+std::string SkeletonJson(const SkeletonData& data) {
+  json::Value::Object bounds{{"x", json::Value(data.bounds().x)}, {"y", json::Value(data.bounds().y)},
+                      {"width", json::Value(data.bounds().width)}, {"height", json::Value(data.bounds().height)}};
+  json::Value::Array animations;
+  for (const auto& animation : data.animations()) {
+    json::Value::Array events;
+    for (const auto& event : animation.events)
+      events.push_back(json::Value(json::Value::Object{{"name", json::Value(event.name)}, {"time", json::Value(event.time)}}));
+    animations.push_back(json::Value(json::Value::Object{{"name", json::Value(animation.name)},
+                                                  {"duration", json::Value(animation.duration)},
+                                                  {"events", json::Value(std::move(events))}}));
+  }
+  return json::Write(json::Value(json::Value::Object{{"name", json::Value(data.name())},
+                                              {"bounds", json::Value(std::move(bounds))},
+                                              {"animations", json::Value(std::move(animations))}}));
+}
+
+// Every unit's skeleton, as the battle tests install them: the headless runner's one unit.
+bool InstallUnitSkeletons() {
+  const std::string skeleton = SkeletonJson(*Vantor::HeadlessBattleView::UnitSkeleton());
+  std::vector<int32_t> ids;
+  auto& data = Vantor::MasterData::Instance();
+  for (const auto& card : data.CharacterCard()->Array()) ids.push_back(card.spine_id);
+  for (const auto& enemy : data.BattleEnemy()->Array()) ids.push_back(enemy.spine_id);
+  for (const auto& special : data.BattleSpecialUnit()->Array()) ids.push_back(special.spine_id);
+  for (int32_t id : ids) {
+    const std::string name = "spine_sd_" + std::to_string(id);
+    AssetBundleWriter inner(name);
+    if (!inner.AddSkeleton(name, skeleton)) return false;
+    auto innerBytes = inner.Finish();
+    if (!innerBytes) return false;
+    auto outer = Vantor::EncryptedAssetBundle::Pack(name, *innerBytes);
+    auto path = Vantor::UserAssetBundleData::GetAssetBundleFilePath(name, "h");
+    if (!outer || !path) return false;
+    std::ofstream(*path, std::ios::binary).write(reinterpret_cast<const char*>(outer->data()),
+                                                 static_cast<std::streamsize>(outer->size()));
+    Vantor::UserAssetBundleData::Instance().AddDownloadedAssetBundle(name, "h");
+  }
+  return true;
+}
+
+struct MidFight {
+  Vantor::BattleRun::Options options;
+  std::unique_ptr<Vantor::BattleRun::SampleGame> game;
+  std::unique_ptr<Vantor::BattleRun::ScriptedBattle> battle;
+  std::string error;
+
+  MidFight() {
+    options.stageId = 1000;
+    options.seed = 7;
+    options.inputs = *Vantor::BattleRun::ParseInputs("30 card 0\n90 fuel\n150 card 1\n240 card 2\n330 card 3\n480 card 4\n600 card 5\n");
+    game = std::make_unique<Vantor::BattleRun::SampleGame>(options);
+    if (!game->Error().empty()) {
+      error = game->Error();
+      return;
+    }
+    SceneRegistry::Register(Vantor::SceneName::Battle, Vantor::BuildBattleScene);
+    if (!InstallUnitSkeletons()) {
+      error = "the unit skeletons could not be installed";
+      return;
+    }
+    Random::InitState(options.seed);
+    battle = std::make_unique<Vantor::BattleRun::ScriptedBattle>(*game, options);
+    if (!battle->Battle()) {
+      error = "the battle did not start";
+      return;
+    }
+    for (int i = 0; i < 1200 && battle->State() == Vantor::BattleRun::ScriptedBattle::Outcome::Playing; ++i) battle->Step();
+  }
+};
+
+// The pixels the list's triangles cover, textured or not.
+double CoveredPixels(const DrawList& list) {
+  double area = 0;
+  for (int l = 0; l < list.layerCount; ++l) {
+    const DrawLayer& layer = list.layers[static_cast<std::size_t>(l)];
+    for (std::size_t i = 0; i + 2 < layer.indices.size(); i += 3) {
+      const DrawVertex& a = layer.vertices[static_cast<std::size_t>(layer.indices[i])];
+      const DrawVertex& b = layer.vertices[static_cast<std::size_t>(layer.indices[i + 1])];
+      const DrawVertex& c = layer.vertices[static_cast<std::size_t>(layer.indices[i + 2])];
+      area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+  }
+  return area;
+}
+
+double battlePixels = 0;  // what the battle frame covered, for the baseline
+double battleSeconds = 0;  // a battle frame's time
+
+void BM_BattleSceneOffscreen(benchmark::State& state) {
+  MidFight fight;
+  if (!fight.error.empty()) {
+    state.SkipWithError(fight.error.c_str());
+    return;
+  }
+  OffscreenRenderer renderer(1080, 1920, &TextEngine::Shared());
+  App::Current().SetScreenSize(1080, 1920);
+  renderer.Capture();
+  DrawListBuilder measure(&TextEngine::Shared());
+  battlePixels = CoveredPixels(measure.Build(1080, 1920));
+  auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    renderer.renderer().DrawFrame();
+  }
+  std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  if (state.iterations() > 0) {
+    battleSeconds = spent.count() / static_cast<double>(state.iterations());
+    state.counters["ms_per_frame"] = battleSeconds * 1e3;
+  }
+  state.counters["pixels"] = battlePixels;
+  state.counters["batches"] = static_cast<double>(measure.Build(1080, 1920).BatchCount());
+}
+BENCHMARK(BM_BattleSceneOffscreen)->Unit(benchmark::kMillisecond);
+
+// Runs after the battle: as many 64 x 64 copies as cover the battle frame's pixels. "of_goal" is
+// the battle frame's time over twice this one's (at most 1 meets the goal).
+void BM_PlainSdlCopyOfTheBattlesPixels(benchmark::State& state) {
+  if (battlePixels <= 0) {
+    state.SkipWithError("run with the battle benchmark first");
+    return;
+  }
+  const int copies = static_cast<int>(battlePixels / (64.0 * 64.0)) + 1;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  Bitmap pixels = QuadPixels();
+  SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 64, 64);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_UpdateTexture(texture, nullptr, pixels.rgba.data(), 64 * 4);
+  auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    for (int i = 0; i < copies; ++i) {
+      SDL_Rect to{i * 37 % 1016, i * 53 % 1856, 64, 64};
+      SDL_RenderCopy(sdl, texture, nullptr, &to);
+    }
+  }
+  std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  if (state.iterations() > 0) state.counters["ms_per_frame"] = spent.count() * 1e3 / state.iterations();
+  state.counters["copies"] = copies;
+  if (state.iterations() > 0 && battleSeconds > 0)
+    state.counters["of_goal"] = battleSeconds / (2 * spent.count() / static_cast<double>(state.iterations()));
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_PlainSdlCopyOfTheBattlesPixels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

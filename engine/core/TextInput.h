@@ -34,6 +34,9 @@ class TextInput {
   int Begin(Rect screenRect, Field field);
   void End(int focus);
   bool active() const { return focus_ != 0; }
+  // The focus of the field that receives, 0 for none: a field whose Begin answered another has
+  // lost it.
+  int focus() const { return focus_; }
   Rect area() const { return area_; }
 
   // From the platform.

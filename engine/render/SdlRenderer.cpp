@@ -111,6 +111,93 @@ struct SdlRenderer::Textures {
   }
 };
 
+namespace {
+
+// An axis-aligned rectangle of one colour whose texture coordinates are those of a whole-pixel
+// rectangle of its texture, not turned or mirrored: what most of a screen is.
+struct PlainQuad {
+  SDL_FRect to;
+  SDL_Rect from;  // in texture pixels; unused without a texture
+  SDL_Color colour;
+};
+
+bool WholePixels(float value, float& rounded) {
+  rounded = std::round(value);
+  return std::abs(value - rounded) < 1e-3f;
+}
+
+// The two triangles at indices[0..5] as the draw list writes a quad (a b c, a c d, the corners
+// in turn), when they form such a rectangle.
+bool AsPlainQuad(const DrawVertex* v, const int* indices, SDL_Texture* texture, int textureWidth, int textureHeight,
+                 PlainQuad& quad) {
+  const int a = indices[0], b = indices[1], c = indices[2];
+  if (indices[3] != a || indices[4] != c) return false;
+  const DrawVertex &p = v[a], &q = v[b], &r = v[c], &t = v[indices[5]];
+  if (p.y != q.y || q.x != r.x || r.y != t.y || t.x != p.x || p.x == q.x || q.y == r.y) return false;
+  auto same = [&](const DrawVertex& o) { return o.r == p.r && o.g == p.g && o.b == p.b && o.a == p.a; };
+  if (!same(q) || !same(r) || !same(t)) return false;
+  // The corners at the left and right, top and bottom (y down).
+  const DrawVertex& left = p.x < q.x ? p : q;
+  const DrawVertex& right = p.x < q.x ? q : p;
+  const DrawVertex& top = q.y < r.y ? q : r;
+  const DrawVertex& bottom = q.y < r.y ? r : q;
+  quad.to = {left.x, top.y, right.x - left.x, bottom.y - top.y};
+  quad.colour = {p.r, p.g, p.b, p.a};
+  if (!texture) return true;
+  // The texture's axes must follow the screen's, unmirrored, each coordinate along its own axis.
+  if (p.v != q.v || q.u != r.u || r.v != t.v || t.u != p.u || !(right.u > left.u) || !(bottom.v > top.v)) return false;
+  float x0, y0, x1, y1;
+  if (!WholePixels(left.u * static_cast<float>(textureWidth), x0) ||
+      !WholePixels(right.u * static_cast<float>(textureWidth), x1) ||
+      !WholePixels(top.v * static_cast<float>(textureHeight), y0) ||
+      !WholePixels(bottom.v * static_cast<float>(textureHeight), y1))
+    return false;
+  quad.from = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  return true;
+}
+
+// Draws the batch's triangles, plain quads as copies and fills (SDL's rectangle paths are far
+// quicker than its triangles), the rest as geometry, in their order.
+void DrawTriangles(SDL_Renderer* target, SDL_Texture* texture, const DrawLayer& layer, const DrawBatch& batch) {
+  const auto* vertices = reinterpret_cast<const SDL_Vertex*>(layer.vertices.data());
+  const int vertexCount = static_cast<int>(layer.vertices.size());
+  const int* indices = layer.indices.data() + batch.firstIndex;
+  int textureWidth = 0, textureHeight = 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  int pending = 0;  // triangles' indices waiting for one geometry call, from
+  int from = 0;
+  auto flush = [&] {
+    if (pending > 0) SDL_RenderGeometry(target, texture, vertices, vertexCount, indices + from, pending);
+    pending = 0;
+  };
+  PlainQuad quad;
+  int at = 0;
+  for (; at + 6 <= batch.indexCount; at += 6) {
+    if (!AsPlainQuad(layer.vertices.data(), indices + at, texture, textureWidth, textureHeight, quad)) {
+      if (pending == 0) from = at;
+      pending += 6;
+      continue;
+    }
+    flush();
+    if (quad.colour.a == 0) continue;
+    if (texture) {
+      SDL_SetTextureColorMod(texture, quad.colour.r, quad.colour.g, quad.colour.b);
+      SDL_SetTextureAlphaMod(texture, quad.colour.a);
+      SDL_RenderCopyF(target, texture, &quad.from, &quad.to);
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+    } else {
+      SDL_SetRenderDrawColor(target, quad.colour.r, quad.colour.g, quad.colour.b, quad.colour.a);
+      SDL_RenderFillRectF(target, &quad.to);
+    }
+  }
+  if (pending == 0) from = at;
+  pending += batch.indexCount - at;
+  flush();
+}
+
+}  // namespace
+
 SdlRenderer::SdlRenderer(SDL_Renderer* target, bool present, TextEngine* text)
     : target_(target), present_(present), text_(text), builder_(text), textures_(std::make_unique<Textures>()) {
   SDL_RendererInfo info{};
@@ -142,8 +229,6 @@ void SdlRenderer::Draw(const DrawList& list) {
   SDL_RenderClear(target_);
   for (int l = 0; l < list.layerCount; ++l) {
     const DrawLayer& layer = list.layers[static_cast<std::size_t>(l)];
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(layer.vertices.data());
-    const int vertexCount = static_cast<int>(layer.vertices.size());
     for (const DrawBatch& batch : layer.batches) {
       if (batch.indexCount == 0) continue;
       SDL_Texture* texture = nullptr;
@@ -171,8 +256,7 @@ void SdlRenderer::Draw(const DrawList& list) {
       } else {
         SDL_RenderSetClipRect(target_, nullptr);
       }
-      SDL_RenderGeometry(target_, texture, vertices, vertexCount, layer.indices.data() + batch.firstIndex,
-                         batch.indexCount);
+      DrawTriangles(target_, texture, layer, batch);
     }
   }
   SDL_RenderSetClipRect(target_, nullptr);

@@ -286,6 +286,40 @@ void UiDriver::Up(int finger, Vector2 p) {
   Frame();
 }
 
+void UiDriver::Type(const std::string& path, const std::string& text) { Type(Get(path), text); }
+
+void UiDriver::Type(const GameObject& field, const std::string& text) {
+  Tap(field);
+  if (!App::Current().input().text().active())
+    throw UiDriverError("UiDriver: a tap on '" + PathOf(field) + "' gave no field the typed text");
+  TypeText(text);
+}
+
+namespace {
+TextInput& Focused(const char* what) {
+  TextInput& input = App::Current().input().text();
+  if (!input.active()) throw UiDriverError(std::string("UiDriver: cannot ") + what + ": no field has the typed text");
+  return input;
+}
+}  // namespace
+
+void UiDriver::TypeText(const std::string& text) {
+  Focused("type").PushText(text);
+  Frame();
+}
+
+void UiDriver::Compose(const std::string& text, int cursor, int selectionLength) {
+  int characters = 0;
+  for (unsigned char c : text) characters += (c & 0xC0) != 0x80;
+  Focused("compose").PushComposition({text, cursor < 0 ? characters : cursor, selectionLength});
+  Frame();
+}
+
+void UiDriver::PressKey(TextInput::Key key) {
+  Focused("press a key").PushKey(key);
+  Frame();
+}
+
 std::string UiDriver::Busy() const {
   std::string busy;
   for (const BusyCheck& check : busyChecks_)

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextInput.h"
 
 namespace engine::testing {
 
@@ -94,6 +95,17 @@ class UiDriver {
   // movement is the release itself, so a drag ends with the finger still moving and its last
   // frame's velocity counts (one step a frame). A step count below 2 is taken as 2.
   void Drag(Vector2 from, Vector2 to, int steps = 5);
+
+  // Taps the field (which must take the typed text) and types text into it, committed at
+  // once, as a keyboard would; one frame.
+  void Type(const std::string& path, const std::string& text);
+  void Type(const GameObject& field, const std::string& text);
+  // Into the field that has the typed text, one frame each: committed text, the input
+  // method's composition (cursor and selection in characters), an editing key. Throw when no
+  // field has it.
+  void TypeText(const std::string& text);
+  void Compose(const std::string& text, int cursor = -1, int selectionLength = 0);
+  void PressKey(TextInput::Key key);
 
   // One finger at a time, one frame each; fingers are told apart by id.
   void Down(int finger, Vector2 screenPoint);

@@ -54,7 +54,12 @@ class Image : public Graphic {
 // <noparse> and </noparse> the text is shown as written, tags included.
 class Label : public Graphic {
  public:
-  Label() { AddRole(kLabelRole); }
+  // Dark grey: text that a screen left uncoloured reads on the light panels most screens use.
+  static constexpr Color kDefaultColor = Color::FromBytes(50, 50, 50);
+  Label() {
+    AddRole(kLabelRole);
+    color = kDefaultColor;
+  }
   std::string text;
   // What <sprite index=N> and <sprite name=X> show, at the size of the text around them.
   std::vector<SpritePtr> inlineSprites;

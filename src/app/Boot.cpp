@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
@@ -14,17 +15,30 @@
 #include "app/Scenes.h"
 #include "engine/core/App.h"
 #include "engine/core/Exceptions.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/Text.h"
+#include "engine/render/Window.h"
+#include "framework/BackKeyActionManager.h"
 #include "platform/FirebaseManager.h"
 #include "util/Settings.h"
 
 namespace Vantor {
 namespace {
 
-engine::Task<> LoadFirstScene() {
-  co_await engine::SceneManager::LoadSceneAsync(FirstSceneName(), engine::LoadSceneMode::Single);
+engine::Task<> LoadFirstScene(std::string scene) {
+  co_await engine::SceneManager::LoadSceneAsync(std::move(scene), engine::LoadSceneMode::Single);
   // Resumed where the load finished, at the end of its frame: before the scene's first start step.
   AppDelegate::OnInitializeAfterSceneLoad();
+}
+
+std::optional<engine::Bitmap> LastFrame(engine::Window* window) {
+  if (window) return window->Screenshot();
+  engine::OffscreenRenderer offscreen(engine::Screen::Width(), engine::Screen::Height(), &engine::TextEngine::Shared());
+  if (!offscreen.ok()) return std::nullopt;
+  return offscreen.Capture();
 }
 
 }  // namespace
@@ -43,14 +57,19 @@ engine::SystemLanguage SystemLanguageFromLocale(const std::function<const char*(
   return engine::SystemLanguage::Other;
 }
 
-void Launch() {
+void ConnectBackKey() {
+  engine::App::Current().input().AddBackKeyListener([] { BackKeyActionManager::OnBackKeyPushed(); });
+}
+
+void Launch(const std::string& scene) {
   InstallGameHooks();
+  ConnectBackKey();
   RegisterScenes();
   engine::SetExceptionSink([](const std::string& what, const std::string& where) {
     FirebaseManager::SendUnfatalException(std::runtime_error(where + ": " + what));
   });
   AppDelegate::OnInitializeBeforeSceneLoad();
-  LoadFirstScene().Forget();
+  LoadFirstScene(scene.empty() ? FirstSceneName() : scene).Forget();
 }
 
 std::optional<std::string> UnusableDataFolder(const std::filesystem::path& folder) {
@@ -73,8 +92,17 @@ std::optional<std::string> UnusableDataFolder(const std::filesystem::path& folde
 
 int Boot(const BootOptions& options, std::ostream& errors) {
   Settings::Current().ReportRefusedOverrides(errors);
+  if (!options.scene.empty()) {
+    RegisterScenes();
+    if (!engine::SceneRegistry::Contains(options.scene)) {
+      errors << "vantor: --scene: no scene named '" << options.scene << "'\n";
+      return 2;
+    }
+  }
   engine::AppConfig config;
   config.headless = options.headless;
+  config.screenWidth = options.width;
+  config.screenHeight = options.height;
   config.paced = options.paced;
   config.persistentDataPath = options.dataDir;
   config.systemLanguage = SystemLanguageFromLocale([](const char* name) { return std::getenv(name); });
@@ -83,8 +111,32 @@ int Boot(const BootOptions& options, std::ostream& errors) {
     errors << "vantor: the data folder '" << engine::App::PersistentDataPath() << "' cannot be used: " << *why << '\n';
     return 1;
   }
-  Launch();
-  return app.Run(options.frames);
+  std::unique_ptr<engine::Window> window;
+  if (!options.headless) {
+    engine::WindowConfig windowConfig;
+    windowConfig.width = options.width;
+    windowConfig.height = options.height;
+    auto opened = engine::Window::Open(windowConfig);
+    if (!opened) {
+      errors << "vantor: the window cannot be opened (" << opened.error() << "); without a display, run with --headless\n";
+      return 1;
+    }
+    window = std::move(*opened);
+  }
+  Launch(options.scene);
+  const int status = app.Run(options.frames);
+  if (!options.screenshot.empty()) {
+    auto frame = LastFrame(window.get());
+    if (!frame) {
+      errors << "vantor: the screenshot cannot be drawn\n";
+      return 1;
+    }
+    if (auto written = engine::WritePngFile(options.screenshot, *frame); !written) {
+      errors << "vantor: the screenshot cannot be written: " << written.error() << '\n';
+      return 1;
+    }
+  }
+  return status;
 }
 
 }  // namespace Vantor

@@ -1,5 +1,6 @@
 #include "app/Routes.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@
 #include "scenario/ScenarioModel.h"
 #include "shop/IapShopModel.h"
 #include "text/LocalizedString.h"
+#include "title/EditUserNameModel.h"
 
 namespace Vantor {
 namespace {
@@ -176,8 +178,22 @@ class Routes : public NavigationRoutes {
     OpenWebView("wb_sk_title", UrlManager::LocalizedSikinkessaihou(UserData::CurrentLanguageSuffix()));
   }
 
+  void AddEditUserNameSceneForChange() override {
+    AddChildScene(SceneName::EditUserName, Filling<EditUserNameModel>([](EditUserNameModel& edit) {
+                    edit.InitInfo(EditUserNameType::Change, std::nullopt);
+                  }));
+  }
+
   void OpenTokuteisyoutorihikiWebView() override {
     OpenWebView("wb_ts_title", UrlManager::LocalizedTokuteisyoutorihiki(UserData::CurrentLanguageSuffix()));
+  }
+
+  void AddWebViewScene(std::string title, std::string url, std::function<void()> onLoaded) override {
+    AddChildScene(SceneName::WebView, Filling<WebViewModel>([title = std::move(title), url = std::move(url),
+                                                             onLoaded = std::move(onLoaded)](WebViewModel& webView) {
+                    if (onLoaded) onLoaded();
+                    webView.InitInfo(title, url);
+                  }));
   }
 };
 

@@ -28,6 +28,14 @@ constexpr float kPageHeight = 1460;
 constexpr float kPageSpacing = 40;
 constexpr int kPictureCount = AssetDownloadCharacterScroller::CharaCount;
 
+// The screen is dark: its texts are light.
+engine::Label& LightLabel(const std::string& name, engine::GameObject& parent, engine::Vector2 size,
+                          engine::Vector2 position, float fontSize) {
+  engine::Label& label = ChildLabel(name, parent, size, position, fontSize);
+  label.color = engine::Color::White();
+  return label;
+}
+
 // One page of the browser: the picture over the name, the credit and the description.
 engine::GameObject& BuildCell(engine::GameObject& parent) {
   engine::GameObject& cellObject = Child("AssetDownloadCharacterCell", parent, {kPageWidth, kPageHeight});
@@ -35,10 +43,10 @@ engine::GameObject& BuildCell(engine::GameObject& parent) {
   engine::Image& picture = ChildImage("CharaImage", cellObject, {600, 900}, {0, 230});
   picture.raycastTarget = false;
   cell._charaImage = picture;
-  cell._nameText = ChildLabel("NameText", cellObject, {900, 110}, {0, -300}, 64);
+  cell._nameText = LightLabel("NameText", cellObject, {900, 110}, {0, -300}, 64);
   cell._cvText = ChildLabel("CvText", cellObject, {900, 60}, {0, -380}, 36);
   cell._cvText->color = engine::Color(0.78f, 0.82f, 0.92f, 1);
-  engine::Label& desc = ChildLabel("DescText", cellObject, {880, 220}, {0, -540}, 40);
+  engine::Label& desc = LightLabel("DescText", cellObject, {880, 220}, {0, -540}, 40);
   desc.alignment = engine::Label::Alignment::Top;
   cell._descText = desc;
   for (int id = 1; id <= kPictureCount; ++id) {
@@ -57,7 +65,7 @@ BlockMultiTouchButton& BuildArrowButton(engine::GameObject& parent, const char* 
   image.color = engine::Color(0, 0, 0, 0.35f);
   auto& button = object.AddComponent<BlockMultiTouchButton>();
   button.targetGraphic = image;
-  ChildLabel("Text", object, {140, 180}, {}, 96).SetText(arrow);
+  LightLabel("Text", object, {140, 180}, {}, 96).SetText(arrow);
   return button;
 }
 
@@ -94,7 +102,7 @@ void BuildAssetDownloadScene(engine::Scene& scene) {
   progress.transform().anchorMin = progress.transform().anchorMax = {0.5f, 0};
   progress.transform().pivot = {0.5f, 0};
   progress.transform().anchoredPosition = {0, 140};
-  engine::Label& progressText = ChildLabel("ProgressText", progress, {600, 80}, {0, 50}, 48);
+  engine::Label& progressText = LightLabel("ProgressText", progress, {600, 80}, {0, 50}, 48);
   engine::GameObject& bar = Child("ProgressBar", progress, {900, 40}, {0, -40});
   bar.AddComponent<engine::Image>().color = engine::Color(0.25f, 0.27f, 0.35f, 1);
   engine::GameObject& mask = Child("Mask", bar, {0, 40});

@@ -109,6 +109,16 @@ MasterDataLoadResult MasterData::LoadFromLocalIfExists() {
   return {MasterDataLoadResult::Status::Loaded, {}};
 }
 
+engine::Result<void> MasterData::CheckArchive(std::vector<std::uint8_t> bytes) {
+  auto archive = ZipReader::Open(std::move(bytes));
+  if (!archive) return engine::Fail("archive: " + archive.error());
+  auto tables = ReadTables(*archive);
+  if (!tables) return engine::Fail(tables.error());
+  auto general = tables->Get<GeneralSettingData>();
+  if (!general || general->Count() == 0) return engine::Fail("the archive has no general settings");
+  return {};
+}
+
 std::shared_ptr<const GeneralSettingData> MasterData::General() const {
   auto table = tables_.Get<GeneralSettingData>();
   if (!table || table->Count() == 0) return nullptr;

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/CensoredWordPatterns.h"
 #include "data/MasterDataTables.h"
+#include "engine/core/Result.h"
 #include "util/GenericSingleton.h"
 
 namespace Vantor {
@@ -30,6 +33,9 @@ class MasterData : public GenericSingleton<MasterData> {
   // Replaces every table with those of the saved archive. A load that fails part-way leaves no
   // table behind: the tables are put in place only once the whole archive has been read.
   MasterDataLoadResult LoadFromLocalIfExists();
+  // Whether bytes are an archive whose every table reads and that holds the general record, as a
+  // downloaded archive must be before it replaces the saved one. Changes nothing.
+  static engine::Result<void> CheckArchive(std::vector<std::uint8_t> bytes);
 
   // The loaded table of that record type, or null when it is not loaded.
   template <class T>

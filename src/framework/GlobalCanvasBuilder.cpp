@@ -20,6 +20,10 @@ namespace Vantor {
 namespace {
 
 constexpr int kOverlaySortingOrder = 100;
+constexpr engine::Color kPopupText(0.13f, 0.14f, 0.18f, 1);
+// The buttons stand out of the white window.
+constexpr engine::Color kPopupOkButton = BlockMultiTouchButton::CommonButtonOnColor;
+constexpr engine::Color kPopupCancelButton(0.82f, 0.83f, 0.86f, 1);
 // Far beyond any screen: a cover reaches from its edge of the target to the screen's edge.
 constexpr float kCoverReach = 10000;
 
@@ -44,6 +48,9 @@ engine::GameObject& BuildCommonPopup(engine::GameObject& parent) {
   popup._titleText = AddPopupLabel(window, "TitleText", {0, 260}, {800, 80});
   popup._bodyText = AddPopupLabel(window, "BodyText", {0, 40}, {800, 300});
   popup._noticeText = AddPopupLabel(window, "NoticeText", {0, -150}, {800, 60});
+  // Dark text on the white window: a white text there is not seen.
+  for (auto* label : {popup._titleText.Get(), popup._bodyText.Get(), popup._noticeText.Get()})
+    label->color = kPopupText;
   return popup.gameObject();
 }
 
@@ -129,8 +136,10 @@ void BuildPopupParts(PopupBase& popup) {
                     engine::Ref<engine::Label>& text) {
     BlockMultiTouchButton& made = AddPopupButton(window, name, position);
     made._seType = se;
+    made.GetComponent<engine::Image>()->color = se == ButtonSeType::Cancel ? kPopupCancelButton : kPopupOkButton;
     field = made;
     text = made.gameObject().FindChild("Text")->GetComponent<engine::Label>();
+    text->color = kPopupText;
   };
   button("OkButton", {200, -260}, ButtonSeType::Ok, popup._okButton, popup._okButtonText);
   button("CancelButton", {-200, -260}, ButtonSeType::Cancel, popup._cancelButton, popup._cancelButtonText);

@@ -123,6 +123,7 @@ class Model : public RestrictedModel {
   void RequestReview();
   void OpenSikinkessaihouWebView();
   void OpenTokuteisyoutorihikiWebView();
+  void AddEditUserNameSceneForChange();
 
  private:
   static OnFail IgnoreError(OnFailWithoutError onFail);

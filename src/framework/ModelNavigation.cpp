@@ -92,6 +92,7 @@ void Model::SendApiGachaDraw(int32_t gachaId, GachaType gachaType) {
 }
 
 void Model::AddScenarioScene(int32_t scenarioId) { NavigationRoutes::Current().AddScenarioScene(scenarioId); }
+void Model::AddEditUserNameSceneForChange() { NavigationRoutes::Current().AddEditUserNameSceneForChange(); }
 
 void Model::AddTutorialGuideScene() {
   if (Route::IsTutorialCompleted()) return;

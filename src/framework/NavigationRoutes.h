@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -37,6 +38,11 @@ class NavigationRoutes {
   virtual void AddScenarioScene(int32_t scenarioId) = 0;
   virtual void OpenSikinkessaihouWebView() = 0;
   virtual void OpenTokuteisyoutorihikiWebView() = 0;
+  // The name entry as a rename, on top of the current scene.
+  virtual void AddEditUserNameSceneForChange() = 0;
+  // "WebView" as a child scene showing the page under the title; onLoaded runs once it has
+  // loaded, before its model is filled.
+  virtual void AddWebViewScene(std::string title, std::string url, std::function<void()> onLoaded) = 0;
 
   // The routes in force from now on (null: none).
   static void Install(std::unique_ptr<NavigationRoutes> routes);

@@ -18,6 +18,8 @@ class WebViewModel : public Model {
   }
   const std::string& Title() const { return _title; }
   const std::string& Url() const { return _url; }
+  // Closes the top scene, which this one is.
+  void Close();
 
  private:
   std::string _title;

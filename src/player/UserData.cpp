@@ -112,12 +112,13 @@ engine::Result<void> UserData::MigrateData(std::string openId, std::string passw
   state->SavedApplicationVersion = engine::App::Version();
   // The save replaces the old file in one rename: there is no moment without a saved state.
   auto saved = state->Save();
+  // Unsaved, the moved account would be gone at the next start while this run went on with it:
+  // keep the old state, in memory as on disk, and say so.
+  if (!saved) return saved;
   Saved::Install(std::move(state));
   UserAssetBundleData& assets = UserAssetBundleData::Instance();
   assets.AssetUpdatedAt = 0;
-  auto assetsSaved = assets.Save();
-  if (!saved) return saved;
-  return assetsSaved;
+  return assets.Save();
 }
 
 engine::Result<void> UserData::Delete() {

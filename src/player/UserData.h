@@ -121,7 +121,8 @@ class UserData {
 
   // After the server accepted a migration code: a fresh state with these credentials replaces
   // the saved one, and the asset time stamp is zeroed. The new state is written over the old
-  // file in one atomic replace, so an interruption leaves the old or the new state, never none.
+  // file in one atomic replace, so an interruption leaves the old or the new state, never none;
+  // a save that fails leaves the old state in force.
   static engine::Result<void> MigrateData(std::string openId, std::string password);
   // Deletes the saved state; the instance becomes a fresh default state, not saved yet.
   static engine::Result<void> Delete();

@@ -79,6 +79,8 @@ void BuildScenarioScene(engine::Scene& scene) {
   plate.raycastTarget = false;
   engine::Label& speaker = ChildLabel("SpeakerText", plate.gameObject(), {350, 70}, {}, 40);
   engine::Label& message = ChildLabel("MessageText", window, {940, 320}, {0, -30}, 44);
+  // The message window and the speaker's plate are dark: their texts are light.
+  speaker.color = message.color = engine::Color::White();
   message.alignment = engine::Label::Alignment::TopLeft;
 
   engine::GameObject& endMark = Child("MessageEndImage", canvas, {30, 30});
@@ -109,7 +111,9 @@ void BuildScenarioScene(engine::Scene& scene) {
   skipImage.color = engine::Color(0.05f, 0.06f, 0.12f, 0.7f);
   auto& skipButton = skip.AddComponent<BlockMultiTouchButton>();
   skipButton.targetGraphic = skipImage;
-  ChildLabel("Text", skip, {200, 80}, {}, 36).SetText(LocalizedString::Get("sc_skip_confirm_title"));
+  engine::Label& skipText = ChildLabel("Text", skip, {200, 80}, {}, 36);
+  skipText.color = engine::Color::White();
+  skipText.SetText(LocalizedString::Get("sc_skip_confirm_title"));
 
   engine::GameObject& root = engine::GameObject::CreateIn(scene, "Scenario");
   root.AddComponent<ScenarioModel>();

@@ -18,6 +18,7 @@
 #include "engine/core/App.h"
 #include "engine/json/Json.h"
 #include "engine/json/Value.h"
+#include "engine/render/Bitmap.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/TestPaths.h"
 
@@ -158,6 +159,51 @@ TEST(ProgramTest, ADataFolderThatCannotBeUsedIsAnError) {
     EXPECT_EQ(UnusableDataFolder(fresh), "nothing can be written in it: Permission denied");
     std::filesystem::permissions(fresh, std::filesystem::perms::owner_all);
   }
+}
+
+engine::Result<engine::Bitmap> ReadPng(const std::string& path) {
+  return engine::DecodePng(engine::testing::ReadFile(path));
+}
+
+// The last frame is written where asked, at the screen's size, headless and in a window (on
+// SDL's dummy video driver here, as on a machine without a display).
+TEST(ProgramTest, TheLastFrameIsWrittenAsAPicture) {
+  engine::testing::TempDir out;
+  const std::string headless = out.path() + "/headless.png";
+  ProgramRun run = RunVantor("--headless --unpaced --frames 3 --size 270x480 --screenshot '" + headless + "'");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  auto picture = ReadPng(headless);
+  ASSERT_TRUE(picture) << picture.error();
+  EXPECT_EQ(picture->width, 270);
+  EXPECT_EQ(picture->height, 480);
+
+  const std::string windowed = out.path() + "/window.png";
+  run = RunVantor("--unpaced --frames 3 --screenshot '" + windowed + "'", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  picture = ReadPng(windowed);
+  ASSERT_TRUE(picture) << picture.error();
+  EXPECT_EQ(picture->width, 540) << "the window's default size";
+  EXPECT_EQ(picture->height, 960);
+
+  run = RunVantor("--headless --unpaced --frames 1 --screenshot '" + out.path() + "/no/such/folder/x.png'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(run.errors.starts_with("vantor: the screenshot cannot be written: ")) << run.errors;
+}
+
+TEST(ProgramTest, ADebugBuildOpensANamedSceneAtOnceAndRefusesAnUnknownOne) {
+  if (!kDebugBuild) GTEST_SKIP() << "a release build refuses --scene (CommandLineTest)";
+  engine::testing::TempDir out;
+  const std::string shot = out.path() + "/scene.png";
+  ProgramRun run = RunVantor("--headless --unpaced --frames 3 --scene Title --screenshot '" + shot + "'");
+  EXPECT_EQ(run.status, 0) << run.errors;
+  auto picture = ReadPng(shot);
+  ASSERT_TRUE(picture) << picture.error();
+  const uint8_t* middle = picture->At(picture->width / 2, picture->height / 2);
+  EXPECT_LT(middle[0] + middle[1] + middle[2], 3 * 128) << "the title's dark background, not the splash's white";
+
+  run = RunVantor("--headless --unpaced --frames 3 --scene Nowhere");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.errors, "vantor: --scene: no scene named 'Nowhere'\n");
 }
 
 }  // namespace

@@ -336,7 +336,10 @@ TEST_F(SharedNavigationTest, TheEndOfTheTutorialIsSentUntilItSucceedsThenSetsThe
   WaitForScene(SceneName::Home);
   EXPECT_EQ(Stack(), std::vector<std::string>{"Home"});
   EXPECT_EQ(sent, 3);
-  EXPECT_EQ(server.Requests().back().body, "{}");
+  std::string completionBody;
+  for (const auto& r : server.Requests())
+    if (r.path == PathOf(ApiType::TutorialComplete)) completionBody = r.body;
+  EXPECT_EQ(completionBody, "{}");
   EXPECT_TRUE(UserData::Instance().TutorialData.IsTutorialCompleted);
   EXPECT_EQ(attribution.events(),
             (std::vector<engine::services::RecordingAttribution::Event>{{"af_tutorial_completion", {}}}));

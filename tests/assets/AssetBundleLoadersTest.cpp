@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "assets/AssetBundleCache.h"
 #include "assets/AssetBundleDownloader.h"
@@ -12,6 +17,7 @@
 #include "audio/AudioManager.h"
 #include "audio/BuiltinAudio.h"
 #include "engine/assets/Png.h"
+#include "engine/render/Bitmap.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -94,6 +100,43 @@ TEST_F(Loaders, NamedSpritesComeFromTheirBundlesAtTheirOwnSize) {
   EXPECT_FALSE(AssetBundleSpriteLoader::LoadShopItemBannerSprite("none"));
   EXPECT_FALSE(AssetBundleSpriteLoader::LoadGachaBannerSprite(424242)) << "a gacha the master data lacks";
   EXPECT_FALSE(AssetBundleSpriteLoader::LoadSprite("../EESBNA"));
+}
+
+// The sample art shows which picture stands where: each placeholder is filled with a colour of
+// its own and has its name written across its middle.
+TEST_F(Loaders, EachSamplePictureCarriesItsOwnName) {
+  std::vector<std::vector<uint8_t>> inks;
+  std::vector<std::array<uint8_t, 3>> fills;
+  for (int32_t card : {11001, 21001}) {
+    const std::string name = "chara_card_list_" + std::to_string(card);
+    SCOPED_TRACE(name);
+    testing::InstallSample(name);
+    auto sprite = AssetBundleSpriteLoader::LoadCardListSprite(card);
+    ASSERT_TRUE(sprite && sprite->picture);
+    auto pixels = engine::DecodePng(sprite->picture->encoded());
+    ASSERT_TRUE(pixels) << pixels.error();
+    const uint8_t* inside = pixels->At(20, 20);
+    const std::array<uint8_t, 3> fill{inside[0], inside[1], inside[2]};
+    fills.push_back(fill);
+    // The letters: pixels away from the fill, all in the middle band.
+    std::vector<uint8_t> ink;
+    int outsideBand = 0;
+    for (int y = 0; y < pixels->height; ++y) {
+      for (int x = 10; x < pixels->width - 10; ++x) {
+        const uint8_t* p = pixels->At(x, y);
+        const bool letter = std::abs(p[0] - fill[0]) + std::abs(p[1] - fill[1]) + std::abs(p[2] - fill[2]) > 90 &&
+                            y > 10 && y < pixels->height - 10;
+        ink.push_back(letter);
+        if (letter && (y < pixels->height / 3 || y > pixels->height * 2 / 3)) ++outsideBand;
+      }
+    }
+    EXPECT_GT(std::count(ink.begin(), ink.end(), 1), 200) << "the name is written on it";
+    EXPECT_EQ(outsideBand, 0);
+    inks.push_back(std::move(ink));
+  }
+  ASSERT_EQ(inks.size(), 2u);
+  EXPECT_NE(inks[0], inks[1]) << "two names, two writings";
+  EXPECT_NE(fills[0], fills[1]) << "and two colours";
 }
 
 TEST_F(Loaders, AfterASceneChangeOnlyThePersistentAtlasesAreKept) {

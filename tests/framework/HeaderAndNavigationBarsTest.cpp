@@ -9,6 +9,7 @@
 #include "data/MasterDataTestTables.h"
 #include "engine/core/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/MinimalScene.h"
 #include "framework/SceneName.h"
 #include "framework/SceneSwitchButtonUi.h"
 #include "framework/StaminaInfoUi.h"
@@ -33,6 +34,10 @@ class BarsTest : public ApiScreenFixture {
   void SetUp() override {
     ApiScreenFixture::SetUp();
     RegisterScenes();
+    // A plain "Home" with both bars: the bars are under test here, not the home's own calls.
+    engine::SceneRegistry::Register(SceneName::Home, [](engine::Scene& scene) {
+      BuildMinimalScene<TestModel>(scene, SceneName::Home, {.header = true, .navigation = true});
+    });
     for (const char* name : {"CharaEnhanceSelect", "BattleTop", "Menu", "Plain"})
       RegisterScreen(name, {.headerAnchor = true, .navigationAnchor = true});
     RegisterScreen("Short", {.headerAnchor = true, .withBastionLevel = false});

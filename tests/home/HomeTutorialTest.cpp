@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "craft/CraftModel.h"
 #include "engine/testing/HttpTestServer.h"
 #include "engine/testing/UiDriver.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
 #include "framework/SceneName.h"
+#include "home/HomeFieldUi.h"
+#include "home/HomeView.h"
+#include "engine/ui/Graphic.h"
+#include "framework/Badge.h"
+#include "util/SpineExtension.h"
 #include "framework/SceneSwitchButtonUi.h"
 #include "framework/SceneSwitchUi.h"
 #include "framework/ScreenFixture.h"
@@ -16,6 +22,8 @@
 #include "text/TestTexts.h"
 #include "tutorial/TutorialGuideView.h"
 #include "util/Settings.h"
+#include "network/ServerTime.h"
+#include "player/UserCraftFacilityData.h"
 
 namespace Vantor::testing {
 namespace {
@@ -58,7 +66,15 @@ class HomeTutorialTest : public ScreenFixture {
     }
     ui.WaitForScene(SceneName::Home);
   }
-  void OpenHome() { Loader().TransitionScene(SceneName::Home); }
+  // Opens the home; with waitForField, runs frames until its loading view has faded out.
+  void OpenHome(bool waitForField = false) {
+    Loader().TransitionScene(SceneName::Home);
+    if (!waitForField) return;
+    ui.WaitForScene(SceneName::Home);
+    ui.WaitUntil([] { return !View()._loadingView->gameObject().activeSelf(); }, "the loading view to fade out");
+  }
+  static HomeView& View() { return *SceneLoader::GetRootComponent<HomeView>(SceneLoader::CurrentScene()); }
+  static std::string SpineAnimation(const engine::SkeletonGraphic& spine) { return SpineExtension::GetCurrentAnimName(spine); }
 
   engine::testing::HttpTestServer server;
 
@@ -97,30 +113,70 @@ TEST_F(HomeTutorialTest, AfterTheFirstBattleTheHomeGuidesToTheWorkshop) {
   EXPECT_EQ(Progress(), TutorialProgress::FirstCraftTransition);
 }
 
-// The craft facility's rows wait for the facilities: this home binds nothing at them.
-TEST_F(HomeTutorialTest, ACheckpointTheHomeDoesNotHandleBindsNothingAndEveryButtonWorks) {
-  struct Case {
-    TutorialProgress progress;
-    bool completed;
-  };
-  const Case cases[] = {
-      {TutorialProgress::MemberSelected, false},
-      {TutorialProgress::ExecuteExploration, false},
-      {TutorialProgress::FirstCraftTransition, false},
-      {TutorialProgress::ConfirmedExplorationReward, false},
-      {TutorialProgress::Begin, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.progress));
-    UserData::Instance().TutorialData.UpdateFromServer(c.completed);
-    Progress() = c.progress;
+TEST_F(HomeTutorialTest, WhileTheTutorialRunsTheHomeShowsItsStandInStateAndAsksNothing) {
+  Progress() = TutorialProgress::MemberSelected;
+  OpenHome();
+  ui.WaitForScene(SceneName::Home);
+  Step(60);
+  HomeView& view = View();
+  EXPECT_EQ(view._playerBastionLevelText->text, "001");
+  EXPECT_FALSE(view._loadingView->gameObject().activeSelf()) << "the stand-in state is applied";
+  EXPECT_FALSE(view._giftTrayBadge->gameObject().activeSelf());
+  EXPECT_FALSE(view._missionBadge->activeSelf());
+  EXPECT_FALSE(view._recommendedMissionRoot->activeSelf());
+  // The tutorial's facility 1 is built, the others are building sites.
+  EXPECT_EQ(SpineAnimation(*view.FieldUi->Facility1->_spine), "phase1_off");
+  EXPECT_TRUE(view.FieldUi->Facility1->_nameText->activeSelf());
+  EXPECT_EQ(SpineAnimation(*view.FieldUi->Facility2->_spine), "under_construction");
+  EXPECT_FALSE(view.FieldUi->Facility2->_nameText->activeSelf());
+  EXPECT_EQ(server.RequestCount(), 0u) << "no notice check, no Home call";
+
+  // No craft mark routine: a product of the stand-in facility that finishes now shows no mark.
+  const auto now = static_cast<int32_t>(ServerTime::Instance().ServerUnixTime());
+  UserData::Instance().CraftData.AvailableFacilityDataList().Set(
+      1, UserCraftFacilityData(1, {.id = 1,
+                                   .level = 1,
+                                   .product_queue = std::vector<Network::ApiResponseSchema::Definition::CraftProduct>{
+                                       {.craft_id = 30, .frame_number = 1, .order = 1, .pushed_at = now - 10,
+                                        .finished_at = now - 1}},
+                                   .unlocked_count = 1}));
+  Step(120);
+  EXPECT_FALSE(view.FieldUi->Facility1->_craftCompletedMark->activeSelf());
+}
+
+// The craft facility's rows: only facility 1's button reacts, and it opens the workshop.
+TEST_F(HomeTutorialTest, AtTheCraftCheckpointsOnlyTheFirstFacilityReactsAndOpensTheWorkshop) {
+  for (TutorialProgress progress : {TutorialProgress::FirstCraftTransition, TutorialProgress::ConfirmedExplorationReward}) {
+    SCOPED_TRACE(static_cast<int>(progress));
+    Progress() = progress;
     Loader().TransitionScene("Screen");
     ui.WaitForScene("Screen");
-    OpenHome();
-    ui.WaitForScene(SceneName::Home);
-    Step(10);
-    EXPECT_EQ(Stack(), std::vector<std::string>{SceneName::Home}) << "no guide";
-    EXPECT_EQ(Progress(), c.progress);
+    OpenHome(true);
+    HomeFieldFacility& first = *View().FieldUi->Facility1;
+    EXPECT_EQ(BlockMultiTouchButton::TutorialBoundButton(), first.Button.Get());
+    EXPECT_TRUE(HighlightShown());
+    ui.TapAt(UiDriver::CenterOf(Navigation().BattleTopButtonUi->gameObject()));
+    ui.TapAt(UiDriver::CenterOf(View().FieldUi->Facility2->gameObject()));
+    ui.WaitIdle();
+    EXPECT_EQ(Stack(), std::vector<std::string>{SceneName::Home}) << "the presses land on the cover";
+    ui.Tap(first.gameObject());
+    ui.WaitForScene(SceneName::Craft);
+    EXPECT_EQ(dynamic_cast<CraftModel&>(*SceneLoader::CurrentSceneModel()).FacilityId, 1);
+    EXPECT_EQ(Progress(), progress);
+    BlockMultiTouchButton::UnbindTutorialButton();
+  }
+  EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+// A checkpoint the home has no row for binds nothing, and every button works.
+TEST_F(HomeTutorialTest, ACheckpointTheHomeDoesNotHandleBindsNothingAndEveryButtonWorks) {
+  for (TutorialProgress progress : {TutorialProgress::MemberSelected, TutorialProgress::ExecuteExploration}) {
+    SCOPED_TRACE(static_cast<int>(progress));
+    Progress() = progress;
+    Loader().TransitionScene("Screen");
+    ui.WaitForScene("Screen");
+    OpenHome(true);
+    EXPECT_EQ(Progress(), progress);
     EXPECT_EQ(BlockMultiTouchButton::TutorialBoundButton(), nullptr);
     EXPECT_FALSE(HighlightShown());
     // A child closing over the home finds the same checkpoint: still nothing.
@@ -132,7 +188,6 @@ TEST_F(HomeTutorialTest, ACheckpointTheHomeDoesNotHandleBindsNothingAndEveryButt
     ui.Tap(Navigation().BattleTopButtonUi->gameObject());
     ui.WaitForScene(SceneName::BattleTop);
   }
-  EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ TEST_F(SavedPlayerState, AMigrationThatCannotSaveLeavesTheOldStateSaved) {
   UserData::Instance();
   BlockSave(Key::UserData);
   EXPECT_FALSE(UserData::MigrateData("new", "new-pw"));
-  EXPECT_EQ(UserData::Instance().OpenId, "new");
+  EXPECT_EQ(UserData::Instance().OpenId, "old") << "the run goes on with the account the device keeps";
   ASSERT_TRUE(LocalSaveData::Exist(Key::UserData));
   EXPECT_EQ(Reread().OpenId, "old");
 }

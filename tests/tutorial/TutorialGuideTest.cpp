@@ -234,7 +234,9 @@ TEST_F(TutorialGuideTest, SkipInTheLastPartAndSkipAllAnywhereCompleteTheTutorial
     else Skip();
     ui.WaitForScene(SceneName::Home);
     EXPECT_EQ(Stack(), std::vector<std::string>{SceneName::Home});
-    ASSERT_EQ(server.RequestCount(), 1u);
+    // Then the home, the tutorial over, checks its notice and asks for its state.
+    ASSERT_GE(server.RequestCount(), 1u);
+    for (size_t i = 1; i < server.RequestCount(); ++i) EXPECT_NE(server.Requests()[i].method, "POST");
     EXPECT_EQ(server.Requests()[0].method, "POST");
     EXPECT_EQ(server.Requests()[0].path, PathOf(ApiType::TutorialComplete));
     EXPECT_EQ(server.Requests()[0].body, "{}");

@@ -182,8 +182,12 @@ BattleCharacterCardUi& BuildBattleCharacterCardUi(engine::GameObject& parent, co
 BattleFuelUi& BuildBattleFuelUi(engine::GameObject& parent) {
   engine::GameObject& root = Child("FuelUi", parent, {360, 160}, {-340, -560});
   auto& ui = root.AddComponent<BattleFuelUi>();
-  ui._currentFuelText = ChildLabel("CurrentFuelText", root, {240, 60}, {-60, 30});
-  ui._currentFuelLevelText = ChildLabel("CurrentFuelLevelText", root, {80, 50}, {-60, -40});
+  // Over the dark field, unlike the HUD's panels: light text.
+  engine::Label& fuel = ChildLabel("CurrentFuelText", root, {240, 60}, {-60, 30});
+  engine::Label& level = ChildLabel("CurrentFuelLevelText", root, {80, 50}, {-60, -40});
+  fuel.color = level.color = engine::Color::White();
+  ui._currentFuelText = fuel;
+  ui._currentFuelLevelText = level;
   BlockMultiTouchButton& button = ImageButton("FuelLevelUpButton", root, {140, 140}, {110, 0});
   ui.FuelLevelUpButton = button;
   ui._requiredFuelForNextText = ChildLabel("RequiredFuelForNextText", button.gameObject(), {120, 40}, {0, -40});

@@ -18,6 +18,7 @@
 #include "battle/scene/BattleViewTestSupport.h"
 #include "battle/scene/BattleWinUi.h"
 #include "data/MasterData.h"
+#include "engine/testing/SceneShot.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Animator.h"
 #include "tools/battle-run/BattleRun.h"
@@ -207,6 +208,32 @@ TEST_F(BattleSceneTest, TheSampleBattleRunsFromTheBannerToTheWinScreenAsTheHeadl
         << "challenge " << i + 1;
   }
   EXPECT_TRUE(reportedExceptions().empty()) << ::testing::PrintToString(reportedExceptions());
+}
+
+// The battle mid-fight, 20 seconds in with every card played once, as the window shows it.
+// Rewrite the picture with VANTOR_UPDATE_GOLDEN=1 when a change is meant to alter it.
+TEST_F(BattleSceneTest, TheBattleMidFightMatchesItsGoldenPicture) {
+  SetUpSampleGame();
+  BattleModel& battle = OpenBattle();
+  int frame = 0;
+  const auto step = [&] {
+    Step();
+    ++frame;
+  };
+  UiDriver driver(step);
+  for (const BattleRun::Input& input : runnerOptions.inputs) {
+    if (input.frame > 600) break;
+    if (input.kind == BattleRun::Input::Kind::Speed) continue;  // the picture is of the normal speed
+    while (frame < input.frame - 2) step();
+    driver.Tap(ButtonPath(input));
+  }
+  while (frame < 1200) step();
+  ASSERT_EQ(battle.StateModel().State(), BattleState::Playing) << "still fighting";
+  // The field scrolls past the screen's edges, so parts of it are off screen by design.
+  const engine::testing::SceneShot shot = engine::testing::DrawScene(540, 960);
+  EXPECT_FALSE(shot.Has(engine::testing::ShotProblem::Kind::MissingSprite)) << shot.Describe();
+  EXPECT_FALSE(shot.Has(engine::testing::ShotProblem::Kind::NoFont));
+  EXPECT_TRUE(engine::testing::MatchesGolden(shot.image, "tests/battle/scene/golden/battle_mid_fight.png", 8, 40));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <fstream>
 
 #include "engine/assets/AssetBundle.h"
@@ -65,6 +67,7 @@ class OffscreenTest : public EngineFixture {
     }
     label = &Child(canvas, "Title", {0, 600}, {800, 300}).AddComponent<Label>();
     label->fontSize = 72;
+    label->color = Color::White();  // on the dark panel
     label->text = "Vantor <color=#ff5050>赤</color>\n<b>ボールド</b>";
   }
 
@@ -232,6 +235,62 @@ TEST_F(OffscreenTest, TexturesAreMadeOnFirstDrawAndFreedWhenTheirBundleUnloads) 
   image.sprite = sprite;  // still held: drawn again, made again
   EXPECT_EQ(renderer.Capture().At(135, 240)[0], 255);
   EXPECT_EQ(renderer.renderer().textureCount(), 1);
+}
+
+// Plain rectangles are copied rather than drawn as triangles: a mirrored, turned, tinted, faded
+// or cut-out picture still shows as the triangles would show it.
+TEST_F(OffscreenTest, RectanglesShowTheirPictureTheRightWayRoundTintedAndCut) {
+  Bitmap halves(16, 8);  // left red, right blue
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) {
+      uint8_t* p = halves.At(x, y);
+      p[0] = x < 8 ? 255 : 0;
+      p[2] = x < 8 ? 0 : 255;
+      p[3] = 255;
+    }
+  auto picture = std::make_shared<const Picture>("halves", *EncodePng(halves), 16, 8);
+  auto whole = std::make_shared<Sprite>();
+  whole->name = "halves";
+  whole->size = {16, 8};
+  whole->picture = picture;
+  auto rightHalf = std::make_shared<Sprite>(*whole);
+  rightHalf->textureRect = {8, 0, 8, 8};
+  rightHalf->size = {8, 8};
+
+  struct Case {
+    const char* name;
+    SpritePtr sprite;
+    float scaleX = 1;
+    float rotation = 0;
+    Color colour = Color::White();
+    std::array<int, 3> left, right;  // the colour at a quarter and three quarters across
+  };
+  const Case cases[] = {
+      {"plain", whole, 1, 0, Color::White(), {255, 0, 0}, {0, 0, 255}},
+      {"mirrored", whole, -1, 0, Color::White(), {0, 0, 255}, {255, 0, 0}},
+      {"turned", whole, 1, 180, Color::White(), {0, 0, 255}, {255, 0, 0}},
+      {"tinted red", whole, 1, 0, Color(1, 0, 0, 1), {255, 0, 0}, {0, 0, 0}},
+      {"half faded", whole, 1, 0, Color(1, 1, 1, 0.5f), {128, 0, 0}, {0, 0, 128}},
+      {"cut to its right half", rightHalf, 1, 0, Color::White(), {0, 0, 255}, {0, 0, 255}},
+      {"no picture, half faded", nullptr, 1, 0, Color(1, 1, 1, 0.5f), {128, 128, 128}, {128, 128, 128}},
+  };
+  auto& canvas = MakeCanvas("Canvas");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& object = Child(canvas, c.name, {0, 0}, {640, 320});
+    object.transform().localScale.x = c.scaleX;
+    object.transform().localRotation = c.rotation;
+    auto& image = object.AddComponent<Image>();
+    image.sprite = c.sprite;
+    image.color = c.colour;
+    const Bitmap shot = DrawScene(270, 480).image;
+    // 640 x 320 canvas units are 160 x 80 pixels about the screen's centre (135, 240).
+    for (auto [x, want] : {std::pair{95, c.left}, std::pair{175, c.right}}) {
+      const uint8_t* p = shot.At(x, 240);
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(p[k], want[static_cast<std::size_t>(k)], 3) << "x " << x << " channel " << k;
+    }
+    DestroyImmediate(object);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/services/Clipboard.h"
 #include "engine/services/CrashAndPush.h"
 #include "engine/services/DeviceClock.h"
 #include "engine/services/LocalNotifications.h"
@@ -126,6 +127,16 @@ TEST_F(ServicesTest, ANativeClassIsClosedHoweverTheCallEnds) {
                                                                        {"some.Plugin", "Broken"}}));
   plugin.SetSdkLevel(30);
   EXPECT_EQ(NativeClass(NativePlugin::SystemVersionClass).GetStaticInt(NativePlugin::SdkLevelField), 30);
+}
+
+TEST_F(ServicesTest, TheClipboardHoldsTheLastTextAndRecordsEachAndStartsEmptyWithEachEngine) {
+  Clipboard& clipboard = Clipboard::Current();
+  EXPECT_EQ(clipboard.GetText(), "");
+  clipboard.SetText("first");
+  clipboard.SetText("id / code");
+  EXPECT_EQ(clipboard.GetText(), "id / code");
+  EXPECT_EQ(dynamic_cast<RecordingClipboard&>(clipboard).writtenTexts(),
+            (std::vector<std::string>{"first", "id / code"}));
 }
 
 }  // namespace

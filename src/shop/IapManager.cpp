@@ -1,0 +1,10 @@
+#include "shop/IapManager.h"
+
+namespace Vantor {
+
+engine::Task<> IapManager::InitializeAsync() {
+  ++_initializeCallCount;
+  co_return;
+}
+
+}  // namespace Vantor
