@@ -21,7 +21,6 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/render/Window.h"
-#include "framework/BackKeyActionManager.h"
 #include "platform/FirebaseManager.h"
 #include "util/Settings.h"
 
@@ -57,13 +56,8 @@ engine::SystemLanguage SystemLanguageFromLocale(const std::function<const char*(
   return engine::SystemLanguage::Other;
 }
 
-void ConnectBackKey() {
-  engine::App::Current().input().AddBackKeyListener([] { BackKeyActionManager::OnBackKeyPushed(); });
-}
-
 void Launch(const std::string& scene) {
   InstallGameHooks();
-  ConnectBackKey();
   RegisterScenes();
   engine::SetExceptionSink([](const std::string& what, const std::string& where) {
     FirebaseManager::SendUnfatalException(std::runtime_error(where + ": " + what));

@@ -28,10 +28,6 @@ struct BootOptions {
 // LANG; Japanese for "ja...", English for "en...", "C", "POSIX" or no locale, Other otherwise.
 engine::SystemLanguage SystemLanguageFromLocale(const std::function<const char*(const char*)>& getenv);
 
-// Escape in the window (or a device's back key) runs the back action of the top popup, as the
-// popups registered it with BackKeyActionManager. Launch connects it.
-void ConnectBackKey();
-
 // What the platform does at launch, in a running engine: registers the scenes, sends the
 // exceptions that reach the engine's boundary to the crash reports, runs the hook before the
 // first scene loads, loads that scene and runs the hook after it, before any of its objects

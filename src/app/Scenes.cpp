@@ -16,7 +16,10 @@
 #include "framework/SceneName.h"
 #include "friend/FriendModel.h"
 #include "gacha/GachaAnimationModel.h"
+#include "gacha/GachaRateDetailModel.h"
+#include "gacha/GachaResultModel.h"
 #include "gacha/GachaTopModel.h"
+#include "gacha/GachaTradeShopModel.h"
 #include "home/HomeModel.h"
 #include "items/ItemDetailModel.h"
 #include "menu/ConfigModel.h"
@@ -60,6 +63,9 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::Exploration, BuildExplorationScene);
   engine::SceneRegistry::Register(SceneName::GachaAnimation, BuildGachaAnimationScene);
   engine::SceneRegistry::Register(SceneName::GachaTop, BuildGachaTopScene);
+  engine::SceneRegistry::Register(SceneName::GachaResult, BuildGachaResultScene);
+  engine::SceneRegistry::Register(SceneName::GachaRateDetail, BuildGachaRateDetailScene);
+  engine::SceneRegistry::Register(SceneName::GachaTradeShop, BuildGachaTradeShopScene);
   engine::SceneRegistry::Register(SceneName::Home, BuildHomeScene);
   engine::SceneRegistry::Register(SceneName::ItemDetail, BuildItemDetailScene);
   engine::SceneRegistry::Register(SceneName::WebView, BuildWebViewScene);

@@ -3,11 +3,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Scenes.h"
 #include "cards/CardTestTables.h"
 #include "characters/CharaDetailModel.h"
+#include "data/GachaSettingData.h"
+#include "data/MasterData.h"
 #include "engine/services/Attribution.h"
 #include "engine/services/NativePlugin.h"
 #include "engine/services/Service.h"
@@ -53,6 +56,26 @@ class SharedNavigationTest : public ApiScreenFixture {
     RegisterScenes();
     InstallCardTables({TestCard(kCardId, 1, 1, 100, 50, 30)});
     UserData::Instance().TutorialData.IsTutorialCompleted = true;
+  }
+
+  // The loaded tables with gachas of these ids, each offering a single draw.
+  static void AddGachas(std::vector<int32_t> ids) {
+    MasterDataTables tables;
+    std::apply([&tables](const auto&... rows) { (Copy(tables, rows), ...); }, MasterDataRecordTypes{});
+    std::vector<GachaEventSettingData> gachas;
+    for (int32_t id : ids) {
+      GachaEventSettingData gacha;
+      gacha.id = id;
+      gacha.normal_single_cost = 100;
+      gachas.push_back(gacha);
+    }
+    tables.Set(Datatable<GachaEventSettingData>(std::move(gachas)));
+    MasterData::Instance().ReplaceTables(std::move(tables));
+  }
+  template <class T>
+  static void Copy(MasterDataTables& tables, const T&) {
+    if (auto table = MasterData::Instance().GetDatatable<T>())
+      tables.Set(Datatable<T>(std::vector<T>(table->Array().begin(), table->Array().end())));
   }
 
   // The model of the top scene, as the scene's own class.
@@ -183,6 +206,7 @@ TEST_F(SharedNavigationTest, TheShopIsAskedForAgainEachTimeThePlayerConfirmsAFai
 }
 
 TEST_F(SharedNavigationTest, TheGachaTopOpensAloneWithTheServersListAndTheWantedGacha) {
+  AddGachas({4, 5});
   Answer(ApiType::Gachas, Json(200, R"({"events":[{"id":4},{"id":5}]})"));
   struct Case {
     std::optional<int32_t> wanted;
@@ -212,15 +236,17 @@ TEST_F(SharedNavigationTest, AFailingGachaListLeavesThePlayerWhereTheyWere) {
 
 TEST_F(SharedNavigationTest, DuringTheTutorialGachaAndExplorationOpenWithTheBuiltInDataAndNoCall) {
   UserData::Instance().TutorialData.IsTutorialCompleted = false;
+  AddGachas({TutorialConstant::DummyGachaId});
   // Kept across the loads, so that only an unbinding lets go of it.
   engine::GameObject& boundObject = engine::GameObject::Create("Bound");
   engine::DontDestroyOnLoad(boundObject);
   BlockMultiTouchButton::BindTutorialButton(&boundObject.AddComponent<BlockMultiTouchButton>());
 
   Current().TransitionToGachaTopScene(TutorialConstant::DummyGachaId);
-  WaitForScene(SceneName::GachaTop);
-  ASSERT_EQ(Top<GachaTopModel>().GachaEventList().size(), TutorialConstant::DummyGachaEventList().size());
-  EXPECT_EQ(Top<GachaTopModel>().SelectedGachaId(), TutorialConstant::DummyGachaId);
+  WaitForScene(SceneName::TutorialGuide);  // the gacha top's start opens the guide over it
+  const auto& top = *engine::testing::UiDriver::Get("GachaTop/GachaTop").GetComponent<GachaTopModel>();
+  ASSERT_EQ(top.GachaEventList().size(), TutorialConstant::DummyGachaEventList().size());
+  EXPECT_EQ(top.SelectedGachaId(), TutorialConstant::DummyGachaId);
   EXPECT_EQ(BlockMultiTouchButton::TutorialBoundButton(), nullptr) << "the gacha top lets every button react";
 
   Current().TransitionToExporationScene();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/Boot.h"
+#include "engine/core/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/render/Window.h"
@@ -37,7 +38,6 @@ class WindowEventsTest : public ScreenFixture {
     auto opened = engine::Window::Open(config);
     ASSERT_TRUE(opened) << opened.error();
     window = std::move(*opened);
-    ConnectBackKey();
     Step();
   }
   void TearDown() override {
@@ -147,33 +147,36 @@ TEST_F(WindowEventsTest, TheMouseDragsTheMapAndTwoFingersPinchIt) {
   EXPECT_EQ(engine::Input::TouchCount(), 0);
 }
 
-TEST_F(WindowEventsTest, EscapeClosesTheTopPopupAndAClickPressesTheOneBelow) {
+TEST_F(WindowEventsTest, EscapeIsTheBackKeyWhichLeavesThePopupsOpenAndAClickPressesTheOneBelow) {
+  int backs = 0;
+  engine::App::Current().input().AddBackKeyListener([&] { ++backs; });
   std::vector<std::string> calls;
   CommonPopup& below = GlobalCanvas::OpenConfirmPopup("Below", "The first popup", "", std::nullopt, std::nullopt, {},
                                                       [&] { calls.push_back("below ok"); },
                                                       [&] { calls.push_back("below cancel"); });
   SettlePopup();
   const engine::Ref<CommonPopup> belowRef(below);
-  GlobalCanvas::OpenConfirmPopup("Top", "The second popup", "", std::nullopt, std::nullopt, {},
-                                 [&] { calls.push_back("top ok"); }, [&] { calls.push_back("top cancel"); });
+  CommonPopup& top = GlobalCanvas::OpenConfirmPopup("Top", "The second popup", "", std::nullopt, std::nullopt, {},
+                                                    [&] { calls.push_back("top ok"); },
+                                                    [&] { calls.push_back("top cancel"); });
   SettlePopup();
+  const engine::Ref<CommonPopup> topRef(top);
   ASSERT_EQ(BackKeyActionManager::BackKeyActionRegisterStack().size(), 2u);
 
   Key(SDLK_ESCAPE);
   Step();
   SettlePopup();
-  EXPECT_EQ(calls, std::vector<std::string>{"top cancel"}) << "the back key is the top popup's Cancel";
-  EXPECT_EQ(BackKeyActionManager::BackKeyActionRegisterStack().size(), 1u);
-  ASSERT_TRUE(belowRef) << "the popup below stays";
+  EXPECT_EQ(backs, 1) << "Escape arrives as the back key";
+  EXPECT_TRUE(calls.empty()) << "the game acts on the back key nowhere";
+  EXPECT_TRUE(topRef) << "the top popup stays open";
+  EXPECT_EQ(BackKeyActionManager::BackKeyActionRegisterStack().size(), 2u);
 
+  Click(topRef->_okButton->gameObject());
+  SettlePopup();
   Click(belowRef->_okButton->gameObject());
   SettlePopup();
-  EXPECT_EQ(calls, (std::vector<std::string>{"top cancel", "below ok"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"top ok", "below ok"}));
   EXPECT_FALSE(belowRef) << "closed by its OK";
-
-  Key(SDLK_ESCAPE);  // no popup: nothing to close, nothing breaks
-  Step(2);
-  EXPECT_EQ(calls.size(), 2u);
   EXPECT_EQ(Stack(), std::vector<std::string>{"Screen"});
 }
 

@@ -99,8 +99,10 @@ TEST_F(HomeTutorialTest, AtBeginTheHomeGuidesToTheGachaThenLetsOnlyItsButtonThro
   EXPECT_EQ(Stack(), std::vector<std::string>{SceneName::Home});
 
   ui.Tap(Navigation().GachaTopButtonUi->gameObject());
-  ui.WaitForScene(SceneName::GachaTop);
-  EXPECT_FALSE(HighlightShown());
+  ui.WaitUntil([] { return !Loader().IsTransitioning() && Stack().front() == SceneName::GachaTop; }, "the gacha top");
+  ui.WaitIdle();
+  // The bar's binding is lifted on the way in; the gacha top then takes its own step.
+  EXPECT_NE(BlockMultiTouchButton::TutorialBoundButton(), Navigation().GachaTopButtonUi->Button.Get());
   EXPECT_EQ(server.RequestCount(), 0u) << "the tutorial's gacha list is built in";
 }
 

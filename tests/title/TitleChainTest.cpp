@@ -215,7 +215,13 @@ TEST_F(TitleChain, WithCredentialsTheScreenShowsTheAccountAndALoginWithDataGoesS
   TapTitle();
   EXPECT_TRUE(TermsPopups().empty());
   WaitForSceneReal(SceneName::Home);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{PathOf(ApiType::Login)})) << "no metadata call with data loaded";
+  // What the title sent: the home screen goes on with its own notice check and call.
+  const std::vector<std::string> calls = Calls();
+  const std::vector<std::string> titleCalls(calls.begin(), std::find_if(calls.begin(), calls.end(), [](const std::string& c) {
+    return c.starts_with("/notice/") || c == PathOf(ApiType::Home);
+  }));
+  EXPECT_EQ(titleCalls, (std::vector<std::string>{PathOf(ApiType::Login)})) << "no metadata call with data loaded";
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), PathOf(ApiType::ResourceMetadata)), 0);
   EXPECT_EQ(UserData::Instance().ProfileData.NickName, "Ann");
   EXPECT_EQ(IapManager::Instance().InitializeCallCount(), iapCalls + 1);
   // Nothing to fetch and a stamp: the title's check stores it.
