@@ -298,15 +298,18 @@ TEST_F(CharaEnhanceScreenTest, FromTheBarThroughTheListToAnExpLevelUpAndBackAtTh
   answer.updated_missions.emplace();
   answer.updated_trophy_missions.emplace();
   Answer(ApiType::CharacterBuildUpExp, Json(200, engine::json::Write(answer)));
-  Loader().TransitionScene(SceneName::Home);
-  ui.WaitForScene(SceneName::Home);
+  RegisterScreen("BarScreen", {.navigationAnchor = true});
+  Loader().TransitionScene("BarScreen");
+  ui.WaitForScene("BarScreen");
   ui.Tap(GlobalCanvas::CurrentSceneSwitchUi()->CharaButtonUi->Button->gameObject());
   ui.WaitForScene(SceneName::CharaEnhanceSelect);
 
   auto& list = *dynamic_cast<CharaEnhanceSelectView*>(SceneLoader::CurrentSceneView());
   engine::RecyclingScroller& scroller = list.MemberScrollList->Scroller();
-  ui.Drag({540, 1000}, {540, 1040}, 4);
+  const engine::Vector2 middle = UiDriver::CenterOf(list.MemberScrollList->gameObject());
+  ui.Drag(middle, {middle.x, middle.y + 20}, 4);
   ui.WaitIdle();
+  ASSERT_EQ(Stack(), std::vector<std::string>{SceneName::CharaEnhanceSelect});
   ASSERT_GT(scroller.ScrollPosition(), 0) << "the drag scrolled the grid";
   CharaEnhanceSelectCell* last = nullptr;
   for (CharaEnhanceSelectCell* cell : UiDriver::FindAll<CharaEnhanceSelectCell>(list.MemberScrollList->gameObject()))
