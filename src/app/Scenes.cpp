@@ -5,6 +5,9 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleSkipAnimationScene.h"
 #include "characters/CharaDetailModel.h"
+#include "characters/CharaEnhanceModel.h"
+#include "characters/CharaEnhanceSelectModel.h"
+#include "characters/EditFavoriteCardModel.h"
 #include "craft/CraftModel.h"
 #include "debug/ScenarioDebug.h"
 #include "debug/SpineDebugView.h"
@@ -22,7 +25,6 @@
 #include "home/HomeModel.h"
 #include "items/ItemDetailModel.h"
 #include "menu/ConfigModel.h"
-#include "menu/EditFavoriteCardModel.h"
 #include "menu/MenuModel.h"
 #include "menu/MigrationModels.h"
 #include "menu/ProfileModel.h"
@@ -59,6 +61,9 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::Title, BuildTitleScene);
   engine::SceneRegistry::Register(SceneName::EditUserName, BuildEditUserNameScene);
   engine::SceneRegistry::Register(SceneName::CharaDetail, BuildCharaDetailScene);
+  engine::SceneRegistry::Register(SceneName::CharaEnhanceSelect, BuildCharaEnhanceSelectScene);
+  engine::SceneRegistry::Register(SceneName::CharaEnhance, BuildCharaEnhanceScene);
+  engine::SceneRegistry::Register(SceneName::EditFavoriteCard, BuildEditFavoriteCardScene);
   engine::SceneRegistry::Register(SceneName::Exploration, BuildExplorationScene);
   engine::SceneRegistry::Register(SceneName::GachaAnimation, BuildGachaAnimationScene);
   engine::SceneRegistry::Register(SceneName::GachaTop, BuildGachaTopScene);
@@ -73,8 +78,6 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::Config, BuildConfigScene);
   engine::SceneRegistry::Register(SceneName::Profile, BuildProfileScene);
   engine::SceneRegistry::Register(SceneName::SelectTrophy, BuildSelectTrophyScene);
-  // A minimal stand-in: the characters' own "EditFavoriteCard" takes its place.
-  engine::SceneRegistry::Register(SceneName::EditFavoriteCard, BuildEditFavoriteCardScene);
   engine::SceneRegistry::Register(SceneName::ScenarioCollectionTop, BuildScenarioCollectionTopScene);
   engine::SceneRegistry::Register(SceneName::ScenarioCollection, BuildScenarioCollectionScene);
   engine::SceneRegistry::Register(SceneName::ReceiveMigrationCode, BuildReceiveMigrationCodeScene);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "assets/AssetBundleSpriteLoader.h"
 #include "cards/CardRarityAndRankUi.h"
@@ -138,6 +139,11 @@ CardIconFace BuildFace(engine::GameObject& root, engine::Vector2 size) {
   return {frame, picture, typeIcon};
 }
 
+// What the cost texts show before the cost: the cost mark, or the mark of no cost.
+std::vector<engine::SpritePtr> CostSprites() {
+  return {WidgetParts::BuiltinSprite("card_cost_icon", {28, 28}), WidgetParts::BuiltinSprite("card_cost_none_icon", {28, 28})};
+}
+
 template <class Icon>
 engine::GameObject& BuildSortedIcon(const char* name, engine::GameObject& parent, const CardSpriteHolders& holders,
                                     engine::Vector2 size) {
@@ -156,6 +162,7 @@ engine::GameObject& BuildSortedIcon(const char* name, engine::GameObject& parent
   ui._atkText = WidgetParts::ChildLabel("AtkText", root, {size.x, 36}, {0, bottom + 24}, 24);
   ui._defText = WidgetParts::ChildLabel("DefText", root, {size.x, 36}, {0, bottom + 24}, 24);
   ui._costText = WidgetParts::ChildLabel("CostText", root, {size.x, 36}, {0, bottom + 24}, 24);
+  ui._costText->inlineSprites = CostSprites();
   auto& rank = BuildCardRankUi(root);
   rank.transform().anchoredPosition = {0, bottom + 24};
   rank.SetActive(false);

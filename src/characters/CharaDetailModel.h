@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "data/CardParameterData.h"
@@ -11,7 +12,12 @@ namespace Vantor {
 // The card detail scene, opened on top of a screen; the opener hands it the card to show.
 class CharaDetailModel : public Model {
  public:
-  void Init() override {}
+  enum class DetailType { Detail = 0, Info = 1 };
+
+  std::function<void(DetailType)> OnChangeDetailType;
+
+  // Plays the card's voice.
+  void Init() override;
 
   // Whether the scene notes that these are the card's maximum parameters.
   void InitCardParameter(const CardParameterData& cardParameterData, bool withMaxNotice) {
@@ -20,10 +26,17 @@ class CharaDetailModel : public Model {
   }
   const std::optional<CardParameterData>& CardParameter() const { return _cardParameterData; }
   bool WithMaxNotice() const { return _withMaxNotice; }
+  DetailType CurrentType() const { return _currentType; }
+
+  void ChangeDetailType();
+  // Stops the voices and closes the scene, once.
+  void CloseScene();
 
  private:
   std::optional<CardParameterData> _cardParameterData;
   bool _withMaxNotice = false;
+  DetailType _currentType = DetailType::Detail;
+  bool _isClosing = false;
 };
 
 void BuildCharaDetailScene(engine::Scene& scene);
