@@ -5,6 +5,8 @@
 #include "characters/CharaDetailModel.h"
 #include "characters/CharaEnhanceModel.h"
 #include "data/CardUtil.h"
+#include "decks/DeckSelectModel.h"
+#include "framework/NavigationRoutes.h"
 #include "framework/SceneLoader.h"
 #include "player/TutorialConstant.h"
 #include "player/UserData.h"
@@ -43,13 +45,26 @@ void CharaEnhanceSelectModel::SwitchOrder() {
   SaveAndReload();
 }
 
+namespace {
+
+// The deck screen opened from the character list: no stage, no event.
+void OpenDeckSelect(std::vector<DeckSelectModel::Deck> decks) {
+  Route::LoadSceneAlone(SceneName::DeckSelect,
+                        Route::Filling<DeckSelectModel>([decks = std::move(decks)](DeckSelectModel& deck) {
+                          deck.InitInfo(std::nullopt, std::nullopt, decks, std::nullopt);
+                        }));
+}
+
+}  // namespace
+
 void CharaEnhanceSelectModel::SendDeckListApi() {
-  // The deck screen's model takes the decks in its own InitInfo; this list only asks for them.
   if (!UserData::Instance().TutorialData.IsTutorialCompleted) {
-    SceneLoader::Instance().TransitionScene(SceneName::DeckSelect);
+    OpenDeckSelect(TutorialConstant::DummyDeckListBeforeSelectMember());
     return;
   }
-  SendApi(ApiType::Decks, [](const ApiRequest&) { SceneLoader::Instance().TransitionScene(SceneName::DeckSelect); });
+  SendApi(ApiType::Decks, [](const ApiRequest& request) {
+    OpenDeckSelect(Route::Items(Route::ReadAnswer<Network::ApiResponseSchema::DecksApi>(request).decks));
+  });
 }
 
 void CharaEnhanceSelectModel::SelectCharacter(int selectedIndex, float currentScrollPosition) {

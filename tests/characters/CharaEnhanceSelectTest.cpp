@@ -10,6 +10,7 @@
 #include "characters/CharaDetailModel.h"
 #include "characters/CharaEnhanceModel.h"
 #include "characters/CharaEnhanceSelectModel.h"
+#include "decks/DeckSelectModel.h"
 #include "characters/CharaEnhanceSelectView.h"
 #include "engine/ui/RecyclingScroller.h"
 #include "framework/BlockMultiTouchButton.h"
@@ -35,7 +36,6 @@ class CharaEnhanceSelectTest : public CharacterScreenTest {
   void SetUp() override {
     CharacterScreenTest::SetUp();
     Own(SampleCards());
-    RegisterScreen(SceneName::DeckSelect);
   }
   CharaEnhanceSelectModel& Open(float scroll = 0) {
     return OpenScreen<CharaEnhanceSelectModel>(SceneName::CharaEnhanceSelect,
@@ -160,6 +160,9 @@ TEST_F(CharaEnhanceSelectTest, TheDeckButtonAsksForTheDecksThenOpensTheDeckScree
   ui.WaitForScene(SceneName::DeckSelect);
   EXPECT_EQ(Stack(), std::vector<std::string>{SceneName::DeckSelect});
   EXPECT_EQ(RequestsTo(ApiType::Decks), 1u);
+  const auto& deck = dynamic_cast<DeckSelectModel&>(*SceneLoader::CurrentSceneModel());
+  EXPECT_FALSE(deck.StageId) << "no stage from the character list";
+  EXPECT_FALSE(deck.RemoteDeckInfo.empty()) << "the decks of the answer";
 }
 
 TEST_F(CharaEnhanceSelectTest, AFailedDeckRequestKeepsTheList) {
@@ -184,6 +187,8 @@ TEST_F(CharaEnhanceSelectTest, DuringTheTutorialItShowsTheTutorialCardsAndOnlyTh
   ui.Tap(View().TransitionToDeckSelectButton->gameObject());
   ui.WaitForScene(SceneName::DeckSelect);
   EXPECT_EQ(server.RequestCount(), 0u);
+  const auto& deck = dynamic_cast<DeckSelectModel&>(*SceneLoader::CurrentSceneModel());
+  EXPECT_EQ(deck.RemoteDeckInfo.size(), TutorialConstant::DummyDeckListBeforeSelectMember().size());
   BlockMultiTouchButton::UnbindTutorialButton();
 }
 
