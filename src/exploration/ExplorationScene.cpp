@@ -3,9 +3,21 @@
 #include "framework/SceneName.h"
 
 namespace Vantor {
+namespace {
+
+class ExplorationPresenter : public MinimalPresenter<ExplorationModel> {
+ public:
+  void Init() override {
+    GetModel()->InitList();
+    GetModel()->StartUpdateStatus();
+  }
+};
+
+}  // namespace
 
 void BuildExplorationScene(engine::Scene& scene) {
-  BuildMinimalScene<ExplorationModel>(scene, SceneName::Exploration, {.header = true, .navigation = true});
+  BuildMinimalScene<ExplorationModel, ExplorationPresenter>(scene, SceneName::Exploration,
+                                                            {.header = true, .navigation = true});
 }
 
 }  // namespace Vantor
