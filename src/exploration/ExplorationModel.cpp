@@ -49,7 +49,6 @@ void ExplorationModel::Init() {
         if (place.explorable_unlocked_level <= *level) _selectablePlaceIdList.push_back(place.id);
   }
   tutorialStep_.BindControl = [this](const TutorialRoadRow& row) { BindTutorialControl(row); };
-  ForceTransitionInTutorial();
   GlobalCanvas::ShowAdditionalTutorialIfNeeded(AdditionalTutorial::Type::Exploration);
 }
 

@@ -63,6 +63,7 @@ class ExplorationModel : public Model {
   void UpdateStatus(int64_t now);
   void StartUpdateStatus();
 
+  // Run by the presenter once the view's bindings are wired.
   void ForceTransitionInTutorial();
   void StartDummyExploration();
   void DummySkipExploration();
