@@ -17,6 +17,7 @@
 #include "player/UserData.h"
 #include "records/AdditionalTutorial.h"
 #include "text/LocalizedString.h"
+#include "util/Constant.h"
 #include "util/ZQLog.h"
 
 namespace Vantor {
@@ -258,8 +259,12 @@ void ExplorationModel::StartDummyExploration() {
   ExplorationStatusRecord record = TutorialConstant::GetDummyExplorationStatus();
   const int64_t now = ServerTime::Instance().ServerUnixTime();
   int32_t requiredSec = 0;
-  if (auto places = MasterData::Instance().ExplorablePoint())
-    if (const ExplorablePointSettingData* place = places->ByID(record.id)) requiredSec = place->required_sec;
+  // The dummy's place id is none of the table's; it shows as place 1 and runs as long.
+  if (auto places = MasterData::Instance().ExplorablePoint()) {
+    const ExplorablePointSettingData* place = places->ByID(record.id);
+    if (!place) place = places->ByID(Constant::Exploration::DefaultPlaceId);
+    if (place) requiredSec = place->required_sec;
+  }
   record.finished_at = static_cast<int32_t>(now + requiredSec);
   record.started = true;
   _explorationStatusList.DeserializeFromServer({record}, now);
