@@ -107,10 +107,10 @@ engine::GameObject& BuildRewardDetailPopup(engine::GameObject& parent) {
   return BuildPopup<ExplorationRewardDetailPopup>(
       parent, "ExplorationRewardDetailPopup", "ep_reward_detail_title",
       [](ExplorationRewardDetailPopup& popup, engine::GameObject& window) {
-        Keyed(DarkLabel("FixedTitle", window, {800, 50}, {0, 180}, 30), "ep_reward_fixed");
-        popup._fixedListRoot = Child("FixedListRoot", window, {850, 170}, {0, 90});
-        popup._randomDrawnTimesText = DarkLabel("RandomDrawnTimesText", window, {850, 50}, {0, -20}, 28);
-        popup._randomListRoot = Child("RandomListRoot", window, {850, 170}, {0, -120});
+        Keyed(DarkLabel("FixedTitle", window, {800, 44}, {0, 205}, 28), "ep_reward_fixed");
+        popup._fixedListRoot = Child("FixedListRoot", window, {850, 170}, {0, 98});
+        popup._randomDrawnTimesText = DarkLabel("RandomDrawnTimesText", window, {850, 44}, {0, -8}, 28);
+        popup._randomListRoot = Child("RandomListRoot", window, {850, 170}, {0, -112});
       });
 }
 

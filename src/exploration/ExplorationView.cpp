@@ -50,6 +50,8 @@ engine::GameObject& BuildExplorationItemIcon(engine::GameObject& parent) {
     count->transform().sizeDelta = {150, 50};
     count->transform().anchoredPosition = {0, -52};
   }
+  if (engine::Label* level = object.GetComponent<ItemIconUi>()->_unlockedLevelText.Get())
+    level->transform().sizeDelta = {150, 50};
   return object;
 }
 

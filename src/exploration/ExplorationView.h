@@ -26,7 +26,7 @@ class ItemIconUi;
 
 using ShowItemDetailCallback = std::function<void(ItemType, int32_t)>;
 
-// An item icon whose count label has room for the font's full line.
+// An item icon whose count and level labels has room for the font's full line.
 engine::GameObject& BuildExplorationItemIcon(engine::GameObject& parent);
 
 // One slot's button: its number, or the bastion level that opens it, and its state's look.
