@@ -65,8 +65,8 @@ void ExplorationStatusList::SetCurrentSelectedIndex(int32_t index) {
 }
 
 ExplorationStatusData* ExplorationStatusList::CurrentSelectedStatusData() {
-  if (!_currentSelectedIndex) return nullptr;
-  return &_statusList[static_cast<std::size_t>(*_currentSelectedIndex)];
+  const std::optional<int32_t> index = CurrentSelectedIndex();
+  return index ? &_statusList[static_cast<std::size_t>(*index)] : nullptr;
 }
 
 const ExplorationStatusData* ExplorationStatusList::CurrentSelectedStatusData() const {

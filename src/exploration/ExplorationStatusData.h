@@ -50,7 +50,12 @@ class ExplorationStatusList {
   std::vector<ExplorationStatusData>& StatusList() { return _statusList; }
   // Survives rebuilds, but never points past the list: a shorter list selects its last slot and
   // an empty one none.
-  std::optional<int32_t> CurrentSelectedIndex() const { return _currentSelectedIndex; }
+  // None also before the first list: the selection starts at 0 over an empty list.
+  std::optional<int32_t> CurrentSelectedIndex() const {
+    if (!_currentSelectedIndex || static_cast<std::size_t>(*_currentSelectedIndex) >= _statusList.size())
+      return std::nullopt;
+    return _currentSelectedIndex;
+  }
   void SetCurrentSelectedIndex(int32_t index);
   // Null when nothing is selected.
   ExplorationStatusData* CurrentSelectedStatusData();

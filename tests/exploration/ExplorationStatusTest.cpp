@@ -135,6 +135,7 @@ TEST_F(ExplorationStatusTest, TheServerListReplacesTheSlotsInOrderWithoutTheirPl
 // The selection used to survive every rebuild and read past a shorter list's end.
 TEST_F(ExplorationStatusTest, TheSelectionStaysInsideTheListTheServerSends) {
   ExplorationStatusList list;
+  EXPECT_EQ(list.CurrentSelectedStatusData(), nullptr) << "no list yet";
   list.DeserializeFromServer({Slot(1, 0, false), Slot(1, 0, false), Slot(1, 0, false)}, Now);
   list.SetCurrentSelectedIndex(2);
   EXPECT_EQ(list.CurrentSelectedIndex(), 2);
