@@ -91,6 +91,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::IapShop, BuildIapShopScene);
   engine::SceneRegistry::Register(SceneName::StaminaRecover, BuildStaminaRecoverScene);
   engine::SceneRegistry::Register(SceneName::Storage, BuildStorageScene);
+  engine::SceneRegistry::Register(SceneName::DisposeItem, BuildDisposeItemScene);
   engine::SceneRegistry::Register(SceneName::TutorialGuide, BuildTutorialGuideScene);
   engine::SceneRegistry::Register(SceneName::BattleTop, BuildBattleTopScene);
   engine::SceneRegistry::Register(SceneName::StageSelect, BuildStageSelectScene);

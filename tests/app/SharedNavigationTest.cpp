@@ -252,7 +252,7 @@ TEST_F(SharedNavigationTest, DuringTheTutorialGachaAndExplorationOpenWithTheBuil
   Current().TransitionToExporationScene();
   WaitForScene(SceneName::Exploration);
   EXPECT_EQ(Stack(), std::vector<std::string>{"Exploration"});
-  EXPECT_EQ(Top<ExplorationModel>().StatusList().size(), TutorialConstant::DummyExplorationStatusListBefore().size());
+  EXPECT_EQ(Top<ExplorationModel>().StatusList().StatusList().size(), TutorialConstant::DummyExplorationStatusListBefore().size());
   EXPECT_EQ(server.RequestCount(), 0u);
 }
 
@@ -261,8 +261,8 @@ TEST_F(SharedNavigationTest, TheExplorationScreenOpensAloneWithTheServersStatuse
   Current().TransitionToExporationScene();
   WaitForScene(SceneName::Exploration);
   EXPECT_EQ(Stack(), std::vector<std::string>{"Exploration"});
-  ASSERT_EQ(Top<ExplorationModel>().StatusList().size(), 2u);
-  EXPECT_EQ(Top<ExplorationModel>().StatusList()[0].finished_at, 100);
+  ASSERT_EQ(Top<ExplorationModel>().StatusList().StatusList().size(), 2u);
+  EXPECT_EQ(Top<ExplorationModel>().StatusList().StatusList()[0].FinishedAt, 100);
 }
 
 TEST_F(SharedNavigationTest, TheRankingEventStagesRecordTheRecordsAndOpenOnlyWhileAnEventRuns) {
