@@ -4,6 +4,7 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleSkipAnimationScene.h"
 #include "characters/CharaDetailModel.h"
+#include "craft/CraftModel.h"
 #include "debug/ScenarioDebug.h"
 #include "debug/SpineDebugView.h"
 #include "engine/core/Scene.h"
@@ -72,6 +73,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::IapShop, BuildIapShopScene);
   engine::SceneRegistry::Register(SceneName::StaminaRecover, BuildStaminaRecoverScene);
   engine::SceneRegistry::Register(SceneName::Storage, BuildStorageScene);
+  engine::SceneRegistry::Register(SceneName::Craft, BuildCraftScene);
   engine::SceneRegistry::Register(SceneName::TutorialGuide, BuildTutorialGuideScene);
   engine::SceneRegistry::Register(SceneName::BattleTop, BuildBattleTopScene);
   engine::SceneRegistry::Register(SceneName::StageSelect, BuildStageSelectScene);
