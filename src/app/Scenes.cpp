@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "assetdownload/AssetDownloadModel.h"
+#include "bastion/BastionModel.h"
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleSkipAnimationScene.h"
 #include "characters/CharaDetailModel.h"
@@ -74,6 +75,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::StaminaRecover, BuildStaminaRecoverScene);
   engine::SceneRegistry::Register(SceneName::Storage, BuildStorageScene);
   engine::SceneRegistry::Register(SceneName::Craft, BuildCraftScene);
+  engine::SceneRegistry::Register(SceneName::Bastion, BuildBastionScene);
   engine::SceneRegistry::Register(SceneName::TutorialGuide, BuildTutorialGuideScene);
   engine::SceneRegistry::Register(SceneName::BattleTop, BuildBattleTopScene);
   engine::SceneRegistry::Register(SceneName::StageSelect, BuildStageSelectScene);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -111,6 +112,14 @@ class CraftModel : public Model {
 
   // The facility level-up with the log; true when the facility was levelled.
   engine::Task<bool> LevelUpFacility();
+  // The bastion level the facility's next step needs, when the player's is known and below it.
+  static std::optional<int32_t> BastionLevelShortOf(int32_t facilityId, int32_t currentLevel);
+  // The level-up button: the bastion gate's message, or the confirmation whose OK awaits the
+  // level-up (close-only when materials are short), then the completion.
+  void OpenLevelUpConfirm();
+  void OpenLevelUpComplete();
+  // The completion popup's body: the level change and the recipes the new level unlocked.
+  static std::string LevelUpCompleteText(int32_t facilityId, int32_t newLevel);
 
   // The tutorial's push and skip, which never reach the server.
   void BeginDummyCraft(int droppedItemIndex);
