@@ -14,7 +14,7 @@
 #include "framework/WidgetParts.h"
 #include "menu/ConfigModel.h"
 #include "menu/ConfigView.h"
-#include "menu/MenuParts.h"
+#include "framework/MenuParts.h"
 #include "player/UserData.h"
 
 namespace Vantor {

@@ -12,7 +12,7 @@
 #include "framework/SharedBars.h"
 #include "framework/WidgetParts.h"
 #include "menu/MenuModel.h"
-#include "menu/MenuParts.h"
+#include "framework/MenuParts.h"
 #include "menu/MenuView.h"
 #include "menu/MigrationModels.h"
 #include "menu/ScenarioCollectionModel.h"

@@ -10,7 +10,7 @@
 #include "framework/SceneName.h"
 #include "framework/ScreenCanvas.h"
 #include "framework/WidgetParts.h"
-#include "menu/MenuParts.h"
+#include "framework/MenuParts.h"
 #include "menu/MigrationModels.h"
 #include "menu/MigrationViews.h"
 #include "player/UserData.h"

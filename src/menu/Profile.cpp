@@ -14,7 +14,7 @@
 #include "framework/SceneName.h"
 #include "framework/ScreenCanvas.h"
 #include "framework/WidgetParts.h"
-#include "menu/MenuParts.h"
+#include "framework/MenuParts.h"
 #include "menu/ProfileModel.h"
 #include "menu/ProfileView.h"
 #include "missions/TrophyUi.h"

@@ -14,7 +14,7 @@
 #include "framework/ScreenCanvas.h"
 #include "framework/SharedBars.h"
 #include "framework/WidgetParts.h"
-#include "menu/MenuParts.h"
+#include "framework/MenuParts.h"
 #include "menu/ScenarioCollectionModel.h"
 #include "menu/ScenarioCollectionView.h"
 #include "text/LocalizedString.h"

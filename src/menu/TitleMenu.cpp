@@ -7,7 +7,7 @@
 #include "framework/NavigationRoutes.h"
 #include "framework/SceneName.h"
 #include "framework/ScreenCanvas.h"
-#include "menu/MenuParts.h"
+#include "framework/MenuParts.h"
 #include "menu/SupportPage.h"
 #include "menu/TitleMenuModel.h"
 #include "menu/TitleMenuView.h"

@@ -7,7 +7,7 @@
 #include "framework/SceneName.h"
 #include "framework/ScreenCanvas.h"
 #include "framework/WidgetParts.h"
-#include "menu/MenuParts.h"
+#include "framework/MenuParts.h"
 #include "menu/WebViewModel.h"
 #include "menu/WebViewView.h"
 

@@ -9,7 +9,7 @@
 #include "framework/AnimationUtil.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/SceneLoader.h"
-#include "menu/MenuParts.h"
+#include "framework/MenuParts.h"
 
 namespace Vantor {
 

@@ -75,6 +75,11 @@ class UserCraftFacilityData {
     return GetCraftingInfo(currentTime).CurrentCraftingRecipeId.has_value();
   }
   const CraftFrameData* GetProductByFrameNumber(int32_t frameNumber) const;
+  // Each filled frame's time left as of currentTime; empty frames keep theirs.
+  void RefreshRemainTimes(int64_t currentTime) {
+    for (CraftFrameData& frame : _craftFrameList)
+      if (!frame.IsEmpty()) frame.TotalRemainTime = frame.FinishedAt - currentTime;
+  }
   // The finish time of the frame at that position of the queue.
   int64_t GetFinishedAtByOrder(int index) const {
     return _craftFrameList.at(static_cast<std::size_t>(index)).FinishedAt;

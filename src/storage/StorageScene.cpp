@@ -15,7 +15,7 @@
 #include "framework/WidgetParts.h"
 #include "items/ItemIconUi.h"
 #include "items/RequiredItemUi.h"
-#include "menu/MenuParts.h"
+#include "framework/MenuParts.h"
 #include "player/UserData.h"
 #include "storage/StorageModel.h"
 #include "storage/StorageView.h"

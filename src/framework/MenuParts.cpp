@@ -1,4 +1,4 @@
-#include "menu/MenuParts.h"
+#include "framework/MenuParts.h"
 
 #include <memory>
 #include <utility>
