@@ -113,4 +113,13 @@ struct ButtonObsolete {
 
 #undef VANTOR_FORBIDDEN_BUTTON_EVENT
 
+// A click on the button runs the model's action while the model lives; no button, no binding.
+template <class M>
+void OnClick(const engine::Ref<BlockMultiTouchButton>& button, engine::Ref<M> model, void (M::*action)()) {
+  if (BlockMultiTouchButton* b = button.Get())
+    b->SetOnPointerClickCallback([model, action](engine::PointerEventData&) {
+      if (model) (model.Get()->*action)();
+    });
+}
+
 }  // namespace Vantor

@@ -3,18 +3,6 @@
 #include "framework/BlockMultiTouchButton.h"
 
 namespace Vantor {
-namespace {
-
-template <class M>
-void OnClick(const engine::Ref<BlockMultiTouchButton>& button, engine::Ref<M> model, void (M::*action)()) {
-  if (BlockMultiTouchButton* b = button.Get())
-    b->SetOnPointerClickCallback([model, action](engine::PointerEventData&) {
-      if (model) (model.Get()->*action)();
-    });
-}
-
-}  // namespace
-
 void BattleTopPresenter::Init() {
   GetView()->UpdateExchangeEventView(GetModel()->ExchangeEventFinishedAt);
   GetView()->UpdateRankingEventView(GetModel()->HeldRankingEventId);

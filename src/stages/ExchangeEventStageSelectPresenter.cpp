@@ -4,18 +4,6 @@
 #include "stages/EventStageSelectPresenter.h"
 
 namespace Vantor {
-namespace {
-
-template <class M>
-void OnClick(const engine::Ref<BlockMultiTouchButton>& button, engine::Ref<M> model, void (M::*action)()) {
-  if (BlockMultiTouchButton* b = button.Get())
-    b->SetOnPointerClickCallback([model, action](engine::PointerEventData&) {
-      if (model) (model.Get()->*action)();
-    });
-}
-
-}  // namespace
-
 void ExchangeEventStageSelectPresenter::SubscribeModel() {
   engine::Ref<ExchangeEventStageSelectModel> model = Model_;
   engine::Ref<ExchangeEventStageSelectView> view = View_;

@@ -71,6 +71,7 @@ class ExplorationScreenTest : public MenuScreenTest {
   // Opens the screen the way the navigation bar does.
   ExplorationModel& Open(const std::vector<SlotJson>& slots) {
     AnswerList(slots);
+    RegisterPlainHome();
     Loader().TransitionScene(SceneName::Home);
     ui.WaitForScene(SceneName::Home);
     ui.Tap(GlobalCanvas::CurrentSceneSwitchUi()->ExplorationButtonUi->Button->gameObject());

@@ -161,10 +161,10 @@ TEST_F(HomeTutorialTest, AtTheCraftCheckpointsOnlyTheFirstFacilityReactsAndOpens
     ui.TapAt(UiDriver::CenterOf(View().FieldUi->Facility2->gameObject()));
     ui.WaitIdle();
     EXPECT_EQ(Stack(), std::vector<std::string>{SceneName::Home}) << "the presses land on the cover";
+    EXPECT_EQ(Progress(), progress) << "the home moves the tutorial on to nothing; the workshop takes it from here";
     ui.Tap(first.gameObject());
     ui.WaitForScene(SceneName::Craft);
     EXPECT_EQ(dynamic_cast<CraftModel&>(*SceneLoader::CurrentSceneModel()).FacilityId, 1);
-    EXPECT_EQ(Progress(), progress);
     BlockMultiTouchButton::UnbindTutorialButton();
   }
   EXPECT_EQ(server.RequestCount(), 0u);
