@@ -55,9 +55,6 @@ function(vantor_add_test_folders root game_main)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict -Wno-array-bounds -Wno-stringop-overread>)
     endif()
-    # Forty sanitized test binaries that each hold the whole game fill a disk: without PIE they
-    # carry no dynamic relocations, and their debug sections are compressed.
-    target_link_options(${name} PRIVATE -no-pie -Wl,--compress-debug-sections=zlib)
     add_test(NAME ${rel} COMMAND ${name})
     set_tests_properties(${rel} PROPERTIES
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
