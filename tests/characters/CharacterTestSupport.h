@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/SampleAnswers.h"
 #include "assets/BundleTestSupport.h"
 #include "engine/testing/HttpTestServer.h"
 #include "engine/testing/TestPaths.h"
@@ -48,10 +49,6 @@ inline void Hold(std::vector<std::pair<int32_t, int32_t>> counts) {
 inline void Duplicates(int32_t cardId, int32_t count) {
   UserData::Instance().CharacterCardData.UpdateDuplicatedCardListFromServer(
       std::vector<Network::ApiResponseSchema::Definition::DuplicatedCards>{{cardId, count}});
-}
-
-inline std::string SampleAnswer(const std::string& name) {
-  return engine::testing::ReadFile(engine::testing::SourceDir() / "fixtures" / "api" / (name + ".json"));
 }
 
 inline std::vector<int32_t> IdsOf(const std::vector<CardParameterData>& cards) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SampleAnswers.h"
 #include "assets/PersistentCacheManager.h"
 #include "data/CardSettingData.h"
 #include "data/GachaSettingData.h"
@@ -34,11 +35,6 @@ inline GachaEventSettingData Gacha(int32_t id) {
   gacha.banner_name = "standard";
   gacha.icon_name = "standard";
   return gacha;
-}
-
-// The sample answer of a call, as fixtures/api holds it.
-inline std::string SampleAnswer(const std::string& call) {
-  return engine::testing::ReadFile(engine::testing::SourceDir() / "fixtures" / "api" / (call + ".json"));
 }
 
 // The gacha screens over the sample game, the game server on a loopback test server.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SampleAnswers.h"
 #include "engine/json/Json.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/HttpTestServer.h"
@@ -34,12 +35,7 @@ namespace Vantor::testing {
 
 namespace Res = Network::ApiResponseSchema;
 
-// The sample answer of a call, as fixtures/api holds it.
-inline std::string SampleAnswer(const std::string& call) {
-  const std::string text = engine::testing::ReadFile(engine::testing::SourceDir() / "fixtures" / "api" / (call + ".json"));
-  if (text.empty()) throw std::runtime_error("no sample answer " + call);
-  return text;
-}
+// A sample answer read into its record.
 template <class T>
 T ReadSample(const std::string& call) {
   auto read = engine::json::Read<T>(SampleAnswer(call));

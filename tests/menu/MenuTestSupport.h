@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SampleAnswers.h"
 #include "engine/testing/EngineFixture.h"
 #include "engine/testing/HttpTestServer.h"
 #include "engine/testing/TestPaths.h"
@@ -19,11 +20,6 @@
 #include "util/Settings.h"
 
 namespace Vantor::testing {
-
-// The sample answer of a call, as fixtures/api holds it.
-inline std::string SampleAnswer(const std::string& call) {
-  return engine::testing::ReadFile(engine::testing::SourceDir() / "fixtures" / "api" / (call + ".json"));
-}
 
 // The menu screens over the sample game, with the game server and the notice site on a loopback
 // test server.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SampleAnswers.h"
 #include "engine/testing/HttpTestServer.h"
 #include "engine/core/Exceptions.h"
 #include "engine/testing/EngineFixture.h"
@@ -60,11 +61,6 @@ class StageScreenFixture : public ScreenFixture {
   }
 
   // fixtures/api/<name>.json
-  static std::string SampleAnswer(const std::string& name) {
-    const std::string body = engine::testing::ReadFile(engine::testing::SourceDir() / "fixtures" / "api" / (name + ".json"));
-    if (body.empty()) throw std::runtime_error("no sample answer " + name);
-    return body;
-  }
   void Answer(ApiType apiType, int status, std::string body) {
     server.Route(MethodOf(apiType), PathOf(apiType), Json(status, std::move(body)));
   }

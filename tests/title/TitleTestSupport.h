@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/SampleAnswers.h"
 #include "engine/json/Json.h"
 #include "engine/json/Value.h"
 #include "engine/testing/EngineFixture.h"
@@ -27,11 +28,6 @@ using engine::testing::ScriptedResponse;
 inline ScriptedResponse JsonAnswer(int status, std::string body) {
   return ScriptedResponse::Text(status, std::move(body), "application/json");
 }
-// A sample answer of fixtures/api.
-inline std::string SampleAnswer(const std::string& call) {
-  return engine::testing::ReadFile(engine::testing::SourceDir() / "fixtures" / "api" / (call + ".json"));
-}
-
 // Screen tests with the game server and the asset delivery on a loopback test server.
 class TitleScreenFixture : public ScreenFixture {
  protected:
