@@ -143,7 +143,8 @@ CharaEnhanceLevelUi& BuildLevelUi(engine::GameObject& parent) {
     counter.increaseButton = Button(std::string("Increase") + names[i] + "ExpItemButton", row, {110, 100}, {240, 0});
     counter.increaseButton->gameObject().FindChild("Text")->GetComponent<engine::Label>()->SetText("+");
   }
-  ui.UseExpItemButton = Button("UseExpItemButton", items, {300, 90}, {330, -165}, "ce_use");
+  // Beside the last row, clear of its + button.
+  ui.UseExpItemButton = Button("UseExpItemButton", items, {170, 100}, {405, -80}, "ce_use");
 
   engine::GameObject& max = Child("LevelMaxRoot", root, {1000, 300}, {0, -40});
   KeyText("Text", max, {900, 80}, {}, "ce_level_max", 40);
