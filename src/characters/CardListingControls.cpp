@@ -68,6 +68,18 @@ void CardListingControls::ShowCondition(const CardListingConditionData& conditio
     if (SelectableTab* tab = tabs[i]->Get()) tab->SetFocus(kTabTypes[i] == condition.FilteredUnitType);
 }
 
+void PressableCardSubCell::Start() {
+  BlockMultiTouchButton* button = Button.Get();
+  if (!button) return;
+  engine::Ref<PressableCardSubCell> self(this);
+  button->SetOnPointerClickCallback([self](engine::PointerEventData&) {
+    if (self && self->OnClick) self->OnClick(self->SubCellIndex);
+  });
+  button->OnLongPressCallback = [self] {
+    if (self && self->OnLongPress) self->OnLongPress(self->SubCellIndex);
+  };
+}
+
 namespace CharacterWidgets {
 
 engine::Image& Panel(const std::string& name, engine::GameObject& parent, engine::Vector2 size,

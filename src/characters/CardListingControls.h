@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Graphic.h"
+#include "framework/MultiCellScrollList.h"
 #include "records/CardTypes.h"
 
 namespace engine {
@@ -28,6 +29,17 @@ inline constexpr engine::Color CharacterTextColor = engine::Color::FromBytes(75,
 
 // The filter tabs, the sort button and the order button that the character list and the favourite
 // picker share; the sort button opens the card sort popup.
+// A card in a list row: a click and a long press report the card's place in the row.
+class PressableCardSubCell : public MultiCellScrollListSubCell {
+ public:
+  engine::Ref<BlockMultiTouchButton> Button;
+  std::function<void(int)> OnClick;
+  std::function<void(int)> OnLongPress;
+
+  // Fields are filled after Awake, so the button is wired at Start.
+  void Start() override;
+};
+
 class CardListingControls : public engine::Component {
  public:
   engine::Ref<BlockMultiTouchButton> SelectSortTypeButton;

@@ -11,18 +11,6 @@
 
 namespace Vantor {
 
-void CharaEnhanceSelectCell::Start() {
-  BlockMultiTouchButton* button = Button.Get();
-  if (!button) return;
-  engine::Ref<CharaEnhanceSelectCell> self(this);
-  button->SetOnPointerClickCallback([self](engine::PointerEventData&) {
-    if (self && self->OnClick) self->OnClick(self->SubCellIndex);
-  });
-  button->OnLongPressCallback = [self] {
-    if (self && self->OnLongPress) self->OnLongPress(self->SubCellIndex);
-  };
-}
-
 void CharaEnhanceSelectCell::UpdateView(const CardParameterData& card, CardSortType sortType, engine::SpritePtr sprite) {
   if (LargeCardIconUi* icon = _cardIconUi.Get()) icon->SetCard(card, sortType, std::move(sprite));
 }

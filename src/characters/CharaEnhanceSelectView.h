@@ -9,6 +9,7 @@
 #include "data/CardParameterData.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Sprite.h"
+#include "characters/CardListingControls.h"
 #include "framework/MultiCellScrollList.h"
 #include "framework/Presenter.h"
 #include "framework/View.h"
@@ -20,15 +21,9 @@ class CardListingControls;
 class LargeCardIconUi;
 
 // One card of the character list; it reports its index on tap and on long press.
-class CharaEnhanceSelectCell : public MultiCellScrollListSubCell {
+class CharaEnhanceSelectCell : public PressableCardSubCell {
  public:
   engine::Ref<LargeCardIconUi> _cardIconUi;
-  engine::Ref<BlockMultiTouchButton> Button;
-  std::function<void(int)> OnClick;
-  std::function<void(int)> OnLongPress;
-
-  // Fields are filled after Awake, so the button is wired at Start.
-  void Start() override;
   void UpdateView(const CardParameterData& card, CardSortType sortType, engine::SpritePtr sprite);
 };
 

@@ -11,18 +11,6 @@
 
 namespace Vantor {
 
-void EditFavoriteCardSubCell::Start() {
-  BlockMultiTouchButton* button = Button.Get();
-  if (!button) return;
-  engine::Ref<EditFavoriteCardSubCell> self(this);
-  button->SetOnPointerClickCallback([self](engine::PointerEventData&) {
-    if (self && self->OnClick) self->OnClick(self->SubCellIndex);
-  });
-  button->OnLongPressCallback = [self] {
-    if (self && self->OnLongPress) self->OnLongPress(self->SubCellIndex);
-  };
-}
-
 void EditFavoriteCardSubCell::UpdateView(const EditFavoriteCardCellData& row, CardSortType sortType) {
   if (MiddleCardIconUi* icon = _cardIconUi.Get()) icon->SetCard(row.Card, sortType);
   WidgetParts::SetShown(_selectingMark, row.IsSelecting);

@@ -5,6 +5,7 @@
 
 #include "characters/EditFavoriteCardModel.h"
 #include "engine/core/Object.h"
+#include "characters/CardListingControls.h"
 #include "framework/MultiCellScrollList.h"
 #include "framework/Presenter.h"
 #include "framework/View.h"
@@ -21,16 +22,10 @@ class CardListingControls;
 class MiddleCardIconUi;
 
 // One card of the favourite picker, with the mark of the current favourite.
-class EditFavoriteCardSubCell : public MultiCellScrollListSubCell {
+class EditFavoriteCardSubCell : public PressableCardSubCell {
  public:
   engine::Ref<MiddleCardIconUi> _cardIconUi;
   engine::Ref<engine::GameObject> _selectingMark;
-  engine::Ref<BlockMultiTouchButton> Button;
-  std::function<void(int)> OnClick;
-  std::function<void(int)> OnLongPress;
-
-  // Fields are filled after Awake, so the button is wired at Start.
-  void Start() override;
   void UpdateView(const EditFavoriteCardCellData& row, CardSortType sortType);
 };
 

@@ -264,9 +264,11 @@ class BattleSceneFixture : public ApiScreenFixture {
     }
     return records;
   }
-  // Frames until the call has been answered that many times.
+  // Frames until the call has been answered that many times and the last answer is back: the
+  // server records a request before its answer has crossed the socket.
   void WaitForRequests(ApiType apiType, size_t count) {
     ASSERT_TRUE(StepUntilReal([&] { return RequestsTo(apiType) >= count; })) << "no request to " << PathOf(apiType);
+    ASSERT_TRUE(StepUntilReal([] { return ApiRequest::RequestingCount() == 0; })) << "an answer never came back";
     Step(5);
   }
 
