@@ -11,6 +11,7 @@
 #include "craft/CraftModel.h"
 #include "debug/ScenarioDebug.h"
 #include "debug/SpineDebugView.h"
+#include "decks/DeckPickerModels.h"
 #include "decks/DeckSelectModel.h"
 #include "engine/core/Scene.h"
 #include "exchange/ExchangeSceneModels.h"
@@ -99,6 +100,8 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::ExchangeEventStageSelect, BuildExchangeEventStageSelectScene);
   engine::SceneRegistry::Register(SceneName::BattleEventTop, BuildBattleEventTopScene);
   engine::SceneRegistry::Register(SceneName::DeckSelect, BuildDeckSelectScene);
+  engine::SceneRegistry::Register(SceneName::DeckMemberSelect, BuildDeckMemberSelectScene);
+  engine::SceneRegistry::Register(SceneName::DeckItemSelect, BuildDeckItemSelectScene);
   engine::SceneRegistry::Register(SceneName::ExchangeEventBonusCard, BuildExchangeEventBonusCardScene);
   engine::SceneRegistry::Register(SceneName::ExchangeShop, BuildExchangeShopScene);
   engine::SceneRegistry::Register(SceneName::RankingEventBonusCard, BuildRankingEventBonusCardScene);
