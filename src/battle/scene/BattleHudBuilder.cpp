@@ -42,6 +42,8 @@ constexpr engine::Vector2 kIconSize{48, 48};
 BlockMultiTouchButton& ImageButton(const std::string& name, engine::GameObject& parent, engine::Vector2 size,
                                    engine::Vector2 position) {
   engine::Image& image = ChildImage(name, parent, size, position);
+  // The built-in face of the button until the screen sets its own picture.
+  image.sprite = BuiltinSprite("battle_" + name, size);
   auto& button = image.gameObject().AddComponent<BlockMultiTouchButton>();
   button.targetGraphic = image;
   return button;
@@ -231,8 +233,10 @@ BattleOptionUi& BuildBattleOptionUi(engine::GameObject& parent) {
   ui.PauseButton = button("PauseButton", 160);
   ui.ChangeSpeedButton = button("ChangeSpeedButton", 0);
   ui._changeSpeedButtonDummy = Decoration("Dummy", ui.ChangeSpeedButton->gameObject(), {120, 120});
+  ui._changeSpeedButtonDummy->sprite = BuiltinSprite("battle_ChangeSpeedDummy", {120, 120});
   ui.AutoButton = button("AutoButton", -160);
   ui._autoButtonDummy = Decoration("Dummy", ui.AutoButton->gameObject(), {120, 120});
+  ui._autoButtonDummy->sprite = BuiltinSprite("battle_AutoDummy", {120, 120});
   ui._pausePopupTemplate = BuildBattlePausePopup;
   return ui;
 }

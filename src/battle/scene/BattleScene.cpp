@@ -1,5 +1,6 @@
 #include "battle/scene/BattleScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,8 +46,12 @@ engine::GameObject& Stretched(const std::string& name, engine::GameObject& paren
 }
 
 // A banner whose animator has one state of that name, a clip that grows the banner in and holds it.
+// A passing banner grows in, holds and shrinks away by its end, so it covers the field only for its
+// animation's length; a staying one keeps its full size.
+enum class BannerEnd { Passes, Stays };
+
 engine::Animator& Banner(const std::string& name, engine::GameObject& parent, std::string_view stateName,
-                         float seconds) {
+                         float seconds, BannerEnd end) {
   engine::GameObject& object = Stretched(name, parent);
   engine::Image& picture = WidgetParts::ChildImage("Picture", object, {1080, 320});
   picture.sprite = BuiltinSprite("battle_banner_" + name, {1080, 320});
@@ -54,8 +59,9 @@ engine::Animator& Banner(const std::string& name, engine::GameObject& parent, st
   auto clip = std::make_shared<engine::AnimationClip>();
   clip->name = std::string(stateName);
   clip->length = seconds;
-  clip->sample = [](engine::GameObject& target, float time) {
-    const float scale = std::min(1.0f, time * 4);
+  clip->sample = [seconds, end](engine::GameObject& target, float time) {
+    float scale = std::min(1.0f, time * 4);
+    if (end == BannerEnd::Passes) scale = std::clamp(std::min(scale, (seconds - time) * 4), 0.0f, 1.0f);
     target.transform().localScale = {scale, scale, 1};
   };
   auto controller = std::make_shared<engine::AnimatorController>();
@@ -109,13 +115,13 @@ void BuildBattleScene(engine::Scene& scene) {
   gainFuel.raycastTarget = false;
   view._gainFuelEffect = gainFuel;
 
-  view._startAnimator = Banner("StartBanner", canvas, BattleView::AnimationName::BattleStart, 1.5f);
-  view._loseAnimator = Banner("LoseBanner", canvas, BattleView::AnimationName::BattleLose, 1.5f);
+  view._startAnimator = Banner("StartBanner", canvas, BattleView::AnimationName::BattleStart, 1.5f, BannerEnd::Passes);
+  view._loseAnimator = Banner("LoseBanner", canvas, BattleView::AnimationName::BattleLose, 1.5f, BannerEnd::Passes);
 
   BattleWinUi& win = BuildBattleWinUi(canvas, cardHolders);
   win.gameObject().SetActive(false);
   view.WinUi = win;
-  view._winAnimator = Banner("WinBanner", canvas, BattleView::AnimationName::BattleWin, 2);
+  view._winAnimator = Banner("WinBanner", canvas, BattleView::AnimationName::BattleWin, 2, BannerEnd::Stays);
   view.RewardUi = BuildBattleWinRewardUi(canvas);
   view.RetryConfirmUi = BuildBattleRetryConfirmUi(canvas).GetComponent<BattleRetryConfirmUi>();
 

@@ -116,7 +116,8 @@ class BattleSceneTest : public BattleSceneFixture {
     engine::SceneRegistry::Register(SceneName::Battle, BuildBattleScene);
   }
 
-  // The sample game, and every unit's skeleton as the runner's: its one built-in unit skeleton.
+  // The sample game with its battle backgrounds, and every unit's skeleton as the runner's: its
+  // one built-in unit skeleton.
   void SetUpSampleGame() {
     auto setUp = BattleRun::SetUpGame(runnerOptions);
     ASSERT_TRUE(setUp) << setUp.error();
@@ -126,6 +127,9 @@ class BattleSceneTest : public BattleSceneFixture {
     for (const auto& enemy : MasterData::Instance().BattleEnemy()->Array()) spineIds.push_back(enemy.spine_id);
     for (const auto& special : MasterData::Instance().BattleSpecialUnit()->Array()) spineIds.push_back(special.spine_id);
     for (int32_t spineId : spineIds) InstallUnitSkeleton(spineId, skeleton);
+    // The sample's pictures, so that the golden shows the battle as a player sees it.
+    for (const SampleBundle& bundle : SampleBundles().values)
+      if (bundle.name.rfind("spine_", 0) != 0) InstallSample(bundle.name);
     Answer(ApiType::StageFinish, Json(200, kFinishAnswer));
   }
 
