@@ -233,6 +233,9 @@ TEST_F(BattleSceneTest, TheBattleMidFightMatchesItsGoldenPicture) {
   }
   while (frame < 1200) step();
   ASSERT_EQ(battle.StateModel().State(), BattleState::Playing) << "still fighting";
+  auto* view = UiDriver::Get(SceneName::Battle).GetComponent<BattleView>();
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->_startAnimator->transform().localScale.x, 0) << "the start banner has left the field";
   // The field scrolls past the screen's edges, so parts of it are off screen by design.
   const engine::testing::SceneShot shot = engine::testing::DrawScene(540, 960);
   EXPECT_FALSE(shot.Has(engine::testing::ShotProblem::Kind::MissingSprite)) << shot.Describe();
