@@ -185,6 +185,7 @@ engine::GameObject& BuildSmallCardIconUi(engine::GameObject& parent, const CardS
   ui._cardImage = face.picture;
   ui._typeIconImage = face.typeIcon;
   ui._costText = WidgetParts::ChildLabel("CostText", card, {kSize.x, 36}, {0, -kSize.y / 2 + 20}, 24);
+  ui._costText->inlineSprites = CostSprites();
   ui._leaderMark = WidgetParts::ChildImage("LeaderMark", card, {48, 48}, {52, 52}).gameObject();
   ui._leaderMark->GetComponent<engine::Image>()->sprite = WidgetParts::BuiltinSprite("card_leader_mark", {48, 48});
   ui._downedImage = WidgetParts::ChildImage("DownedImage", card, kSize);

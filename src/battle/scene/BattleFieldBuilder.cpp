@@ -47,9 +47,10 @@ engine::Ref<engine::SkeletonGraphic> Effect(const std::string& name, engine::Gam
 }
 
 engine::GameObject& BuildChangedHpText(engine::GameObject& parent) {
-  auto& object = Child("ChangedHpText", parent, {200, 60});
+  auto& object = Child("ChangedHpText", parent, {200, 90});
   auto& text = object.AddComponent<BattleChangedHpText>();
-  text._animatingText = ChildLabel("Text", object, {200, 60}, {}, BattleChangedHpText::NormalFontSize);
+  // Tall enough for the critical size.
+  text._animatingText = ChildLabel("Text", object, {200, 90}, {}, BattleChangedHpText::NormalFontSize);
   auto& critical = ChildImage("CriticalMark", object, {120, 36}, {0, 40});
   critical.sprite = BuiltinSprite("battle_critical_mark", {120, 36});
   critical.raycastTarget = false;

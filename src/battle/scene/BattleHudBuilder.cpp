@@ -188,6 +188,7 @@ BattleFuelUi& BuildBattleFuelUi(engine::GameObject& parent) {
   engine::Label& fuel = ChildLabel("CurrentFuelText", root, {240, 60}, {-60, 30});
   engine::Label& level = ChildLabel("CurrentFuelLevelText", root, {80, 50}, {-60, -40});
   fuel.color = level.color = engine::Color::White();
+  fuel.inlineSprites = {BuiltinSprite("battle_fuel_icon", {48, 48})};
   ui._currentFuelText = fuel;
   ui._currentFuelLevelText = level;
   BlockMultiTouchButton& button = ImageButton("FuelLevelUpButton", root, {140, 140}, {110, 0});

@@ -240,6 +240,8 @@ TEST_F(BattleSceneTest, TheBattleMidFightMatchesItsGoldenPicture) {
   const engine::testing::SceneShot shot = engine::testing::DrawScene(540, 960);
   EXPECT_FALSE(shot.Has(engine::testing::ShotProblem::Kind::MissingSprite)) << shot.Describe();
   EXPECT_FALSE(shot.Has(engine::testing::ShotProblem::Kind::NoFont));
+  EXPECT_FALSE(shot.Has(engine::testing::ShotProblem::Kind::MissingInlineSprite)) << shot.Describe();
+  EXPECT_FALSE(shot.Has(engine::testing::ShotProblem::Kind::Overflow)) << shot.Describe();
   EXPECT_TRUE(engine::testing::MatchesGolden(shot.image, "tests/battle/scene/golden/battle_mid_fight.png", 8, 40));
 }
 
