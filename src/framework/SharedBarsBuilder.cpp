@@ -121,6 +121,8 @@ engine::GameObject& BuildPlayerInfoUi(engine::GameObject& parent) {
   ui._staminaRecoverButton = AddPopupButton(bar, "StaminaRecoverButton", {0, 0});
   ui._staminaRecoverButton->transform().anchorMin = ui._staminaRecoverButton->transform().anchorMax = {0.65f, 0.5f};
   ui._staminaRecoverButton->transform().sizeDelta = {100, 100};
+  if (engine::GameObject* plus = ui._staminaRecoverButton->gameObject().FindChild("Text"))
+    plus->GetComponent<engine::Label>()->SetText("+");
 
   engine::GameObject& info = engine::GameObject::Create("StaminaInfoUi", &bar);
   info.transform().anchorMin = info.transform().anchorMax = {0.45f, 0};
