@@ -5,6 +5,7 @@
 #include "data/ItemUtil.h"
 #include "data/RequireRecord.h"
 #include "decks/DeckPickerModels.h"
+#include "framework/GlobalCanvas.h"
 #include "framework/NavigationRoutes.h"
 #include "network/ApiResponseSchema.h"
 #include "player/UserData.h"
@@ -64,6 +65,8 @@ void DeckItemSelectModel::SelectItem(int selectedDataIndex) {
     return;
   UserData& user = UserData::Instance();
   if (!user.TutorialData.IsTutorialCompleted) {
+    // The highlight of this cell would stay over the deck screen once the picker has closed.
+    GlobalCanvas::HideTutorialHighlight();
     user.TutorialData.Progress = TutorialProgress::DeckItemSelected;
     Close();
     return;

@@ -187,6 +187,8 @@ TEST_F(DeckItemSelectTest, TheTutorialsChoiceSetsDeckItemSelectedWithoutARequest
   ui.WaitForScene("Screen");
   EXPECT_EQ(user.TutorialData.Progress, TutorialProgress::DeckItemSelected);
   EXPECT_EQ(server.RequestCount(), 0u);
+  // Mend: the highlight of the closed picker's cell no longer covers the deck screen.
+  EXPECT_FALSE(GlobalCanvas::Instance()->_tutorialLayer->_highlightRoot->gameObject().activeSelf());
 }
 
 }  // namespace
