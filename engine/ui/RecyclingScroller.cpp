@@ -27,6 +27,11 @@ void RecyclingScroller::Awake() {
   });
 }
 
+void RecyclingScroller::SetMovementType(ScrollRect::MovementType type) {
+  movementType_ = type;
+  if (!loop) scrollRect_->movementType = type;
+}
+
 void RecyclingScroller::ApplyLayout() {
   ScrollRect& rect = *scrollRect_;
   rect.vertical = Vertical();

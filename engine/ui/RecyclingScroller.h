@@ -74,6 +74,8 @@ class RecyclingScroller : public Component, public IBeginDragHandler, public IEn
 
   void SetDelegate(InterfaceRef<IRecyclingScrollerDelegate> d) { delegate_ = d; }
   ScrollRect& scrollRect() const { return *scrollRect_; }
+  // How the list behaves at its ends (a looping list stays unrestricted); kept across reloads.
+  void SetMovementType(ScrollRect::MovementType type);
 
   // Asks the delegate again for every cell and shows them from the position at this fraction
   // of the scroll size (0 the start, 1 the end). Asked for while a cell is being filled, it

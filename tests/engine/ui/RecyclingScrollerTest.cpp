@@ -157,6 +157,31 @@ TEST_P(ScrollerTest, ReloadShowsTheListFromTheAskedFractionOfItsScrollSize) {
   for (Cell* v : Views()) EXPECT_FALSE(v->gameObject().activeSelf()) << "an empty list parks every view";
 }
 
+TEST_P(ScrollerTest, AClampedListIsNeverPulledPastItsStartAndStaysClampedOverReloads) {
+  delegate->count = 30;
+  scroller->SetMovementType(ScrollRect::MovementType::Clamped);
+  scroller->ReloadData();
+  scroller->ReloadData();
+  EXPECT_EQ(scroller->scrollRect().movementType, ScrollRect::MovementType::Clamped);
+  Input& input = app().input();
+  for (float direction : {1.0f, -1.0f}) {
+    scroller->SetScrollPosition(0);
+    Vector2 p = Center();
+    input.PointerDown(0, p);
+    Step();
+    float lowest = 0;
+    for (int i = 0; i < 10; ++i) {
+      p.y += direction * 40 * Scale();
+      input.PointerMove(0, p);
+      Step();
+      lowest = std::min(lowest, scroller->ScrollPosition());
+    }
+    input.PointerUp(0, p);
+    Step();
+    EXPECT_GT(lowest, -0.5f) << "pulled " << direction;
+  }
+}
+
 TEST_P(ScrollerTest, AParkedViewIsHandedOutOnlyForItsOwnIdentifier) {
   delegate->oddTemplate = MakeCellTemplate(*list, "odd");
   scroller->ReloadData();
