@@ -155,6 +155,7 @@ TEST_F(SelectTrophyTest, TheTrophyInUseComesFirstGreyedWithItsMarkAndATapClosesW
   EXPECT_EQ(View().ScrollList->Scroller().NumberOfCells(), 2);
   EXPECT_TRUE(ScreenLooksRight("SelectTrophy"));
   EXPECT_TRUE(ScreenLooksRight("SelectTrophy_1440x2560", 1440, 2560));
+  EXPECT_TRUE(ScreenLooksRight("SelectTrophy_1080x2400", 1080, 2400));
 
   TapCell(0);
   ui.WaitForScene("Screen");

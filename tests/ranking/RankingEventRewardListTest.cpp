@@ -109,6 +109,7 @@ TEST_F(RankingEventRewardListTest, TheRankTabListsTheBandsWithAnIconPerReward) {
   EXPECT_EQ(cells[0]->_rewardIcons[0]->_countText->text, "1000");
   EXPECT_TRUE(ScreenLooksRight("RankingEventRewardList"));
   EXPECT_TRUE(ScreenLooksRight("RankingEventRewardList_1440x2560", 1440, 2560));
+  EXPECT_TRUE(ScreenLooksRight("RankingEventRewardList_1080x2400", 1080, 2400));
 }
 
 TEST_F(RankingEventRewardListTest, TheScoreTabShowsOnlyTheScoreListAndTheCurrentTabChangesNothing) {

@@ -127,6 +127,7 @@ TEST_F(RankingTest, EachRowShowsItsRankOnTheRootOfItsPlaceAndTheOwnRowInItsFrame
   EXPECT_EQ(cells[0]->_scoreText->text, "9900");
   EXPECT_TRUE(ScreenLooksRight("Ranking"));
   EXPECT_TRUE(ScreenLooksRight("Ranking_1440x2560", 1440, 2560));
+  EXPECT_TRUE(ScreenLooksRight("Ranking_1080x2400", 1080, 2400));
 }
 
 TEST_F(RankingTest, TheCurrentTabSendsNothingAndMeMovesTheHighlightOnlyWhenItAnswers) {
