@@ -7,6 +7,8 @@
 #include "framework/SceneName.h"
 #include "network/ApiResponseSchema.h"
 #include "network/ServerTime.h"
+#include "ranking/RankingEventRewardListModel.h"
+#include "ranking/RankingModel.h"
 #include "ranking/RankingSceneModels.h"
 #include "stages/BattleTopModel.h"
 #include "stages/ExchangeEventStageSelectModel.h"
@@ -57,8 +59,7 @@ void RankingEventStageSelectModel::TransitionToRanking() {
   SendApi(ApiType::RankingEventRankingForTop, body, [eventId](const ApiRequest& request) {
     auto answer = Route::ReadAnswer<Network::ApiResponseSchema::RankingEventRankingForTopApi>(request);
     Route::AddChildScene(SceneName::Ranking, Route::Filling<RankingModel>([eventId, answer](RankingModel& ranking) {
-                           ranking.RankingEventId = eventId;
-                           ranking.UpdateRankingInfo(answer);
+                           ranking.InitInfo(eventId, answer);
                          }));
   });
 }

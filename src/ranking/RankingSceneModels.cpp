@@ -9,10 +9,4 @@ void BuildRankingEventBonusCardScene(engine::Scene& scene) {
   BuildMinimalScene<RankingEventBonusCardModel>(scene, SceneName::RankingEventBonusCard);
 }
 
-void BuildRankingScene(engine::Scene& scene) { BuildMinimalScene<RankingModel>(scene, SceneName::Ranking); }
-
-void BuildRankingEventRewardListScene(engine::Scene& scene) {
-  BuildMinimalScene<RankingEventRewardListModel>(scene, SceneName::RankingEventRewardList);
-}
-
 }  // namespace Vantor

@@ -15,6 +15,8 @@
 #include "items/ItemIconUi.h"
 #include "ranking/RankingEventStageSelectModel.h"
 #include "ranking/RankingEventStageSelectView.h"
+#include "ranking/RankingEventRewardListModel.h"
+#include "ranking/RankingModel.h"
 #include "ranking/RankingSceneModels.h"
 #include "stages/BattleEventTopModel.h"
 #include "stages/BattleEventTopView.h"
@@ -371,8 +373,7 @@ TEST_F(EventStageLists, AnEndedRankingBattleListsNoStageWhileItsButtonsStillWork
   WaitForSceneReal(SceneName::Ranking);
   auto& ranking = *dynamic_cast<RankingModel*>(SceneLoader::CurrentSceneModel());
   EXPECT_EQ(ranking.RankingEventId, 1);
-  ASSERT_TRUE(ranking.RankingInfo);
-  EXPECT_EQ(Route::Items(ranking.RankingInfo->ranking_users).size(), 1u);
+  EXPECT_EQ(ranking.CellDataList().size(), 1u);
   const auto sent = server.Requests().back();
   EXPECT_EQ(sent.query, "event_id=1") << sent.target;
   Loader().UnloadTopScene();
