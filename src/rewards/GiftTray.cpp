@@ -415,15 +415,15 @@ void BuildGiftHistoryScene(engine::Scene& scene) {
   GiftHistoryView& view = root.AddComponent<GiftHistoryView>();
   root.AddComponent<GiftHistoryPresenter>();
 
-  engine::GameObject& panel = MenuParts::BuildPopupPanel(canvas, {980, 1500}, view._popupRoot);
-  MenuParts::Label("TitleText", panel, {900, 80}, {0, 685}, 50, "Received gifts");
+  engine::GameObject& panel = MenuParts::BuildPopupPanel(canvas, {980, 1560}, view._popupRoot);
+  MenuParts::Label("TitleText", panel, {900, 80}, {0, 715}, 50, "Received gifts");
   engine::RecyclingScroller& scroller = ListArea(panel, {920, 1180}, {0, 40});
   view._scroller = scroller;
   view._cellTemplate = engine::MakeTemplate(BuildGiftHistoryCell, scroller.gameObject()).GetComponent<GiftHistoryCell>();
   engine::GameObject& notice = WidgetParts::Child("NoDataNotice", panel, {800, 100}, {0, 40});
   MenuParts::Label("Text", notice, {800, 100}, {}, 40, "Nothing received yet.");
   view._noDataNotice = notice;
-  view._closeButton = MenuParts::CloseButton(panel, -680);
+  view._closeButton = MenuParts::CloseButton(panel, -710);
 }
 
 }  // namespace Vantor

@@ -225,8 +225,8 @@ engine::GameObject& BuildItemIcon(engine::GameObject& parent) {
   cover.color = engine::Color(0.2f, 0.2f, 0.2f, 0.45f);
   cover.raycastTarget = false;
   icon._dayGrayCover = cover.gameObject();
-  engine::Image& mark = WidgetParts::ChildImage("ReceivedMark", object, {110, 110}, {0, -20});
-  mark.color = engine::Color(0.85f, 0.18f, 0.15f, 0.85f);
+  engine::Image& mark = WidgetParts::ChildImage("ReceivedMark", object, {90, 90}, {0, -20});
+  mark.color = engine::Color(0.85f, 0.18f, 0.15f, 0.6f);
   mark.raycastTarget = false;
   icon._receivedMark = mark.gameObject();
   return object;
