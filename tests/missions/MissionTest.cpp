@@ -22,6 +22,7 @@
 #include "items/RewardPopup.h"
 #include "menu/MenuTestSupport.h"
 #include "missions/MissionModel.h"
+#include "missions/TrophyDetailPopup.h"
 #include "network/ServerTime.h"
 #include "player/UserData.h"
 #include "text/DateUtil.h"
@@ -173,6 +174,11 @@ TEST_F(MissionTest, TheTrophyTabReadsTrophyMissionRowsThoughMissionsShareTheirId
   EXPECT_TRUE(CellOf(4)._expiryRoot->activeSelf());
   EXPECT_FALSE(CellOf(4)._receiveButton->IsActiveAndEnabled());
   EXPECT_TRUE(ScreenLooksRight("Mission-Trophy"));
+
+  // The reward icon is the trophy of the trophy mission, and opens its detail.
+  ui.Tap(reward.gameObject());
+  ui.WaitIdle();
+  EXPECT_EQ(UiDriver::FindAll<TrophyDetailPopup>().size(), 1u);
 }
 
 TEST_F(MissionTest, TrophyMissionsAreListedOnlyWithinTheirPeriod) {

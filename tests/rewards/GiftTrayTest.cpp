@@ -11,6 +11,7 @@
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
 #include "framework/SceneName.h"
+#include "items/ItemIconUi.h"
 #include "items/RewardPopup.h"
 #include "menu/MenuTestSupport.h"
 #include "network/ServerTime.h"
@@ -120,6 +121,10 @@ TEST_F(GiftTrayTest, GiftsThatEndComeFirstEarliestFirstThenTheOthersInServerOrde
   EXPECT_TRUE(View().ReceiveAllButton->IsActiveAndEnabled());
   EXPECT_TRUE(ScreenLooksRight("GiftTray"));
   EXPECT_TRUE(ScreenLooksRight("GiftTray_1440x2560", 1440, 2560));
+
+  // The icon opens the item's detail.
+  ui.Tap(cells[3]->_itemIconUi->gameObject());
+  ui.WaitForScene(SceneName::ItemDetail);
 }
 
 TEST_F(GiftTrayTest, AnEmptyTrayShowsTheNoticeAndTheReceiveAllButtonIsOff) {
