@@ -545,7 +545,10 @@ engine::GameObject& BuildMissionListCell(engine::GameObject& parent) {
     engine::GameObject& icon = BuildItemIconUi(row);
     icon.transform().anchoredPosition = {-kCellWidth / 2 + 70 + 120.0f * static_cast<float>(i), -50};
     icon.transform().localScale = {0.62f, 0.62f, 1};
-    cell._rewardIcons.emplace_back(icon.GetComponent<ItemIconUi>());
+    ItemIconUi* ui = icon.GetComponent<ItemIconUi>();
+    // Room for the count at the icon's reduced size, on small screens too.
+    if (engine::Label* count = ui->_countText.Get()) count->transform().sizeDelta = {150, 60};
+    cell._rewardIcons.emplace_back(ui);
   }
   engine::Image& frame = WidgetParts::ChildImage("GaugeFrame", row, {300, 26}, {40, -30});
   frame.color = engine::Color(0.80f, 0.80f, 0.78f, 1);

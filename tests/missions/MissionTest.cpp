@@ -132,6 +132,7 @@ TEST_F(MissionTest, EachTabSortsUnreceivedAchievedFirstAndCountsItsRewards) {
   EXPECT_FALSE(View().SelectDailyTab->_frame->gameObject().activeSelf());
   EXPECT_TRUE(ScreenLooksRight("Mission"));
   EXPECT_TRUE(ScreenLooksRight("Mission_1440x2560", 1440, 2560));
+  EXPECT_TRUE(ScreenLooksRight("Mission_720x1280", 720, 1280));
 
   Tab(MissionTab::Daily);
   EXPECT_TRUE(View().SelectDailyTab->_frame->gameObject().activeSelf());

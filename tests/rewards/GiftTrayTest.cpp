@@ -121,6 +121,7 @@ TEST_F(GiftTrayTest, GiftsThatEndComeFirstEarliestFirstThenTheOthersInServerOrde
   EXPECT_TRUE(View().ReceiveAllButton->IsActiveAndEnabled());
   EXPECT_TRUE(ScreenLooksRight("GiftTray"));
   EXPECT_TRUE(ScreenLooksRight("GiftTray_1440x2560", 1440, 2560));
+  EXPECT_TRUE(ScreenLooksRight("GiftTray_720x1280", 720, 1280));
 
   // The icon opens the item's detail.
   ui.Tap(cells[3]->_itemIconUi->gameObject());

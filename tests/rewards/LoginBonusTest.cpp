@@ -75,6 +75,7 @@ TEST_F(LoginBonusTest, SevenDaysOnDayThreeShowTwoPastDaysTodaysStampAndFourPlain
   EXPECT_FLOAT_EQ(stamp.transform().position().y, mark.y);
   EXPECT_TRUE(ScreenLooksRight("LoginBonus"));
   EXPECT_TRUE(ScreenLooksRight("LoginBonus_1440x2560", 1440, 2560));
+  EXPECT_TRUE(ScreenLooksRight("LoginBonus_720x1280", 720, 1280));
 }
 
 TEST_F(LoginBonusTest, ASpecialBonusShowsItsPeriodAndNoDailyNotice) {
