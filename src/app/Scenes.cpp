@@ -115,6 +115,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::Bastion, BuildBastionScene);
   engine::SceneRegistry::Register(SceneName::Mission, BuildMissionScene);
   engine::SceneRegistry::Register(SceneName::GiftTray, BuildGiftTrayScene);
+  engine::SceneRegistry::Register(SceneName::GiftHistory, BuildGiftHistoryScene);
   engine::SceneRegistry::Register(SceneName::LoginBonus, BuildLoginBonusScene);
   engine::SceneRegistry::Register(SceneName::ExchangeShopTop, BuildExchangeShopTopScene);
   // No screen of the game opens these.

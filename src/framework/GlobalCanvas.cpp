@@ -176,20 +176,21 @@ void GlobalCanvas::ShowAdditionalTutorialIfNeeded(AdditionalTutorial::Type type)
 void GlobalCanvas::EnqueueMissionProgressNotifications(const UpdatedMissions& remoteUpdatedMissions,
                                                        const UpdatedMissions& remoteUpdateTrophyMissions) {
   UserData& user = UserData::Instance();
-  auto enqueue = [&](const UpdatedMissions& updates, bool (UserMissionData::*isUnlocked)(int32_t) const) {
+  auto enqueue = [&](const UpdatedMissions& updates, bool (UserMissionData::*isUnlocked)(int32_t) const,
+                     bool isTrophyMission) {
     if (!updates) return;
     for (const auto& update : *updates) {
       if (!(user.MissionData.*isUnlocked)(update.id)) continue;
       if (GlobalCanvas* g = Instance(); g && g->_missionNoticeUi)
-        g->_missionNoticeUi->EnqueueProgressNotification(MissionNotificationData(update));
+        g->_missionNoticeUi->EnqueueProgressNotification(MissionNotificationData(update, isTrophyMission));
       if (update.achieved && !user.ExistsUnreceivedMissionReward) {
         user.ExistsUnreceivedMissionReward = true;
         (void)user.Save();
       }
     }
   };
-  enqueue(remoteUpdatedMissions, &UserMissionData::IsMissionUnlocked);
-  enqueue(remoteUpdateTrophyMissions, &UserMissionData::IsTrophyMissionUnlocked);
+  enqueue(remoteUpdatedMissions, &UserMissionData::IsMissionUnlocked, false);
+  enqueue(remoteUpdateTrophyMissions, &UserMissionData::IsTrophyMissionUnlocked, true);
 }
 
 void GlobalCanvas::UpdatePlayerGemCount() {

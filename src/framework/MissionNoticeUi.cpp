@@ -14,13 +14,22 @@
 namespace Vantor {
 
 namespace {
-// The goal of the mission or, failing that, the trophy mission of that id.
-std::optional<int32_t> TargetOf(int32_t id) {
+// The goal and title of the notice's row: a trophy mission's from its own table (the two tables'
+// ids overlap); a mission's from the mission table or, failing that, the trophy-mission table.
+struct NoticeRow {
+  int32_t target;
+  std::string title;
+};
+std::optional<NoticeRow> RowOf(const MissionNotificationData& data) {
   const MasterData& master = MasterData::Instance();
-  if (auto missions = master.Mission())
-    if (const MissionSettingData* row = missions->ByID(id)) return row->mission_value;
+  const int32_t id = data.MissionOrTrophyMissionId;
+  if (!data.IsTrophyMission)
+    if (auto missions = master.Mission())
+      if (const MissionSettingData* row = missions->ByID(id))
+        return NoticeRow{row->mission_value, LocalizeUtil::GetMissionName(*row, true)};
   if (auto trophies = master.TrophyMission())
-    if (const TrophyMissionSettingData* row = trophies->ByID(id)) return row->mission_value;
+    if (const TrophyMissionSettingData* row = trophies->ByID(id))
+      return NoticeRow{row->mission_value, LocalizeUtil::GetTrophyMissionName(*row, true)};
   return std::nullopt;
 }
 }  // namespace
@@ -58,10 +67,11 @@ void MissionNoticeUi::PlayNoticeAnimation() {
 }
 
 bool MissionNoticeUi::SetMissionInfo(const MissionNotificationData& data) {
-  const std::optional<int32_t> target = TargetOf(data.MissionOrTrophyMissionId);
-  if (!target) return false;
+  const std::optional<NoticeRow> row = RowOf(data);
+  if (!row) return false;
+  const std::optional<int32_t> target = row->target;
   gameObject().SetActive(true);
-  if (_titleText) _titleText->SetText(LocalizeUtil::GetMissionOrTrophyMissionName(data.MissionOrTrophyMissionId, true));
+  if (_titleText) _titleText->SetText(row->title);
   engine::Vector3 p = _animationRoot->localPosition();
   _animationRoot->SetLocalPosition({p.x, 0, p.z});
   if (_gauge && _gaugeFrame) {

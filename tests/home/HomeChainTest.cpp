@@ -29,7 +29,7 @@ class HomeChainTest : public HomeScreenFixture {
 };
 
 TEST_F(HomeChainTest, LoginBonusesInAnswerOrderThenTheChangedNoticeThenTheReviewThenTheMissionExplanation) {
-  GrantLoginBonuses({13, 11, 12});
+  GrantLoginBonuses({3, 9, 1});
   home.bastion_level = 3;
   UserData::Instance().HasRequestedReview = false;
   UserData::Instance().ShownAdditionalTutorialList.clear();
@@ -37,14 +37,14 @@ TEST_F(HomeChainTest, LoginBonusesInAnswerOrderThenTheChangedNoticeThenTheReview
   AnswerNotice(Modified("Tue, 29 Dec 2026 09:00:00 GMT"));
   Loader().TransitionScene(SceneName::Home);
 
-  for (int32_t poolId : {13, 11, 12}) {
+  for (int32_t poolId : {3, 9, 1}) {
     SCOPED_TRACE(poolId);
     AwaitScene(SceneName::LoginBonus);
     EXPECT_EQ(Top<LoginBonusModel>().BonusPoolId(), poolId);
     EXPECT_FALSE(View()._mainUiRoot->activeSelf()) << "the home's controls hide under a child";
     EXPECT_TRUE(PopupTitles().empty());
-    if (poolId == 13) {
-      EXPECT_TRUE(ScreenLooksRight("LoginBonus"));
+    if (poolId == 3) {
+      EXPECT_TRUE(ScreenLooksRight("Home-LoginBonus"));
     }
     CloseTop();
   }

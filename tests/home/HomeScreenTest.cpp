@@ -55,19 +55,20 @@ TEST_F(HomeScreenTest, TheButtonsOpenTheirScreensWithTheServersAnswers) {
 
   ui.Tap(View().AddMissionSceneButton->gameObject());
   AwaitScene(SceneName::Mission);
-  ASSERT_TRUE(Top<MissionModel>().MissionInfo().has_value());
-  EXPECT_EQ(Top<MissionModel>().MissionInfo()->daily_finished_at, 1767312000);
+  // The daily missions end at 1767312000, 72000 s after the Home answer's time.
+  EXPECT_NEAR(Top<MissionModel>().DailyMissionRemainSec(), 72000, 5);
+  EXPECT_FALSE(Top<MissionModel>().DisplayedMissionList().empty());
   EXPECT_FALSE(View()._mainUiRoot->activeSelf());
   EXPECT_FALSE(View()._toggleMainUiRootVisibilityButton->gameObject().activeSelf());
-  EXPECT_TRUE(ScreenLooksRight("Mission"));
+  EXPECT_TRUE(ScreenLooksRight("Home-Mission"));
   CloseTop();
   EXPECT_TRUE(View()._mainUiRoot->activeSelf());
 
   ui.Tap(View().AddGiftTraySceneButton->gameObject());
   AwaitScene(SceneName::GiftTray);
   ASSERT_EQ(Top<GiftTrayModel>().GiftList().size(), 1u);
-  EXPECT_EQ(Top<GiftTrayModel>().GiftList().front().id, 502);
-  EXPECT_TRUE(ScreenLooksRight("GiftTray"));
+  EXPECT_EQ(Top<GiftTrayModel>().GiftList().front().GiftId, 502);
+  EXPECT_TRUE(ScreenLooksRight("Home-GiftTray"));
   CloseTop();
 
   for (BlockMultiTouchButton* button : {View().BastionLevelButton.Get(), View().FieldUi->AddBastionSceneButton.Get()}) {

@@ -1,9 +1,0 @@
-#include "framework/MinimalScene.h"
-#include "framework/SceneName.h"
-#include "rewards/GiftTrayModel.h"
-
-namespace Vantor {
-
-void BuildGiftTrayScene(engine::Scene& scene) { BuildMinimalScene<GiftTrayModel>(scene, SceneName::GiftTray); }
-
-}  // namespace Vantor
