@@ -116,7 +116,7 @@ TEST_F(GiftTrayTest, GiftsThatEndComeFirstEarliestFirstThenTheOthersInServerOrde
   EXPECT_FALSE(cells[2]->_expiryRoot->activeSelf());
   EXPECT_EQ(cells[3]->_nameText->GetParsedText(), LocalizeUtil::GetNameByItemType(ItemType::CraftMaterial, kMaterial) + "x5");
   EXPECT_EQ(cells[0]->_messageText->GetParsedText(), LocalizeUtil::GetGiftTrayMessage(1, "7"));
-  EXPECT_EQ(cells[0]->_acquisitionDateText->GetParsedText(), "Earned " + RewardDateText(1767225600));
+  EXPECT_EQ(cells[0]->_acquisitionDateText->GetParsedText(), "Received " + RewardDateText(1767225600));
   EXPECT_FALSE(View()._noDataNotice->activeSelf());
   EXPECT_TRUE(View().ReceiveAllButton->IsActiveAndEnabled());
   EXPECT_TRUE(ScreenLooksRight("GiftTray"));
