@@ -7,6 +7,7 @@
 #include "framework/SceneName.h"
 #include "network/ApiResponseSchema.h"
 #include "network/ServerTime.h"
+#include "ranking/RankingEventBonusCardModel.h"
 #include "ranking/RankingSceneModels.h"
 #include "stages/BattleTopModel.h"
 #include "stages/ExchangeEventStageSelectModel.h"

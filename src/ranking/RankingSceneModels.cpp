@@ -5,10 +5,6 @@
 
 namespace Vantor {
 
-void BuildRankingEventBonusCardScene(engine::Scene& scene) {
-  BuildMinimalScene<RankingEventBonusCardModel>(scene, SceneName::RankingEventBonusCard);
-}
-
 void BuildRankingScene(engine::Scene& scene) { BuildMinimalScene<RankingModel>(scene, SceneName::Ranking); }
 
 void BuildRankingEventRewardListScene(engine::Scene& scene) {

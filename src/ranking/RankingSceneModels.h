@@ -9,16 +9,6 @@
 
 namespace Vantor {
 
-// The bonus cards of a ranking event ("RankingEventBonusCard"), added on top of its stage
-// list; its own content comes with the ranking screens.
-class RankingEventBonusCardModel : public Model {
- public:
-  void InitInfo(int32_t targetRankingEventId) { TargetRankingEventId = targetRankingEventId; }
-  void Init() override {}
-
-  std::optional<int32_t> TargetRankingEventId;
-};
-
 // The ranking of a ranking event ("Ranking"), added on top; its own content comes with the
 // ranking screens.
 class RankingModel : public Model {
@@ -42,7 +32,6 @@ class RankingEventRewardListModel : public Model {
   std::optional<int32_t> RankingEventId;
 };
 
-void BuildRankingEventBonusCardScene(engine::Scene& scene);
 void BuildRankingScene(engine::Scene& scene);
 void BuildRankingEventRewardListScene(engine::Scene& scene);
 
