@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "assets/PersistentCacheManager.h"
+#include "exchange/ExchangeShopView.h"
 #include "data/LocalizeUtil.h"
 #include "data/RequireRecord.h"
 #include "engine/core/GameObject.h"
@@ -19,13 +19,12 @@ void ExchangeEventBonusCardListCell::Init(const ExchangeEventBonusCardListCellDa
   const std::array<int32_t, ItemSlotCount> poolIds{row.bonus_pool_id1, row.bonus_pool_id2, row.bonus_pool_id3};
   const std::vector<engine::Ref<engine::Label>>* texts[ItemSlotCount] = {&_item0BonusTextList, &_item1BonusTextList,
                                                                           &_item2BonusTextList};
-  PersistentCacheManager* cache = PersistentCacheManager::Instance();
   for (std::size_t i = 0; i < _itemRootList.size() && i < itemIds.size(); ++i) {
     const bool shown = itemIds[i] != 0;
     WidgetParts::SetShown(_itemRootList[i], shown);
     if (!shown) continue;
     if (i < _itemIconList.size())
-      if (engine::Image* icon = _itemIconList[i].Get()) icon->sprite = cache ? cache->GetItemIcon(itemIds[i]) : nullptr;
+      SetExchangeItemIcon(_itemIconList[i].Get(), itemIds[i]);
     const auto* pool = FindRecord<ExchangeShopEventBonusPoolSettingData>(poolIds[i]);
     const std::array<int32_t, 5> values = pool ? BonusValues(*pool) : std::array<int32_t, 5>{};
     SetBonusTexts(*texts[i], pool ? &values : nullptr, "+{0}");

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "assets/PersistentCacheManager.h"
 #include "data/LocalizeUtil.h"
 #include "data/RequireRecord.h"
 #include "data/RewardTypeUtil.h"
@@ -64,13 +63,12 @@ void ExchangeItemView::InitView(int32_t exchangeItemId) {
   if (!row) return;
   SetRewardInfo(*row);
   const auto& ids = row->required_item_id_list;
-  PersistentCacheManager* cache = PersistentCacheManager::Instance();
   ExchangeRequiredItemSlot* slots[] = {&_requiredItem0, &_requiredItem1};
   for (std::size_t i = 0; i < 2; ++i) {
     const bool shown = i < ids.size();
     if (i > 0) WidgetParts::SetShown(slots[i]->root, shown);
     if (!shown) continue;
-    if (engine::Image* icon = slots[i]->icon.Get()) icon->sprite = cache ? cache->GetItemIcon(ids[i]) : nullptr;
+    SetExchangeItemIcon(slots[i]->icon.Get(), ids[i]);
     WidgetParts::SetText(slots[i]->possessedCountText,
                          Format::Composite("{0}", UserData::Instance().ItemData.GetCount(ids[i])));
   }

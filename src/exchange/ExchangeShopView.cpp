@@ -37,6 +37,13 @@ ItemIconUiData PlainIcon(ItemType type, int32_t id) {
 
 }  // namespace
 
+void SetExchangeItemIcon(engine::Image* icon, int32_t itemId) {
+  if (!icon) return;
+  PersistentCacheManager* cache = PersistentCacheManager::Instance();
+  icon->sprite = cache ? cache->GetItemIcon(itemId) : nullptr;
+  icon->color = icon->sprite ? engine::Color::White() : engine::Color(0.72f, 0.72f, 0.72f, 1);
+}
+
 void BindRewardIconDetail(ItemIconUi& icon, ItemType itemType, int32_t rewardId, const ShowExchangeItemDetail& show) {
   BlockMultiTouchButton* button = icon.Button.Get();
   if (!button) return;
@@ -97,10 +104,7 @@ void ExchangeItemCell::SetRewardInfo(const ExchangeShopItemListSettingData& sett
 
 void ExchangeItemCell::SetRequiredItemView(engine::Image* icon, engine::Label* countText, int32_t requiredItemId,
                                            std::optional<int32_t> requiredCount) {
-  if (icon) {
-    PersistentCacheManager* cache = PersistentCacheManager::Instance();
-    icon->sprite = cache ? cache->GetItemIcon(requiredItemId) : nullptr;
-  }
+  SetExchangeItemIcon(icon, requiredItemId);
   if (!countText) return;
   if (!requiredCount) {
     countText->SetText("");
@@ -140,13 +144,12 @@ void ExchangeShopView::ReloadPossessedItemList(int32_t eventId) {
   const auto* event = FindRecord<ExchangeShopEventSettingData>(eventId);
   static const std::vector<int32_t> none;
   const std::vector<int32_t>& items = event ? event->display_exchange_required_item_id_list : none;
-  PersistentCacheManager* cache = PersistentCacheManager::Instance();
   for (std::size_t i = 0; i < _possessedItemRootList.size(); ++i) {
     const bool shown = i < items.size();
     WidgetParts::SetShown(_possessedItemRootList[i], shown);
     if (!shown) continue;
     if (i < _possessedItemIconList.size())
-      if (engine::Image* icon = _possessedItemIconList[i].Get()) icon->sprite = cache ? cache->GetItemIcon(items[i]) : nullptr;
+      SetExchangeItemIcon(_possessedItemIconList[i].Get(), items[i]);
     if (i < _possessedItemCountTextList.size())
       WidgetParts::SetText(_possessedItemCountTextList[i],
                            Format::Composite("{0}", UserData::Instance().ItemData.GetCount(items[i])));

@@ -32,6 +32,8 @@ using ShowExchangeItemDetail = std::function<void(ItemType, int32_t)>;
 inline constexpr engine::Color kExchangeShortColor{1, 0, 0, 1};
 inline constexpr engine::Color kExchangeEnoughColor{0, 0, 0, 1};
 
+// An item's icon picture, or a grey square where none is at hand.
+void SetExchangeItemIcon(engine::Image* icon, int32_t itemId);
 // A tap and a long press on a reward's icon open the reward's detail.
 void BindRewardIconDetail(ItemIconUi& icon, ItemType itemType, int32_t rewardId, const ShowExchangeItemDetail& show);
 
