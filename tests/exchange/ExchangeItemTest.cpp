@@ -100,6 +100,7 @@ TEST_F(ExchangeItemTest, TheCountButtonsStayWithinOneAndTheMaximum) {
   }
   EXPECT_EQ(Text(view._requiredItem0.afterCountText), "0");
   EXPECT_TRUE(ScreenLooksRight("ExchangeItem"));
+  EXPECT_TRUE(ScreenLooksRight("ExchangeItem-540x960", 540, 960));
 }
 
 TEST_F(ExchangeItemTest, TheRewardIsDescribedByItsKindWithWhatThePlayerHolds) {

@@ -149,6 +149,7 @@ TEST_F(ExchangeShopTest, TheShopHeadsWithTheEventItsEndAndTheStockOfItsItems) {
   EXPECT_EQ(Cells().size(), 6u);
   EXPECT_TRUE(ScreenLooksRight("ExchangeShop"));
   EXPECT_TRUE(ScreenLooksRight("ExchangeShop-1440x2560", 1440, 2560));
+  EXPECT_TRUE(ScreenLooksRight("ExchangeShop-540x960", 540, 960));
 }
 
 TEST_F(ExchangeShopTest, AShopWithoutAnEndShowsNoPeriod) {
