@@ -1,6 +1,7 @@
 #include "exchange/ExchangeItemModel.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "api/ApiRequestSchema.h"
@@ -62,7 +63,17 @@ void ExchangeItemModel::SendExchangeApi() {
   SendApi(
       ApiType::ExchangeEventExchange, body,
       [self, exchangeItemId, onExchange](const ApiRequest& request) {
+        // An answer that cannot be read changes nothing and leaves the exchange to be tried again.
+        struct Unlock {
+          std::function<void()> run;
+          ~Unlock() {
+            if (run) run();
+          }
+        } unlock{[self] {
+          if (self) self->_sending = false;
+        }};
         const auto answer = Route::ReadAnswer<Network::ApiResponseSchema::ExchangeEventExchangeApi>(request);
+        unlock.run = nullptr;
         UserData::Instance().ItemData.UpdateFromServer(answer.items);
         GlobalCanvas::OpenMessagePopup(LocalizedString::Get("exc_cm_title"), LocalizedString::Get("exc_cm_body"), "",
                                        std::nullopt, [self] {

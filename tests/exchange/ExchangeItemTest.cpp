@@ -152,13 +152,24 @@ TEST_F(ExchangeItemTest, AnExchangeReplacesTheStockAndReSortsTheShopUnderItsPopu
   TapOk();
   EXPECT_EQ(Stack().back(), SceneName::ExchangeItem);
   EXPECT_EQ(RowIds(), (std::vector<int32_t>{20, 21}));
+  // So does an answer that cannot be read: nothing changes on its word.
+  Answer(ApiType::ExchangeEventExchange, 200, R"({"exchange_count":"many"})");
+  Tap(ItemView().ExchangeButton);
+  WaitFor([this] { return RequestsTo(ApiType::ExchangeEventExchange) == 2 && GlobalCanvas::ConnectingCount() == 0; },
+          "the second exchange did not end");
+  ASSERT_EQ(escaped.size(), 1u);
+  EXPECT_NE(escaped[0].find("could not be read"), std::string::npos) << escaped[0];
+  escaped.clear();
+  EXPECT_TRUE(Popups().empty());
+  EXPECT_EQ(Stock(), (std::vector<int32_t>{25, 7}));
+  EXPECT_EQ(RowIds(), (std::vector<int32_t>{20, 21}));
 
   Answer(ApiType::ExchangeEventExchange, 200,
          R"({"received_reward":{"id":3303,"reward_type":2,"origin":11,"count":1},"exchange_count":2,)"
          R"("items":[{"id":6101,"count":15},{"id":3303,"count":1}]})");
   Tap(ItemView().ExchangeButton);
   WaitForPopup();
-  ASSERT_EQ(RequestsTo(ApiType::ExchangeEventExchange), 2u);
+  ASSERT_EQ(RequestsTo(ApiType::ExchangeEventExchange), 3u);
   EXPECT_EQ(server.Requests().back().body, R"({"exchange_id":20,"exchange_count":1})");
   EXPECT_EQ(ShownPopups(), (std::vector<std::pair<std::string, std::string>>{{"Exchange", "The exchange is done."}}));
   EXPECT_EQ(Stock(), (std::vector<int32_t>{15, 0})) << "the answer's stock replaces the whole stock";
