@@ -14,7 +14,9 @@
 #include "decks/DeckPickerModels.h"
 #include "decks/DeckSelectModel.h"
 #include "engine/core/Scene.h"
-#include "exchange/ExchangeSceneModels.h"
+#include "exchange/ExchangeEventBonusCardModel.h"
+#include "exchange/ExchangeItemModel.h"
+#include "exchange/ExchangeShopModel.h"
 #include "exploration/ExplorationModel.h"
 #include "framework/SceneName.h"
 #include "friend/FriendModel.h"
@@ -34,10 +36,10 @@
 #include "menu/TitleMenuModel.h"
 #include "menu/WebViewModel.h"
 #include "missions/MissionModel.h"
+#include "ranking/RankingEventBonusCardModel.h"
 #include "ranking/RankingEventRewardListModel.h"
 #include "ranking/RankingEventStageSelectModel.h"
 #include "ranking/RankingModel.h"
-#include "ranking/RankingSceneModels.h"
 #include "rewards/GiftTrayModel.h"
 #include "rewards/LoginBonusModel.h"
 #include "scenario/ScenarioModel.h"
@@ -106,6 +108,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::DeckItemSelect, BuildDeckItemSelectScene);
   engine::SceneRegistry::Register(SceneName::ExchangeEventBonusCard, BuildExchangeEventBonusCardScene);
   engine::SceneRegistry::Register(SceneName::ExchangeShop, BuildExchangeShopScene);
+  engine::SceneRegistry::Register(SceneName::ExchangeItem, BuildExchangeItemScene);
   engine::SceneRegistry::Register(SceneName::RankingEventBonusCard, BuildRankingEventBonusCardScene);
   engine::SceneRegistry::Register(SceneName::Ranking, BuildRankingScene);
   engine::SceneRegistry::Register(SceneName::RankingEventRewardList, BuildRankingEventRewardListScene);

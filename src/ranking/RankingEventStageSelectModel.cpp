@@ -7,9 +7,9 @@
 #include "framework/SceneName.h"
 #include "network/ApiResponseSchema.h"
 #include "network/ServerTime.h"
+#include "ranking/RankingEventBonusCardModel.h"
 #include "ranking/RankingEventRewardListModel.h"
 #include "ranking/RankingModel.h"
-#include "ranking/RankingSceneModels.h"
 #include "stages/BattleTopModel.h"
 #include "stages/ExchangeEventStageSelectModel.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -9,15 +10,16 @@
 #include "data/BattleStageSettingData.h"
 #include "data/RankingSettingData.h"
 #include "decks/DeckSelectModel.h"
-#include "exchange/ExchangeSceneModels.h"
+#include "exchange/ExchangeEventBonusCardModel.h"
+#include "exchange/ExchangeShopModel.h"
 #include "framework/NavigationRoutes.h"
 #include "framework/SceneName.h"
 #include "items/ItemIconUi.h"
 #include "ranking/RankingEventStageSelectModel.h"
 #include "ranking/RankingEventStageSelectView.h"
+#include "ranking/RankingEventBonusCardModel.h"
 #include "ranking/RankingEventRewardListModel.h"
 #include "ranking/RankingModel.h"
-#include "ranking/RankingSceneModels.h"
 #include "stages/BattleEventTopModel.h"
 #include "stages/BattleEventTopView.h"
 #include "stages/EventStageSelectModel.h"
@@ -281,7 +283,7 @@ TEST_F(EventStageLists, AnExchangeRowShowsTheEventItemOnceFirstWithoutACount) {
 }
 
 TEST_F(EventStageLists, ReturningFromTheExchangeShopRefreshesTheCurrency) {
-  AnswerSample(ApiType::ExchangeEvents, "ExchangeEvents");
+  Answer(ApiType::ExchangeEvents, 200, R"({"available_exchanges":[{"id":2,"exchange_count":2}]})");
   UserData::Instance().ItemData.SetCount(6101, 12);
   ExchangeOpen(1);
   auto& view = View<ExchangeEventStageSelectView>();
@@ -289,8 +291,10 @@ TEST_F(EventStageLists, ReturningFromTheExchangeShopRefreshesTheCurrency) {
   WaitForSceneReal(SceneName::ExchangeShop);
   auto& shop = *dynamic_cast<ExchangeShopModel*>(SceneLoader::CurrentSceneModel());
   EXPECT_EQ(shop.ExchangeShopEventId, 1);
-  ASSERT_EQ(shop.AvailableExchanges.size(), 1u);
-  EXPECT_EQ(shop.AvailableExchanges[0].id, 401);
+  const auto row = std::find_if(shop.ItemCellDataList.begin(), shop.ItemCellDataList.end(),
+                                [](const auto& each) { return each.SettingData.id == 2; });
+  ASSERT_NE(row, shop.ItemCellDataList.end());
+  EXPECT_EQ(row->RemainCount, std::optional<int32_t>(3)) << "5 allowed, 2 exchanged as the answer says";
   const auto sent = server.Requests().back();
   EXPECT_EQ(sent.query, "event_id=1") << sent.target;
   UserData::Instance().ItemData.SetCount(6101, 2);
