@@ -49,10 +49,11 @@ Task<> RecordingStore::InitializeServicesAsync(const std::string& environmentNam
 
 void RecordingStore::Initialize(StoreListener& listener, const StoreConfiguration& configuration) {
   calls_.push_back("Initialize(" + std::to_string(configuration.products.size()) + " products)");
-  configurations_.push_back(configuration);
+  // Copied first: the configuration may be one of those recorded.
+  configurations_.push_back(StoreConfiguration(configuration));
   listener_ = &listener;
   products_.clear();
-  for (const ProductDefinition& definition : configuration.products) {
+  for (const ProductDefinition& definition : configurations_.back().products) {
     StoreProduct product;
     product.definitionId = definition.id;
     if (auto offer = offers_.find(definition.id); offer != offers_.end()) {
