@@ -21,7 +21,7 @@ namespace Vantor {
 namespace {
 
 constexpr engine::Color kFieldColor{1, 1, 1, 1};
-constexpr engine::Color kListColor{0.97f, 0.96f, 0.93f, 1};
+constexpr engine::Color kListColor{0.88f, 0.91f, 0.97f, 1};
 constexpr float kItemHeight = 80;
 constexpr float kListHeight = 560;
 
