@@ -123,8 +123,8 @@ engine::services::PurchaseProcessingResult IapManager::ProcessPurchase(const Sto
 }
 
 engine::Task<> IapManager::SendVerifyRequest() {
-  // A running verification sends what arrives meanwhile when it ends.
-  if (_orderToVerify.empty() || _verifying) co_return;
+  if (_orderToVerify.empty()) co_return;
+  // A running verification counts too: it sends what arrives meanwhile when it ends.
   if (ApiRequest::RequestingCount() >= 1) {
     if (!_waitingForIdle) SendWhenIdle().Forget();
     co_return;
@@ -138,9 +138,7 @@ engine::Task<> IapManager::SendVerifyRequest() {
     if (!request) {
       result = PurchaseResultType::VerificationFailed;
     } else {
-      _verifying = true;
       co_await request->Send();
-      _verifying = false;
       if (request->StatusCode() == 200) {
         result = OnVerified(*request, verifyingOrders) ? PurchaseResultType::Succeeded
                                                        : PurchaseResultType::VerificationFailed;

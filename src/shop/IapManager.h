@@ -113,7 +113,6 @@ class IapManager : public GenericSingleton<IapManager>, public engine::services:
   engine::services::Store* _controller = nullptr;
   ProductMap _availableProducts;
   Orders _orderToVerify;
-  bool _verifying = false;
   bool _waitingForIdle = false;
   bool _startingServices = false;
   int _initializeCallCount = 0;

@@ -210,6 +210,23 @@ TEST_F(IapShopTest, APurchaseBlocksTheShopUntilItsResultAndRefreshesTheListAndGe
   EXPECT_EQ(Manager().OnPurchaseFinished, nullptr) << "the shop lets go of the manager";
 }
 
+// The third way a purchase's wait ends: the shop goes (the program returns to another screen).
+TEST_F(IapShopTest, AShopClosedMidPurchaseReleasesItsHoldsAndALateResultFindsNobody) {
+  Open();
+  ui.Tap(Cells().at(0)->_purchaseButton->gameObject());
+  ASSERT_TRUE(GlobalCanvas::IsBlocking());
+  Loader().TransitionScene("Screen");
+  Step(5);
+  EXPECT_EQ(Stack(), std::vector<std::string>{"Screen"});
+  EXPECT_FALSE(GlobalCanvas::IsBlocking());
+  EXPECT_EQ(GlobalCanvas::ConnectingCount(), 0);
+  Answer(ApiType::PurchaseIOS, 200, Verified("transaction_ids", {"late"}));
+  store->Deliver("vantor.pack.starter", "late");
+  WaitFor([&] { return store->confirmations().size() == 1; }, "the late purchase was not verified");
+  Step(5);
+  EXPECT_TRUE(Popups().empty()) << "no shop, no message";
+}
+
 TEST_F(IapShopTest, EachResultShowsItsText) {
   struct Case {
     R result;
