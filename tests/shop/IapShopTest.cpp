@@ -294,8 +294,16 @@ TEST_F(IapShopTest, TheContentsPopupListsTheGemsAndItemsAndTheSalePeriod) {
   EXPECT_EQ(popups[0]->RewardDataList().size(), 2u) << "paid and free gems";
 }
 
-TEST_F(IapShopTest, TheCloseButtonClosesTheShop) {
+TEST_F(IapShopTest, TheNoticeButtonsOpenTheirPagesAndTheCloseButtonClosesTheShop) {
   Open();
+  for (auto* button : {View().SikinkessaihouButton.Get(), View().TokuteisyoutorihikiButton.Get()}) {
+    SCOPED_TRACE(button->name());
+    ui.Tap(button->gameObject());
+    ui.WaitForScene(SceneName::WebView);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"Screen", SceneName::IapShop, SceneName::WebView}));
+    Loader().UnloadTopScene();
+    ui.WaitForScene(SceneName::IapShop);
+  }
   ui.Tap(View()._closeButton->gameObject());
   ui.WaitForScene("Screen");
   EXPECT_EQ(Stack().back(), "Screen");
