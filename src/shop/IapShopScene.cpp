@@ -63,7 +63,7 @@ engine::GameObject& BuildCell(engine::GameObject& parent) {
 }
 
 SelectableTab& BuildTab(engine::GameObject& panel, const char* name, const char* caption, float x) {
-  BlockMultiTouchButton& button = MenuParts::Button(panel, name, caption, {x, 610}, {460, 90});
+  BlockMultiTouchButton& button = MenuParts::Button(panel, name, caption, {x, 565}, {460, 90});
   auto& tab = button.gameObject().AddComponent<SelectableTab>();
   tab.Button = button;
   tab._base = button.GetComponent<engine::Image>();
@@ -84,14 +84,15 @@ void BuildIapShopScene(engine::Scene& scene) {
   IapShopView& view = root.AddComponent<IapShopView>();
   root.AddComponent<IapShopPresenter>();
 
-  engine::GameObject& panel = MenuParts::BuildPopupPanel(canvas, {1000, 1720}, view._popupRoot);
-  MenuParts::Label("TitleText", panel, {900, 80}, {0, 800}, 46, "Gem Shop");
-  MenuParts::Label("PossessedGemCaption", panel, {400, 60}, {-220, 715}, 34, "Your gems");
-  view._possessedGemText = MenuParts::Label("PossessedGemText", panel, {400, 60}, {220, 715}, 38);
+  // Below the header at 1080x1920, so that its gem count stays in sight.
+  engine::GameObject& panel = MenuParts::BuildPopupPanel(canvas, {1000, 1600}, view._popupRoot);
+  MenuParts::Label("TitleText", panel, {900, 80}, {0, 735}, 46, "Gem Shop");
+  MenuParts::Label("PossessedGemCaption", panel, {400, 60}, {-220, 655}, 34, "Your gems");
+  view._possessedGemText = MenuParts::Label("PossessedGemText", panel, {400, 60}, {220, 655}, 38);
   view.PackageTab = BuildTab(panel, "PackageTab", "Packages", -240);
   view.GemTab = BuildTab(panel, "GemTab", "Gems", 240);
 
-  engine::GameObject& grid = WidgetParts::Child("ShopItemGrid", panel, {960, 1150}, {0, -20});
+  engine::GameObject& grid = WidgetParts::Child("ShopItemGrid", panel, {960, 1060}, {0, -5});
   grid.AddComponent<engine::Image>().color = engine::Color(0.90f, 0.89f, 0.85f, 1);
   engine::GameObject& cellTemplate = engine::MakeTemplate(BuildCell, grid, false);
   auto& list = grid.AddComponent<MultiCellScrollList>();
@@ -99,12 +100,12 @@ void BuildIapShopScene(engine::Scene& scene) {
   view._gridList = list;
 
   view.SikinkessaihouButton =
-      MenuParts::Button(panel, "SikinkessaihouButton", "Payment Services Notice", {-235, -680}, {450, 80});
+      MenuParts::Button(panel, "SikinkessaihouButton", "Payment Services Notice", {-235, -600}, {450, 80});
   view.TokuteisyoutorihikiButton =
-      MenuParts::Button(panel, "TokuteisyoutorihikiButton", "Commercial Transactions", {235, -680}, {450, 80});
+      MenuParts::Button(panel, "TokuteisyoutorihikiButton", "Commercial Transactions", {235, -600}, {450, 80});
   for (BlockMultiTouchButton* legal : {view.SikinkessaihouButton.Get(), view.TokuteisyoutorihikiButton.Get()})
     SetButtonFont(*legal, 28);
-  view._closeButton = MenuParts::CloseButton(panel, -790);
+  view._closeButton = MenuParts::CloseButton(panel, -715);
   view._contentsPopupTemplate = BuildRewardPopup;
 }
 
