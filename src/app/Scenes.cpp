@@ -45,6 +45,7 @@
 #include "scenario/ScenarioModel.h"
 #include "shop/AgeInputModel.h"
 #include "shop/ExchangeShopTopModel.h"
+#include "shop/GemConfirmationModel.h"
 #include "shop/IapShopModel.h"
 #include "shop/ShopTopModel.h"
 #include "stages/BattleEventTopModel.h"
@@ -94,6 +95,7 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(SceneName::AssetDownload, BuildAssetDownloadScene);
   engine::SceneRegistry::Register(SceneName::AgeInput, BuildAgeInputScene);
   engine::SceneRegistry::Register(SceneName::IapShop, BuildIapShopScene);
+  engine::SceneRegistry::Register(SceneName::GemConfirmation, BuildGemConfirmationScene);
   engine::SceneRegistry::Register(SceneName::StaminaRecover, BuildStaminaRecoverScene);
   engine::SceneRegistry::Register(SceneName::Storage, BuildStorageScene);
   engine::SceneRegistry::Register(SceneName::DisposeItem, BuildDisposeItemScene);

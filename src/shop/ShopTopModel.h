@@ -5,10 +5,15 @@
 
 namespace Vantor {
 
-// The shop's front page; a minimal scene until the shop is built.
+// The shop hub ("ShopTop", loaded alone): the gem shop, the gem balance, the stamina recovery and
+// the exchange shops.
 class ShopTopModel : public Model {
  public:
   void Init() override {}
+  void AddIapShopScene() { TransitionToIapShop(); }
+  void AddGemConfirmationScene();
+  void AddStaminaRecoverScene();
+  void TransitionToExchangeShopTopScene();
 };
 
 void BuildShopTopScene(engine::Scene& scene);

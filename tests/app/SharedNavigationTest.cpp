@@ -72,6 +72,17 @@ class SharedNavigationTest : public ApiScreenFixture {
     tables.Set(Datatable<GachaEventSettingData>(std::move(gachas)));
     MasterData::Instance().ReplaceTables(std::move(tables));
   }
+  // The loaded tables with a gem product of this id.
+  static void AddPurchase(int32_t id, std::string productId) {
+    MasterDataTables tables;
+    std::apply([&tables](const auto&... rows) { (Copy(tables, rows), ...); }, MasterDataRecordTypes{});
+    PurchaseSettingData purchase;
+    purchase.id = id;
+    purchase.product_id = std::move(productId);
+    purchase.purchase_type = static_cast<int32_t>(IapShopItemType::Gem);
+    tables.Set(Datatable<PurchaseSettingData>(std::vector<PurchaseSettingData>{purchase}));
+    MasterData::Instance().ReplaceTables(std::move(tables));
+  }
   template <class T>
   static void Copy(MasterDataTables& tables, const T&) {
     if (auto table = MasterData::Instance().GetDatatable<T>())
@@ -157,8 +168,9 @@ TEST_F(SharedNavigationTest, TheStorageConfirmationOpensTheStorageOnOkOnly) {
 }
 
 TEST_F(SharedNavigationTest, TheGemConfirmationSaysHowManyAreShortAndOkFetchesTheShop) {
+  AddPurchase(3, "gem_300");
   Answer(ApiType::Purchases,
-         Json(200, R"({"available_purchases":[{"id":3,"product_id":"gem_300"}],"birth_year":2000,"birth_month":4})"));
+         Json(200, R"({"available_purchases":[{"id":3,"product_id":"gem_300","purchased_count":-1}],"birth_year":2000,"birth_month":4})"));
   Current().TransitionToIapShopWithConfirmation(std::nullopt);
   WaitForPopups(1);
   EXPECT_EQ(Shown(), (std::vector<ShownPopup>{{"co_gem_insufficient_title", "co_gem_insufficient_body"}}));
@@ -174,7 +186,7 @@ TEST_F(SharedNavigationTest, TheGemConfirmationSaysHowManyAreShortAndOkFetchesTh
   WaitForScene(SceneName::IapShop);
   EXPECT_EQ(Stack(), (std::vector<std::string>{"Screen", "IapShop"}));
   ASSERT_EQ(Top<IapShopModel>().AvailableProductList().size(), 1u);
-  EXPECT_EQ(Top<IapShopModel>().AvailableProductList()[0].product_id, "gem_300");
+  EXPECT_EQ(Top<IapShopModel>().AvailableProductList()[0].ProductId, "gem_300");
 }
 
 TEST_F(SharedNavigationTest, WithoutBirthInformationTheShopAsksTheAgeFirst) {
