@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "craft/CraftView.h"
+#include "data/MasterData.h"
+#include "data/SettingDataUtil.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +16,8 @@
 #include "menu/MenuTestSupport.h"
 #include "network/ServerTime.h"
 #include "player/UserData.h"
+#include "items/RequiredItemUi.h"
+#include "text/DateUtil.h"
 
 namespace Vantor::testing {
 namespace {
@@ -79,7 +84,8 @@ TEST_F(CraftScreenTest, ADragOntoTheBoxesQueuesAndElsewhereNot) {
   ui.WaitIdle();
   ASSERT_EQ(m.PushedCommandList().size(), 1u);
   EXPECT_EQ(m.PushedCommandList()[0].RecipeId, recipe);
-  EXPECT_FALSE(View()._detailHint->activeSelf());
+  EXPECT_FALSE(View()._recipeDetailUi->gameObject().activeSelf());
+  EXPECT_EQ(View()._cells[0]->_iconUi->transform().localScale.x, 1);  // back in its cell
   EXPECT_TRUE(ScreenLooksRight("Craft-Queued"));
   m.ClearCommandList();
 }
@@ -90,12 +96,59 @@ TEST_F(CraftScreenTest, InDetailModeAPressOpensTheDetailAndDragsNothing) {
   ui.WaitIdle();
   EXPECT_EQ(m.Mode, CraftMode::RecipeDetail);
   EXPECT_TRUE(View()._cells[0]->_infoImage->activeSelf());
+  std::vector<int32_t> details;
+  View().ShowItemDetail = [&](ItemType, int32_t id) { details.push_back(id); };
   const engine::Vector2 boxes = Center(*View()._boxRoot->GetComponent<engine::RectTransform>());
   ui.Drag(CellAt(0), boxes, 10);
   ui.WaitIdle();
   EXPECT_TRUE(m.PushedCommandList().empty());
-  EXPECT_FALSE(Popups().empty());
+  auto popups = UiDriver::FindAll<CraftRecipeDetailPopup>();
+  ASSERT_EQ(popups.size(), 1u);
+  const CraftRecipeDetailPopup& popup = *popups[0];
+  const int32_t recipe = m.RecipeStatusList()[0].RecipeId;
+  const auto materials = SettingDataUtil::GetRequiredItemListForCraftRecipe(recipe);
+  EXPECT_EQ(popup._possessedCountText->GetParsedText(), "Owned: 0");
+  for (size_t i = 0; i < popup._requiredItemUiList.size(); ++i)
+    EXPECT_EQ(popup._requiredItemUiList[i]->gameObject().activeSelf(), i < materials.size()) << i;
   EXPECT_TRUE(ScreenLooksRight("Craft-Detail"));
+  // A material's icon opens the item's detail.
+  ui.Tap(popups[0]->_requiredItemUiList[0]->_itemIconUi->gameObject());
+  ui.WaitIdle();
+  EXPECT_EQ(details, std::vector<int32_t>{materials[0].ItemId});
+}
+
+TEST_F(CraftScreenTest, APressShowsTheRecipesHintAndALockedRecipeItsLevel) {
+  SetFacility(1, 3);
+  CraftModel& m = Open();
+  const int32_t recipe = m.RecipeStatusList()[0].RecipeId;
+  ui.Down(0, View()._cells[0]->_iconUi->gameObject());
+  ui.WaitIdle();
+  const CraftRecipeDetailUi& hint = *View()._recipeDetailUi;
+  ASSERT_TRUE(hint.gameObject().activeSelf());
+  const CraftRecipeSettingData& row = *MasterData::Instance().CraftRecipe()->ByID(recipe);
+  EXPECT_EQ(hint._requiredTimeText->GetParsedText(), DateUtil::TimeToString(row.required_sec));
+  EXPECT_EQ(hint._currentCountText->GetParsedText(), "0");
+  const auto materials = SettingDataUtil::GetRequiredItemListForCraftRecipe(recipe);
+  for (size_t i = 0; i < hint._requiredItemUiList.size(); ++i)
+    EXPECT_EQ(hint._requiredItemUiList[i]->gameObject().activeSelf(), i < materials.size()) << i;
+  EXPECT_TRUE(ScreenLooksRight("Craft-Hint"));
+  ui.Up(0);
+  ui.WaitIdle();
+  EXPECT_FALSE(hint.gameObject().activeSelf());
+
+  // Recipe 33 opens at facility level 2.
+  int locked = -1;
+  for (size_t i = 0; i < m.RecipeStatusList().size(); ++i)
+    if (m.RecipeStatusList()[i].RecipeStatusType == CraftRecipeStatusType::Locked) locked = static_cast<int>(i);
+  ASSERT_GE(locked, 0);
+  ui.Down(0, View()._cells[static_cast<size_t>(locked)]->_iconUi->gameObject());
+  ui.WaitIdle();
+  EXPECT_TRUE(View()._recipeLockedUi->gameObject().activeSelf());
+  EXPECT_FALSE(View()._recipeDetailUi->gameObject().activeSelf());
+  EXPECT_EQ(View()._recipeLockedUi->_text->GetParsedText(), "Unlocks at level 2");
+  ui.Up(0);
+  ui.WaitIdle();
+  EXPECT_FALSE(View()._recipeLockedUi->gameObject().activeSelf());
 }
 
 TEST_F(CraftScreenTest, TheRecentlyTabPutsTheLastPushedFirstAndLeavesOutUnknownOrForeignIds) {
@@ -130,6 +183,11 @@ TEST_F(CraftScreenTest, BoxesShowCraftingWaitingEmptyThenFinished) {
   EXPECT_EQ(View()._boxDic.at(2)->_statusText->GetParsedText(), "00:05:00");
   EXPECT_EQ(View()._boxDic.at(3)->_statusText->GetParsedText(), "");
   EXPECT_EQ(View()._boxDic.at(0)->_statusText->GetParsedText(), "Done");
+  // Only the front box makes; the one behind it waits.
+  EXPECT_EQ(View()._boxDic.at(2)->CurrentAnimationName(), "make");
+  EXPECT_EQ(View()._boxDic.at(3)->CurrentAnimationName(), "wait");
+  EXPECT_EQ(View()._boxDic.at(1)->CurrentAnimationName(), "empty");
+  EXPECT_EQ(View()._boxDic.at(0)->CurrentAnimationName(), "empty");
   EXPECT_TRUE(ScreenLooksRight("Craft-Boxes"));
 }
 
@@ -153,6 +211,23 @@ TEST_F(CraftScreenTest, AtTheTopLevelTheLabelSaysMaxAndTheButtonIsOff) {
   EXPECT_NE(View()._levelText->text.find("(MAX)"), std::string::npos);
   EXPECT_FALSE(View().LevelUpButton->IsActiveAndEnabled());
   EXPECT_TRUE(ScreenLooksRight("Craft-Max"));
+}
+
+TEST_F(CraftScreenTest, TheBackdropAndTheBoxSkeletonsAreTheFacilitysOwn) {
+  Open();
+  // Facility 1: wall 1, shelf 1.
+  ASSERT_TRUE(View()._wallImage->sprite);
+  EXPECT_EQ(View()._wallImage->sprite->name, "craft_wall_1");
+  for (const auto& shelf : View()._shelfImages) EXPECT_EQ(shelf->sprite->name, "craft_shelf_1");
+  const CraftBoxSpineHolder& holder = *View()._boxSpineHolder;
+  EXPECT_EQ(View()._boxDic.at(0)->_boxSpine->skeletonDataAsset, holder.GetSpine(1));
+  EXPECT_FALSE(View()._lockedBox->_boxSpine->gameObject().activeSelf());
+  for (int32_t id : {1, 6}) EXPECT_TRUE(holder.GetSpine(id)) << id;
+  for (int32_t id : {0, 7}) EXPECT_FALSE(holder.GetSpine(id)) << id;
+  CraftFacilitySpineHolder facilities;
+  FillCraftSpineHolders(&facilities, nullptr);
+  EXPECT_TRUE(facilities.GetSpine(6));
+  EXPECT_FALSE(facilities.GetSpine(7));
 }
 
 }  // namespace
