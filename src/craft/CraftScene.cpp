@@ -71,7 +71,8 @@ namespace {
 std::shared_ptr<const engine::SkeletonData> Skeleton(const std::string& name, std::initializer_list<const char*> animations) {
   auto data = std::make_shared<engine::SkeletonData>();
   data->SetName(name);
-  data->SetBounds({-90, -125, 180, 250});
+  // A band along the box's top: the box's own face, icon and time stay readable under it.
+  data->SetBounds({-85, 95, 170, 26});
   for (const char* animation : animations) data->AddAnimation(animation, 1.0f);
   return data;
 }
@@ -129,7 +130,7 @@ engine::SpriteAtlasPtr CraftBackdropAtlas() {
   static const engine::SpriteAtlasPtr atlas = [] {
     std::vector<engine::SpritePtr> sprites;
     for (int n = 1; n <= 3; ++n) {
-      for (const auto& [prefix, size] : {std::pair{"craft_wall_", engine::Vector2{1080, 560}},
+      for (const auto& [prefix, size] : {std::pair{"craft_wall_", engine::Vector2{1080, 420}},
                                          std::pair{"craft_shelf_", engine::Vector2{1040, 40}}}) {
         auto sprite = std::make_shared<engine::Sprite>();
         sprite->name = prefix + std::to_string(n);
@@ -730,8 +731,9 @@ void BuildCraftScene(engine::Scene& scene) {
   panel.transform().Stretch();
   panel.AddComponent<engine::Image>().color = kPanelColor;
 
-  engine::Image& wall = WidgetParts::ChildImage("WallImage", panel, {1080, 560}, {0, 500});
+  engine::Image& wall = WidgetParts::ChildImage("WallImage", panel, {1080, 420}, {0, 500});
   wall.raycastTarget = false;
+  wall.color = {1, 1, 1, 0.35f};
   view._wallImage = wall;
   for (float y : {660.0f, 350.0f}) {
     engine::Image& shelf = WidgetParts::ChildImage("ShelfImage", panel, {1040, 40}, {0, y});
