@@ -70,9 +70,8 @@ UserCraftFacilityData* CraftModel::CurrentFacilityData() {
   return UserData::Instance().CraftData.GetFacilityData(FacilityId);
 }
 
-void CraftModel::Init() {
-  if (!TutorialCompleted()) ForceTransitionInTutorial();
-}
+// The tutorial's first step runs from the presenter's Init: its bindings need the view's cells.
+void CraftModel::Init() {}
 
 void CraftModel::OnAfterUnloadChildScene(bool isTopScene) {
   Model::OnAfterUnloadChildScene(isTopScene);

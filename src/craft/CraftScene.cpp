@@ -341,6 +341,8 @@ void CraftView::InitFacility(int32_t facilityId, int32_t facilityLevel, bool isL
     box._boxSpine->raycastTarget = false;
     engine::GameObject& icon = BuildItemIconUi(object);
     icon.transform().anchoredPosition = {0, 35};
+    // The product shows in the box; a tap on it is a tap on the box.
+    for (engine::Graphic* graphic : icon.GetComponentsInChildren<engine::Graphic>()) graphic->raycastTarget = false;
     box._iconUi = icon.GetComponent<ItemIconUi>();
     box._statusText = TextLabel("StatusText", object, {180, 60}, {0, -90}, 28);
     engine::GameObject& locked = WidgetParts::Child("LockedRoot", object, {180, 250});
@@ -595,6 +597,7 @@ void CraftPresenter::Init() {
   model.StartUpdateCraftStatus();
   GetView()->OnChangeMode(model.Mode);
   GetView()->OnChangeCategory(model.CurrentTabCategory);
+  model.ForceTransitionInTutorial();
 }
 
 void CraftPresenter::SubscribeModel() {

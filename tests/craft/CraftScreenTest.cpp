@@ -7,10 +7,13 @@
 #include "data/MasterData.h"
 #include "data/SettingDataUtil.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "api/ApiRequestSchema.h"
+#include "engine/json/Json.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/BlockMultiTouchButton.h"
+#include "framework/SceneLoader.h"
 #include "framework/SceneName.h"
 #include "items/ItemIconUi.h"
 #include "menu/MenuTestSupport.h"
@@ -189,6 +192,44 @@ TEST_F(CraftScreenTest, BoxesShowCraftingWaitingEmptyThenFinished) {
   EXPECT_EQ(View()._boxDic.at(1)->CurrentAnimationName(), "empty");
   EXPECT_EQ(View()._boxDic.at(0)->CurrentAnimationName(), "empty");
   EXPECT_TRUE(ScreenLooksRight("Craft-Boxes"));
+}
+
+// Tapped on the box (its product icon included), confirmed, answered: the log goes with the
+// price, and the box plays its pick while the server's queue replaces the client's.
+TEST_F(CraftScreenTest, ASkipOverTheServerSendsThePriceAndTheLogThenPicksTheBox) {
+  SetFacility(1, 3,
+              {{.craft_id = 30, .frame_number = 0, .order = 0, .pushed_at = int32_t(T - 255), .finished_at = int32_t(T + 45)}});
+  UserData& user = UserData::Instance();
+  user.ResourceData.UpdateGemFromServer({10, 0});
+  AnswerWithSample(ApiType::CraftSkipWithSync, "CraftSkipWithSync");
+  CraftModel& m = Open();
+  m.OnDragAndDropRecipe(0);
+  ASSERT_EQ(m.PushedCommandList().size(), 1u);
+  ui.TapAt(Center(*View()._boxDic.at(0)->_iconUi));
+  ui.WaitIdle();
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].body, "Use 4 gems to finish at once?");
+  PressOk();
+  ASSERT_TRUE(StepUntilReal([&] { return RequestsTo(ApiType::CraftSkipWithSync) == 1 && m.PushedCommandList().empty(); }));
+  for (const auto& r : server.Requests())
+    if (r.path == "/api" + PathOf(ApiType::CraftSkipWithSync)) {
+      auto body = engine::json::Read<Network::ApiRequestSchema::CraftSkipWithSyncApi>(r.body);
+      ASSERT_TRUE(body) << r.body;
+      EXPECT_EQ(body->expected_required_gem, 4);
+      EXPECT_EQ(body->paid_craft_id, 30);
+      EXPECT_EQ(body->paid_frame_number, 0);
+      ASSERT_TRUE(body->commands);
+      EXPECT_EQ(body->commands->size(), 1u);
+    }
+  EXPECT_FALSE(SceneLoader::Instance().OnBeforeTransition);
+  EXPECT_EQ(user.ResourceData.TotalGem(), 150 + 980);
+  EXPECT_EQ(user.ItemData.GetCount(3301), 4);
+  EXPECT_EQ(user.CraftData.GetFacilityData(1)->FacilityLevel, 2);
+  ASSERT_EQ(m.PickedAnimatingFrameList().size(), 1u);
+  EXPECT_EQ(m.PickedAnimatingFrameList()[0].FrameNumber, 0);
+  EXPECT_TRUE(View()._boxDic.at(0)->_isAnimating);
+  ASSERT_TRUE(StepUntilReal([&] { return m.PickedAnimatingFrameList().empty(); }));
+  EXPECT_FALSE(View()._boxDic.at(0)->_isAnimating);
 }
 
 TEST_F(CraftScreenTest, TheNoticeHidesOneAndAHalfSecondsAfterTheLast) {
