@@ -216,9 +216,20 @@ void BastionLevelUpCompletePopup::Init() {
     places->gameObject().SetActive(!news.newPlaces.empty());
     places->Init(news.newPlaces);
   }
+  // Hidden blocks leave no gap.
+  float top = _blocksTop;
+  auto stack = [&](engine::GameObject* block) {
+    if (!block || !block->activeSelf()) return;
+    const float height = block->transform().sizeDelta.y;
+    block->transform().anchoredPosition.y = top - height / 2;
+    top -= height + _blockGap;
+  };
+  stack(_unlockedFrameUi ? &_unlockedFrameUi->gameObject() : nullptr);
+  stack(_unlockedPlaceUi ? &_unlockedPlaceUi->gameObject() : nullptr);
   engine::GameObject* root = _rewardNoteRoot.Get();
   if (!root || !_rewardUiTemplate) return;
   root->SetActive(!news.rewardNotes.empty());
+  stack(root);
   float y = 0;
   for (const BastionLevelUpNews::RewardNote& note : news.rewardNotes) {
     engine::GameObject& object = _rewardUiTemplate(*root);

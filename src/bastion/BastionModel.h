@@ -114,6 +114,9 @@ class BastionLevelUpCompletePopup : public PopupBase {
   engine::Ref<BastionLevelUpUnlockedExplorationPlaceUi> _unlockedPlaceUi;
   engine::Ref<engine::GameObject> _rewardNoteRoot;
   engine::Prefab _rewardUiTemplate;
+  // The shown blocks stack down from here, each its height and the gap below the last.
+  float _blocksTop = 410;
+  float _blockGap = 20;
 
   void Init();
 };
