@@ -114,7 +114,10 @@ TEST_F(FacilityLevelUpTest, ALevelUpCarriesThePendingPushesAndEmptiesTheLog) {
   AnswerWithSample(ApiType::FacilityLevelUpWithSync, "FacilityLevelUpWithSync");
   CraftModel& m = Open();
   int inits = 0;
-  m.OnInitFacility = [&] { ++inits; };
+  m.OnInitFacility = [&inits, view = m.OnInitFacility] {
+    ++inits;
+    view();
+  };
   m.OnDragAndDropRecipe(IndexOf(m, 30));
   m.OnDragAndDropRecipe(IndexOf(m, 30));
   ASSERT_EQ(m.PushedCommandList().size(), 2u);
@@ -150,6 +153,9 @@ TEST_F(FacilityLevelUpTest, ALevelUpCarriesThePendingPushesAndEmptiesTheLog) {
   EXPECT_EQ(facility.FacilityLevel, 2);
   EXPECT_EQ(facility.UnlockedFrameCount, 3);  // one more box
   EXPECT_EQ(inits, 1);                        // the screen started over
+  EXPECT_EQ(View()._boxDic.size(), 3u);
+  ASSERT_TRUE(View()._lockedBox);
+  EXPECT_EQ(View()._lockedBox->_unlockLevelText->GetParsedText(), "Opens at facility level 4");
   // The completion names the new recipe.
   EXPECT_FALSE(Confirm());
   ASSERT_TRUE(Complete());
