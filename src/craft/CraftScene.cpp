@@ -7,6 +7,8 @@
 #include "data/SettingDataUtil.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/Input.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/RectTransform.h"
@@ -157,9 +159,11 @@ void CraftBox::Init(std::optional<int32_t> unlockLevel, int32_t frameNumber, std
   _frameNumber = frameNumber;
   _onClickBox = std::move(onClickBox);
   _onFinishPickAnimation = std::move(onFinishPickAnimation);
-  if (_lockedRoot) _lockedRoot->SetActive(_isLocked);
-  if (_iconUi) _iconUi->gameObject().SetActive(false);
-  if (_statusText) _statusText->SetText("");
+  WidgetParts::SetShown(_lockedRoot, _isLocked);
+  WidgetParts::SetShown(_boxRoot, !_isLocked);
+  WidgetParts::SetShown(_completedRoot, false);
+  WidgetParts::SetShown(_recipeIconRoot, false);
+  WidgetParts::SetShown(_remainTimeRoot, false);
   if (_isLocked && _unlockLevelText)
     _unlockLevelText->SetText(LocalizedString::ReplaceWithKey("cr_frame_unlock", "level", *unlockLevel));
   engine::Ref<CraftBox> self(this);
@@ -179,39 +183,68 @@ std::string CraftBox::CurrentAnimationName() const {
   return spine && spine->IsValid() ? SpineExtension::GetCurrentAnimName(*spine) : std::string();
 }
 
+bool CraftBox::IsAnimating() const { return engine::Tweens::IsTweening(gameObject()); }
+
 void CraftBox::UpdateCraftingStatus(const CraftFrameData& frame, bool isFront, bool hasPicked) {
-  if (_isLocked || _isAnimating) return;
-  if (_iconUi) _iconUi->gameObject().SetActive(false);
-  if (_statusText) _statusText->SetText("");
+  // A refresh that no longer lists the box as picked stops its pick.
+  if (IsAnimating() && !hasPicked) engine::Tweens::Kill(gameObject());
+  if (_isLocked || IsAnimating()) return;
+  WidgetParts::SetShown(_completedRoot, false);
+  WidgetParts::SetShown(_recipeIconRoot, false);
+  WidgetParts::SetShown(_remainTimeRoot, false);
   if (frame.IsEmpty()) {
     Play(AnimationName::Empty, false);
     return;
   }
   if (hasPicked) {
     Play(AnimationName::Empty, false);
-    _isAnimating = true;
-    engine::StartRoutine(*this, PlayPickAnimation());
+    PlayPickAnimationIfNeeded();
     return;
   }
   if (frame.CraftRecipeId != _displayedRecipeId) {
-    if (const CraftRecipeSettingData* r = Recipe(*frame.CraftRecipeId); r && _iconUi)
-      _iconUi->Init(r->produced_item_id, ShownCount(r->produced_count), false, false, RewardOriginType::NONE);
+    if (const CraftRecipeSettingData* r = Recipe(*frame.CraftRecipeId)) {
+      for (const auto& icon : {_recipeItemIconUi, _completedItemIconUi})
+        if (icon) icon->Init(r->produced_item_id, ShownCount(r->produced_count), false, false, RewardOriginType::NONE);
+    }
     _displayedRecipeId = frame.CraftRecipeId;
   }
-  if (_iconUi) _iconUi->gameObject().SetActive(true);
   if (frame.TotalRemainTime <= 0) {
+    WidgetParts::SetShown(_completedRoot, true);
+    for (const auto& effect : _completedEffectObjectList) WidgetParts::SetShown(effect, true);
+    if (_completedItemIconUi) _completedItemIconUi->transform().anchoredPosition = _completedItemIconRestingPosition;
+    if (_completedItemIconGroup) _completedItemIconGroup->alpha = 1;
     Play(AnimationName::Empty, false);
-    if (_statusText) _statusText->SetText("Done");
     return;
   }
-  Play(isFront ? AnimationName::Make : AnimationName::Wait, true);
-  if (isFront && _statusText) _statusText->SetText(DateUtil::TimeToString(frame.TotalRemainTime));
+  WidgetParts::SetShown(_recipeIconRoot, true);
+  Play(AnimationName::Wait, true);
+  if (!isFront) return;
+  WidgetParts::SetShown(_remainTimeRoot, true);
+  WidgetParts::SetText(_remainTimeText, DateUtil::TimeToString(frame.TotalRemainTime));
+  Play(AnimationName::Make, true);
 }
 
-engine::Task<> CraftBox::PlayPickAnimation() {
-  co_await engine::Delay(PickAnimationDuration);
-  _isAnimating = false;
-  if (_onFinishPickAnimation) _onFinishPickAnimation(_frameNumber);
+void CraftBox::PlayPickAnimationIfNeeded() {
+  if (IsAnimating()) return;
+  WidgetParts::SetShown(_completedRoot, true);
+  for (const auto& effect : _completedEffectObjectList) WidgetParts::SetShown(effect, false);
+  ItemIconUi* icon = _completedItemIconUi.Get();
+  engine::CanvasGroup* group = _completedItemIconGroup.Get();
+  auto sequence = engine::Tweens::NewSequence();
+  if (icon && group) {
+    icon->transform().anchoredPosition = _completedItemIconRestingPosition - engine::Vector2{0, 10};
+    group->alpha = 1;
+    sequence->Append(engine::Tweens::Fade(*group, 0, static_cast<float>(PickAnimationDuration)))
+        .Join(engine::Tweens::AnchorPosY(icon->transform(), _completedItemIconRestingPosition.y + 30,
+                                         static_cast<float>(PickAnimationDuration)));
+  } else {
+    sequence->AppendInterval(static_cast<float>(PickAnimationDuration));
+  }
+  sequence->SetLink(gameObject());
+  sequence->SetId(gameObject());
+  sequence->OnComplete([self = engine::Ref<CraftBox>(this)] {
+    if (self && self->_onFinishPickAnimation) self->_onFinishPickAnimation(self->_frameNumber);
+  });
 }
 
 // ---- Cell ----
@@ -339,12 +372,33 @@ void CraftView::InitFacility(int32_t facilityId, int32_t facilityLevel, bool isL
     engine::GameObject& spine = WidgetParts::Child("BoxSpine", object, {180, 250});
     box._boxSpine = spine.AddComponent<engine::SkeletonGraphic>();
     box._boxSpine->raycastTarget = false;
-    engine::GameObject& icon = BuildItemIconUi(object);
-    icon.transform().anchoredPosition = {0, 35};
+    engine::GameObject& boxRoot = WidgetParts::Child("BoxRoot", object, {180, 250});
+    box._boxRoot = boxRoot;
     // The product shows in the box; a tap on it is a tap on the box.
-    for (engine::Graphic* graphic : icon.GetComponentsInChildren<engine::Graphic>()) graphic->raycastTarget = false;
-    box._iconUi = icon.GetComponent<ItemIconUi>();
-    box._statusText = TextLabel("StatusText", object, {180, 60}, {0, -90}, 28);
+    auto quietIcon = [](engine::GameObject& parent) -> ItemIconUi& {
+      engine::GameObject& icon = BuildItemIconUi(parent);
+      icon.transform().anchoredPosition = {0, 35};
+      for (engine::Graphic* graphic : icon.GetComponentsInChildren<engine::Graphic>()) graphic->raycastTarget = false;
+      return *icon.GetComponent<ItemIconUi>();
+    };
+    engine::GameObject& recipeRoot = WidgetParts::Child("RecipeIconRoot", boxRoot, {180, 250});
+    box._recipeIconRoot = recipeRoot;
+    box._recipeItemIconUi = quietIcon(recipeRoot);
+    engine::GameObject& completed = WidgetParts::Child("CompletedRoot", boxRoot, {180, 250});
+    box._completedRoot = completed;
+    engine::Image& glow = WidgetParts::ChildImage("CompletedEffect", completed, {170, 170}, {0, 35});
+    glow.color = {1.0f, 0.93f, 0.55f, 1};
+    glow.raycastTarget = false;
+    box._completedEffectObjectList.emplace_back(glow.gameObject());
+    engine::Label& done = TextLabel("DoneText", completed, {180, 60}, {0, -90}, 28, "Done");
+    box._completedEffectObjectList.emplace_back(done.gameObject());
+    ItemIconUi& product = quietIcon(completed);
+    box._completedItemIconUi = product;
+    box._completedItemIconGroup = product.gameObject().AddComponent<engine::CanvasGroup>();
+    box._completedItemIconRestingPosition = product.transform().anchoredPosition;
+    engine::GameObject& remain = WidgetParts::Child("RemainTimeRoot", boxRoot, {180, 60}, {0, -90});
+    box._remainTimeRoot = remain;
+    box._remainTimeText = TextLabel("RemainTimeText", remain, {180, 60}, {}, 28);
     engine::GameObject& locked = WidgetParts::Child("LockedRoot", object, {180, 250});
     box._unlockLevelText = TextLabel("UnlockLevelText", locked, {170, 160}, {}, 26);
     box._lockedRoot = locked;

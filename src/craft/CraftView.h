@@ -20,6 +20,7 @@
 #include "framework/View.h"
 
 namespace engine {
+class CanvasGroup;
 class Image;
 class Label;
 class RectTransform;
@@ -65,15 +66,22 @@ class CraftBox : public engine::Component {
 
   engine::Ref<BlockMultiTouchButton> _button;
   engine::Ref<engine::SkeletonGraphic> _boxSpine;
+  engine::Ref<engine::GameObject> _boxRoot;
   engine::Ref<engine::GameObject> _lockedRoot;
   engine::Ref<engine::Label> _unlockLevelText;
-  engine::Ref<ItemIconUi> _iconUi;
-  engine::Ref<engine::Label> _statusText;  // the time left at the front, "Done" when finished
+  engine::Ref<engine::GameObject> _completedRoot;
+  std::vector<engine::Ref<engine::GameObject>> _completedEffectObjectList;
+  engine::Ref<ItemIconUi> _completedItemIconUi;
+  engine::Ref<engine::CanvasGroup> _completedItemIconGroup;
+  engine::Vector2 _completedItemIconRestingPosition;
+  engine::Ref<engine::GameObject> _recipeIconRoot;
+  engine::Ref<ItemIconUi> _recipeItemIconUi;
+  engine::Ref<engine::GameObject> _remainTimeRoot;
+  engine::Ref<engine::Label> _remainTimeText;
 
   int32_t _frameNumber = 0;
   std::optional<int32_t> _displayedRecipeId;
   bool _isLocked = false;
-  bool _isAnimating = false;
   std::function<void(int32_t)> _onClickBox;
   std::function<void(int32_t)> _onFinishPickAnimation;
 
@@ -82,11 +90,13 @@ class CraftBox : public engine::Component {
             std::shared_ptr<const engine::SkeletonData> skeleton = nullptr);
   // The animation the box's skeleton plays, empty without one.
   std::string CurrentAnimationName() const;
+  // A tween whose id is the box's object runs.
+  bool IsAnimating() const;
   void UpdateCraftingStatus(const CraftFrameData& frame, bool isFront, bool hasPicked);
 
  private:
   void Play(const char* name, bool loop);
-  engine::Task<> PlayPickAnimation();
+  void PlayPickAnimationIfNeeded();
 };
 
 // The hint beside a pressed or dragged recipe: product, time, owned count and materials.

@@ -183,9 +183,17 @@ TEST_F(CraftScreenTest, BoxesShowCraftingWaitingEmptyThenFinished) {
   EXPECT_LT(x(2), x(3));  // crafting, then waiting
   EXPECT_LT(x(3), x(1));  // then the empty box
   EXPECT_LT(x(1), x(0));  // the finished one last
-  EXPECT_EQ(View()._boxDic.at(2)->_statusText->GetParsedText(), "00:05:00");
-  EXPECT_EQ(View()._boxDic.at(3)->_statusText->GetParsedText(), "");
-  EXPECT_EQ(View()._boxDic.at(0)->_statusText->GetParsedText(), "Done");
+  auto shown = [](int32_t frame, engine::Ref<engine::GameObject> CraftBox::*part) {
+    return (View()._boxDic.at(frame).Get()->*part)->activeInHierarchy();
+  };
+  EXPECT_TRUE(shown(2, &CraftBox::_remainTimeRoot));
+  EXPECT_EQ(View()._boxDic.at(2)->_remainTimeText->GetParsedText(), "00:05:00");
+  EXPECT_TRUE(shown(3, &CraftBox::_recipeIconRoot));
+  EXPECT_FALSE(shown(3, &CraftBox::_remainTimeRoot));
+  EXPECT_FALSE(shown(1, &CraftBox::_recipeIconRoot));
+  EXPECT_TRUE(shown(0, &CraftBox::_completedRoot));
+  EXPECT_FALSE(shown(0, &CraftBox::_recipeIconRoot));
+  for (const auto& effect : View()._boxDic.at(0)->_completedEffectObjectList) EXPECT_TRUE(effect->activeSelf());
   // Only the front box makes; the one behind it waits.
   EXPECT_EQ(View()._boxDic.at(2)->CurrentAnimationName(), "make");
   EXPECT_EQ(View()._boxDic.at(3)->CurrentAnimationName(), "wait");
@@ -205,7 +213,7 @@ TEST_F(CraftScreenTest, ASkipOverTheServerSendsThePriceAndTheLogThenPicksTheBox)
   CraftModel& m = Open();
   m.OnDragAndDropRecipe(0);
   ASSERT_EQ(m.PushedCommandList().size(), 1u);
-  ui.TapAt(Center(*View()._boxDic.at(0)->_iconUi));
+  ui.TapAt(Center(*View()._boxDic.at(0)->_recipeItemIconUi));
   ui.WaitIdle();
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].body, "Use 4 gems to finish at once?");
@@ -227,9 +235,34 @@ TEST_F(CraftScreenTest, ASkipOverTheServerSendsThePriceAndTheLogThenPicksTheBox)
   EXPECT_EQ(user.CraftData.GetFacilityData(1)->FacilityLevel, 2);
   ASSERT_EQ(m.PickedAnimatingFrameList().size(), 1u);
   EXPECT_EQ(m.PickedAnimatingFrameList()[0].FrameNumber, 0);
-  EXPECT_TRUE(View()._boxDic.at(0)->_isAnimating);
+  CraftBox& box = *View()._boxDic.at(0);
+  EXPECT_TRUE(box.IsAnimating());
+  EXPECT_TRUE(box._completedRoot->activeSelf());
+  for (const auto& effect : box._completedEffectObjectList) EXPECT_FALSE(effect->activeSelf());
+  // The product fades as it rises, and the end of the pick frees the frame.
+  Step(6, 1.0 / 60);
+  EXPECT_LT(box._completedItemIconGroup->alpha, 1);
+  EXPECT_GT(box._completedItemIconUi->transform().anchoredPosition.y, box._completedItemIconRestingPosition.y - 10);
   ASSERT_TRUE(StepUntilReal([&] { return m.PickedAnimatingFrameList().empty(); }));
-  EXPECT_FALSE(View()._boxDic.at(0)->_isAnimating);
+  EXPECT_FALSE(box.IsAnimating());
+}
+
+TEST_F(CraftScreenTest, APickingBoxIsLeftAloneByTheRefreshUntilItIsNoLongerListedAsPicked) {
+  SetFacility(1, 3,
+              {{.craft_id = 31, .frame_number = 0, .order = 0, .pushed_at = int32_t(T - 500), .finished_at = int32_t(T - 200)}});
+  CraftModel& m = Open();
+  m.UpdateCraftBoxStatus(T);
+  ui.TapAt(Center(*View()._boxDic.at(0)->_completedItemIconUi));
+  ui.WaitIdle();
+  CraftBox& box = *View()._boxDic.at(0);
+  ASSERT_EQ(m.PickedAnimatingFrameList().size(), 1u);
+  ASSERT_TRUE(box.IsAnimating());
+  m.UpdateCraftBoxStatus(T);
+  EXPECT_TRUE(box.IsAnimating()) << "the refresh leaves the pick alone";
+  View().OnUpdateCraftBoxStatus(m.CurrentFacilityData()->CraftFrameList(), {});
+  EXPECT_FALSE(box.IsAnimating()) << "no longer picked: stopped";
+  EXPECT_FALSE(box._completedRoot->activeSelf());
+  m.ClearCommandList();
 }
 
 TEST_F(CraftScreenTest, TheNoticeHidesOneAndAHalfSecondsAfterTheLast) {
