@@ -18,6 +18,7 @@
 #include "framework/TutorialRoad.h"
 #include "framework/TutorialStep.h"
 #include "framework/SceneName.h"
+#include "framework/SelectableTab.h"
 #include "framework/ScreenCanvas.h"
 #include "framework/WidgetParts.h"
 #include "items/ItemIconUi.h"
@@ -482,14 +483,8 @@ void CraftView::OnReloadRecipeIdList(const std::vector<CraftRecipeStatus>& recip
 }
 
 void CraftView::OnChangeCategory(CraftRecipeTabCategory category) {
-  const std::pair<engine::Ref<BlockMultiTouchButton>*, CraftRecipeTabCategory> tabs[] = {
-      {&RecentlyTab, CraftRecipeTabCategory::Recently},
-      {&MaterialTab, CraftRecipeTabCategory::Material},
-      {&BattleTab, CraftRecipeTabCategory::Battle}};
-  for (auto& [tab, c] : tabs)
-    if (BlockMultiTouchButton* b = tab->Get())
-      if (auto* image = b->GetComponent<engine::Image>())
-        image->color = c == category ? engine::Color{0.98f, 0.85f, 0.45f, 1} : kButtonColor;
+  for (std::size_t i = 0; i < _tabs.size(); ++i)
+    if (SelectableTab* tab = _tabs[i].Get()) tab->SetFocus(static_cast<int32_t>(i) == static_cast<int32_t>(category));
 }
 
 void CraftView::OnChangeMode(CraftMode mode) {
@@ -813,6 +808,16 @@ void BuildCraftScene(engine::Scene& scene) {
   view.RecentlyTab = TextButton(panel, "RecentlyTab", "Recent", {-380, 200}, {220, 100});
   view.MaterialTab = TextButton(panel, "MaterialTab", "Materials", {-150, 200}, {220, 100});
   view.BattleTab = TextButton(panel, "BattleTab", "Battle", {80, 200}, {220, 100});
+  for (BlockMultiTouchButton* button : {view.RecentlyTab.Get(), view.MaterialTab.Get(), view.BattleTab.Get()}) {
+    auto& tab = button->gameObject().AddComponent<SelectableTab>();
+    tab.Button = *button;
+    tab._base = button->GetComponent<engine::Image>();
+    engine::Image& frame = WidgetParts::ChildImage("Frame", button->gameObject(), {220, 8}, {0, -50});
+    frame.color = engine::Color(0.98f, 0.60f, 0.15f, 1);
+    frame.raycastTarget = false;
+    tab._frame = frame;
+    view._tabs.emplace_back(tab);
+  }
 
   engine::GameObject& list = WidgetParts::Child("RecipeListRoot", panel, {1040, 760}, {0, -300});
   view._recipeListRoot = list;

@@ -32,6 +32,7 @@ namespace Vantor {
 class BlockMultiTouchButton;
 class ItemIconUi;
 class RequiredItemUi;
+class SelectableTab;
 
 // The skeletons of facilities 1 to 6: the facility-unlocked popup's and the boxes'.
 class CraftFacilitySpineHolder : public engine::Component {
@@ -174,6 +175,8 @@ class CraftView : public View {
   engine::Ref<BlockMultiTouchButton> ModeButton;
   engine::Ref<engine::Label> _modeText;
   engine::Ref<BlockMultiTouchButton> RecentlyTab, MaterialTab, BattleTab;
+  // In the order of CraftRecipeTabCategory.
+  std::vector<engine::Ref<SelectableTab>> _tabs;
   engine::Ref<engine::GameObject> _boxRoot;
   engine::Ref<engine::GameObject> _recipeListRoot;
   engine::Ref<engine::Label> _noticeText;

@@ -15,6 +15,7 @@
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/SceneLoader.h"
 #include "framework/SceneName.h"
+#include "framework/SelectableTab.h"
 #include "items/ItemIconUi.h"
 #include "menu/MenuTestSupport.h"
 #include "network/ServerTime.h"
@@ -170,6 +171,9 @@ TEST_F(CraftScreenTest, TheRecentlyTabPutsTheLastPushedFirstAndLeavesOutUnknownO
   ui.Tap(View().MaterialTab->gameObject());
   ui.WaitIdle();
   EXPECT_EQ(m.CurrentTabCategory, CraftRecipeTabCategory::Material);
+  EXPECT_FALSE(View()._tabs[0]->_frame->gameObject().activeSelf());
+  EXPECT_TRUE(View()._tabs[1]->_frame->gameObject().activeSelf());
+  EXPECT_FALSE(View()._tabs[2]->_frame->gameObject().activeSelf());
 }
 
 TEST_F(CraftScreenTest, BoxesShowCraftingWaitingEmptyThenFinished) {
