@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "assets/PersistentCacheManager.h"
 #include "bastion/BastionModel.h"
 #include "data/HomeSettingData.h"
 #include "data/ItemSettingData.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
+#include "framework/GlobalCanvasBuilder.h"
 #include "framework/NavigationRoutes.h"
 #include "framework/SceneName.h"
 #include "framework/ScreenCanvas.h"
@@ -134,9 +136,6 @@ BastionLevelUpNews DescribeBastionLevelUp(int32_t after) {
         note.fixed = note.fixed || (r.exploration_id == place.id && r.unlocked_level == after);
     note.count = std::find(place.random_reward_unlocked_levels.begin(), place.random_reward_unlocked_levels.end(),
                            after) != place.random_reward_unlocked_levels.end();
-    note.draws = static_cast<int32_t>(std::count_if(place.random_reward_unlocked_levels.begin(),
-                                                    place.random_reward_unlocked_levels.end(),
-                                                    [after](int32_t level) { return level <= after; }));
     if (randomRows)
       for (const auto& r : randomRows->Array())
         note.random = note.random || (r.pool_id == place.random_reward_pool_id && r.unlocked_level == after);
@@ -145,25 +144,98 @@ BastionLevelUpNews DescribeBastionLevelUp(int32_t after) {
   return news;
 }
 
-std::string BastionLevelUpNewsText(const BastionLevelUpNews& news) {
-  std::string text;
-  auto line = [&](const std::string& s) {
-    if (!text.empty()) text += "\n";
-    text += s;
-  };
-  if (news.slots) line("Slots " + std::to_string(news.slots->first) + " > " + std::to_string(news.slots->second));
-  for (int32_t place : news.newPlaces) line(LocalizeUtil::GetExplorationPlaceName(place));
-  // One line a place: its title, then what got better.
-  for (const auto& note : news.rewardNotes) {
-    std::string s = LocalizedString::ReplaceWithKey("bs_lvup_reward_add", "name",
-                                                    LocalizeUtil::GetExplorationPlaceName(note.placeId)) +
-                    " " + LocalizeUtil::GetExplorationPlaceName(note.placeId) + ":";
-    if (note.fixed) s += " " + LocalizedString::Get("bs_lvup_reward_fixed");
-    if (note.count) s += " " + LocalizedString::ReplaceWithKey("bs_lvup_reward_count", "count", note.draws);
-    if (note.random) s += " " + LocalizedString::Get("bs_lvup_reward_random");
-    line(s);
+std::vector<std::string> BastionRewardNoteLines(const BastionLevelUpNews::RewardNote& note) {
+  std::vector<std::string> lines;
+  if (note.fixed) lines.push_back(LocalizedString::Get("bs_lvup_reward_fixed"));
+  if (note.count) lines.push_back(LocalizedString::Get("bs_lvup_reward_count"));
+  if (note.random) lines.push_back(LocalizedString::Get("bs_lvup_reward_random"));
+  return lines;
+}
+
+// ---- Popups ----
+
+void BastionLevelUpConfirmPopup::Init(PreCheck onOkPreCallback, Action onOkPostCallback,
+                                      std::function<void(ItemType, int32_t)> showItemDetail) {
+  PopupBase::Init(PopupType::OkAndCancel, std::move(onOkPreCallback), std::move(onOkPostCallback), {}, std::nullopt,
+                  std::nullopt, std::nullopt, false, {});
+  const int32_t level = UserData::Instance().BastionLevel().value_or(1);
+  WidgetParts::SetText(_currentLevelText, LocalizeUtil::GetLevelShortPrefix() + std::to_string(level));
+  WidgetParts::SetText(_nextLevelText, std::to_string(level + 1));
+  const BastionLevelSettingData* next = LevelRow(level + 1);
+  ShowMaterials(_requiredItemUiList,
+                next ? SettingDataUtil::GetRequiredItemDataListToLevelUp(*next) : std::vector<ItemData>{},
+                engine::Color(0, 0, 0, 1), showItemDetail);
+}
+
+void BastionLevelUpUnlockedExplorationPlaceCell::Init(int32_t placeId) {
+  WidgetParts::SetText(_placeNameText, LocalizeUtil::GetExplorationPlaceName(placeId));
+  if (engine::Image* image = _placeImage.Get())
+    if (PersistentCacheManager* cache = PersistentCacheManager::Instance())
+      image->sprite = cache->GetExplorationDetail(placeId);
+}
+
+void BastionLevelUpUnlockedExplorationPlaceUi::Init(const std::vector<int32_t>& placeIds) {
+  engine::GameObject* root = _cellRoot.Get();
+  if (!root || !_cellTemplate) return;
+  const float first = -_cellStep * static_cast<float>(placeIds.size() - 1) / 2;
+  for (std::size_t i = 0; i < placeIds.size(); ++i) {
+    engine::GameObject& cell = _cellTemplate(*root);
+    cell.transform().anchoredPosition = {first + _cellStep * static_cast<float>(i), 0};
+    if (auto* ui = cell.GetComponent<BastionLevelUpUnlockedExplorationPlaceCell>()) ui->Init(placeIds[i]);
   }
-  return text;
+}
+
+float BastionLevelUpUnlockedExplorationRewardUi::Init(const BastionLevelUpNews::RewardNote& note) {
+  WidgetParts::SetText(_placeNameText, LocalizedString::ReplaceWithKey(
+                                           "bs_lvup_reward_add", "name", LocalizeUtil::GetExplorationPlaceName(note.placeId)));
+  const std::vector<std::string> lines = BastionRewardNoteLines(note);
+  engine::GameObject* root = _lineRoot.Get();
+  if (!root || !_lineTemplate) return 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    engine::GameObject& line = _lineTemplate(*root);
+    line.transform().anchoredPosition = {0, -_lineStep * static_cast<float>(i)};
+    if (auto* label = line.GetComponent<engine::Label>()) label->SetText(lines[i]);
+  }
+  return _lineStep * static_cast<float>(lines.size() + 1);
+}
+
+void BastionLevelUpCompletePopup::Init() {
+  PopupBase::Init(PopupType::CloseOnly, {}, {}, {}, std::nullopt, std::nullopt, std::nullopt, false, {});
+  const int32_t after = UserData::Instance().BastionLevel().value_or(1);
+  WidgetParts::SetText(_beforeLevelText, LocalizeUtil::GetLevelShortPrefix() + std::to_string(after - 1));
+  WidgetParts::SetText(_afterLevelText, std::to_string(after));
+  const BastionLevelUpNews news = DescribeBastionLevelUp(after);
+  if (BastionLevelUpUnlockedExplorationFrameUi* frames = _unlockedFrameUi.Get()) {
+    frames->gameObject().SetActive(news.slots.has_value());
+    if (news.slots) {
+      WidgetParts::SetText(frames->_beforeCountText, std::to_string(news.slots->first));
+      WidgetParts::SetText(frames->_afterCountText, std::to_string(news.slots->second));
+    }
+  }
+  if (BastionLevelUpUnlockedExplorationPlaceUi* places = _unlockedPlaceUi.Get()) {
+    places->gameObject().SetActive(!news.newPlaces.empty());
+    places->Init(news.newPlaces);
+  }
+  // Hidden blocks leave no gap.
+  float top = _blocksTop;
+  auto stack = [&](engine::GameObject* block) {
+    if (!block || !block->activeSelf()) return;
+    const float height = block->transform().sizeDelta.y;
+    block->transform().anchoredPosition.y = top - height / 2;
+    top -= height + _blockGap;
+  };
+  stack(_unlockedFrameUi ? &_unlockedFrameUi->gameObject() : nullptr);
+  stack(_unlockedPlaceUi ? &_unlockedPlaceUi->gameObject() : nullptr);
+  engine::GameObject* root = _rewardNoteRoot.Get();
+  if (!root || !_rewardUiTemplate) return;
+  root->SetActive(!news.rewardNotes.empty());
+  stack(root);
+  float y = 0;
+  for (const BastionLevelUpNews::RewardNote& note : news.rewardNotes) {
+    engine::GameObject& object = _rewardUiTemplate(*root);
+    object.transform().anchoredPosition = {0, -y};
+    if (auto* ui = object.GetComponent<BastionLevelUpUnlockedExplorationRewardUi>()) y += ui->Init(note);
+  }
 }
 
 // ---- Blocks ----
@@ -203,25 +275,20 @@ void BastionLevelUpUi::Init(const std::vector<int32_t>& unreceivedMissionIds) {
 
 void BastionLevelUpUi::OpenLevelUpConfirmPopup() {
   const int32_t level = UserData::Instance().BastionLevel().value_or(1);
-  const BastionLevelSettingData* next = LevelRow(level + 1);
-  if (!next) return;
-  std::string body = LocalizeUtil::GetLevelShortPrefix() + std::to_string(level) + " > " + std::to_string(level + 1);
-  for (const ItemData& m : SettingDataUtil::GetRequiredItemDataListToLevelUp(*next))
-    body += "\n" + LocalizeUtil::GetItemName(m.ItemId) + " " + std::to_string(UserData::Instance().ItemData.GetCount(m.ItemId)) +
-            "/" + std::to_string(m.Count);
+  if (!LevelRow(level + 1) || !_levelUpConfirmPopupTemplate) return;
   auto levelUp = OnClickLevelUpButton;
-  GlobalCanvas::OpenConfirmPopup(
-      LocalizedString::Get("cr_lvup"), body, "", std::nullopt, std::nullopt,
-      [levelUp] { return levelUp ? levelUp() : Refused(); },
-      [] { OpenLevelUpCompletePopup(); });
+  engine::Ref<BastionLevelUpUi> self(this);
+  GlobalCanvas::AddPopupToForefrontInScene<BastionLevelUpConfirmPopup>(_levelUpConfirmPopupTemplate)
+      .Init([levelUp] { return levelUp ? levelUp() : Refused(); },
+            [self] {
+              if (self) self->OpenLevelUpCompletePopup();
+            },
+            ShowItemDetail);
 }
 
 void BastionLevelUpUi::OpenLevelUpCompletePopup() {
-  const int32_t after = UserData::Instance().BastionLevel().value_or(1);
-  std::string body = LocalizeUtil::GetLevelShortPrefix() + std::to_string(after - 1) + " > " + std::to_string(after);
-  const std::string news = BastionLevelUpNewsText(DescribeBastionLevelUp(after));
-  if (!news.empty()) body += "\n" + news;
-  GlobalCanvas::OpenMessagePopup(LocalizedString::Get("cr_lvup"), body, "");
+  if (!_levelUpCompletePopupTemplate) return;
+  GlobalCanvas::AddPopupToForefrontInScene<BastionLevelUpCompletePopup>(_levelUpCompletePopupTemplate).Init();
 }
 
 void BastionStorageUi::Init() {
@@ -278,6 +345,97 @@ void BastionPresenter::SubscribeView() {
   }
 }
 
+namespace {
+
+// A taller popup window, its buttons kept at its foot.
+engine::GameObject& TallWindow(PopupBase& popup, float height) {
+  engine::GameObject& window = PopupWindow(popup);
+  window.transform().sizeDelta = {900, height};
+  for (BlockMultiTouchButton* button : {popup._okButton.Get(), popup._cancelButton.Get(), popup._closeButton.Get()})
+    if (button) button->transform().anchoredPosition.y = -height / 2 + 90;
+  return window;
+}
+
+void BuildMaterialRows(engine::GameObject& parent, std::vector<engine::Ref<RequiredItemUi>>& rows, float y) {
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& row = BuildRequiredItemUi(parent);
+    row.transform().anchoredPosition = {-220.0f + 220.0f * static_cast<float>(i), y};
+    RequiredItemUi* ui = row.GetComponent<RequiredItemUi>();
+    // Room for counts such as "120/100" under the icon.
+    if (ui->_requiredCountText) ui->_requiredCountText->transform().SetSize({210, 44});
+    rows.emplace_back(ui);
+  }
+}
+
+engine::GameObject& BuildConfirmPopup(engine::GameObject& parent) {
+  auto& popup = BuildPopupFrame<BastionLevelUpConfirmPopup>(parent, "BastionLevelUpConfirmPopup");
+  engine::GameObject& window = PopupWindow(popup);
+  MenuParts::Label("TitleText", window, {800, 70}, {0, 270}, 44, LocalizedString::Get("cr_lvup"));
+  popup._currentLevelText = MenuParts::Label("CurrentLevelText", window, {300, 80}, {-200, 170}, 52);
+  MenuParts::Label("Arrow", window, {100, 80}, {0, 170}, 52, "->");
+  popup._nextLevelText = MenuParts::Label("NextLevelText", window, {300, 80}, {200, 170}, 52);
+  BuildMaterialRows(window, popup._requiredItemUiList, -10);
+  return popup.gameObject();
+}
+
+engine::GameObject& BuildPlaceCell(engine::GameObject& parent) {
+  engine::GameObject& object = WidgetParts::Child("BastionLevelUpUnlockedExplorationPlaceCell", parent, {240, 170});
+  auto& cell = object.AddComponent<BastionLevelUpUnlockedExplorationPlaceCell>();
+  object.AddComponent<engine::Image>().color = MenuParts::kButtonColor;
+  engine::Image& image = WidgetParts::ChildImage("PlaceImage", object, {220, 110}, {0, 25});
+  image.color = engine::Color(1, 1, 1, 1);
+  image.raycastTarget = false;
+  cell._placeImage = image;
+  cell._placeNameText = MenuParts::Label("PlaceNameText", object, {240, 50}, {0, -60}, 30);
+  return object;
+}
+
+engine::GameObject& BuildNoteLine(engine::GameObject& parent) {
+  return MenuParts::Label("LineText", parent, {700, 50}, {}, 26).gameObject();
+}
+
+engine::GameObject& BuildRewardNote(engine::GameObject& parent) {
+  engine::GameObject& object = WidgetParts::Child("BastionLevelUpUnlockedExplorationRewardUi", parent, {800, 50});
+  auto& note = object.AddComponent<BastionLevelUpUnlockedExplorationRewardUi>();
+  note._placeNameText = MenuParts::Label("PlaceNameText", object, {800, 50}, {}, 30);
+  note._lineRoot = WidgetParts::Child("LineRoot", object, {800, 50}, {0, -48});
+  note._lineTemplate = BuildNoteLine;
+  note._lineStep = 48;
+  return object;
+}
+
+engine::GameObject& BuildCompletePopup(engine::GameObject& parent) {
+  constexpr float kHeight = 1300;
+  auto& popup = BuildPopupFrame<BastionLevelUpCompletePopup>(parent, "BastionLevelUpCompletePopup");
+  engine::GameObject& window = TallWindow(popup, kHeight);
+  MenuParts::Label("TitleText", window, {800, 70}, {0, 570}, 44, LocalizedString::Get("cr_lvup"));
+  popup._beforeLevelText = MenuParts::Label("BeforeLevelText", window, {300, 80}, {-200, 480}, 52);
+  MenuParts::Label("Arrow", window, {100, 80}, {0, 480}, 52, "->");
+  popup._afterLevelText = MenuParts::Label("AfterLevelText", window, {300, 80}, {200, 480}, 52);
+
+  engine::GameObject& frames = WidgetParts::Child("BastionLevelUpUnlockedExplorationFrameUi", window, {800, 60}, {0, 380});
+  auto& frameUi = frames.AddComponent<BastionLevelUpUnlockedExplorationFrameUi>();
+  MenuParts::Label("Title", frames, {400, 60}, {-180, 0}, 34, "Exploration slots");
+  frameUi._beforeCountText = MenuParts::Label("BeforeCountText", frames, {100, 60}, {100, 0}, 40);
+  MenuParts::Label("Arrow", frames, {80, 60}, {190, 0}, 40, "->");
+  frameUi._afterCountText = MenuParts::Label("AfterCountText", frames, {100, 60}, {280, 0}, 40);
+  popup._unlockedFrameUi = frameUi;
+
+  engine::GameObject& places = WidgetParts::Child("BastionLevelUpUnlockedExplorationPlaceUi", window, {800, 240}, {0, 210});
+  auto& placeUi = places.AddComponent<BastionLevelUpUnlockedExplorationPlaceUi>();
+  MenuParts::Label("Title", places, {800, 50}, {0, 95}, 34, "New places");
+  placeUi._cellRoot = WidgetParts::Child("CellRoot", places, {800, 170}, {0, -25});
+  placeUi._cellTemplate = BuildPlaceCell;
+  placeUi._cellStep = 260;
+  popup._unlockedPlaceUi = placeUi;
+
+  popup._rewardNoteRoot = WidgetParts::Child("RewardNoteRoot", window, {800, 50}, {0, 50});
+  popup._rewardUiTemplate = BuildRewardNote;
+  return popup.gameObject();
+}
+
+}  // namespace
+
 void BuildBastionScene(engine::Scene& scene) {
   engine::GameObject& canvas = engine::GameObject::CreateIn(scene, "Canvas");
   AddScreenCanvas(canvas);
@@ -305,14 +463,7 @@ void BuildBastionScene(engine::Scene& scene) {
   engine::GameObject& levelUp = WidgetParts::Child("LevelUpUi", panel, {800, 600}, {-0.0f, -170});
   BastionLevelUpUi& levelUpUi = levelUp.AddComponent<BastionLevelUpUi>();
   engine::GameObject& materials = WidgetParts::Child("RequiredItemRoot", levelUp, {800, 260}, {0, 120});
-  for (int i = 0; i < 3; ++i) {
-    engine::GameObject& row = BuildRequiredItemUi(materials);
-    row.transform().anchoredPosition = {-220.0f + 220.0f * static_cast<float>(i), 0};
-    RequiredItemUi* ui = row.GetComponent<RequiredItemUi>();
-    // Room for counts such as "120/100" under the icon.
-    if (ui->_requiredCountText) ui->_requiredCountText->transform().SetSize({210, 44});
-    levelUpUi._requiredItemUiList.emplace_back(ui);
-  }
+  BuildMaterialRows(materials, levelUpUi._requiredItemUiList, 0);
   levelUpUi._requiredItemRoot = materials;
   engine::GameObject& mission = WidgetParts::Child("UnavailableRootWithMission", levelUp, {800, 260}, {0, 120});
   levelUpUi._unavailableWithMissionText = MenuParts::Label("MissionText", mission, {760, 200}, {0, 0}, 36);
@@ -322,6 +473,8 @@ void BuildBastionScene(engine::Scene& scene) {
   levelUpUi._unavailableRootWithLevelMax = max;
   levelUpUi.OpenLevelUpConfirmButton =
       MenuParts::Button(levelUp, "OpenLevelUpConfirmButton", LocalizedString::Get("cr_lvup"), {0, -140}, {420, 120});
+  levelUpUi._levelUpConfirmPopupTemplate = BuildConfirmPopup;
+  levelUpUi._levelUpCompletePopupTemplate = BuildCompletePopup;
   view.LevelUpUi = levelUpUi;
   view._closeButton = MenuParts::CloseButton(panel, -560);
 }

@@ -9,14 +9,17 @@
 
 #include "engine/async/Task.h"
 #include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "framework/Model.h"
+#include "framework/PopupBase.h"
 #include "framework/Presenter.h"
 #include "framework/View.h"
 #include "network/ApiResponseSchema.h"
 
 namespace engine {
 class CanvasGroup;
+class Image;
 class Label;
 }  // namespace engine
 
@@ -49,15 +52,74 @@ struct BastionLevelUpNews {
     bool fixed = false;
     bool count = false;
     bool random = false;
-    int32_t draws = 0;  // random draws at the place from this level on
   };
   std::optional<std::pair<int32_t, int32_t>> slots;  // old and new exploration slots, when they differ
   std::vector<int32_t> newPlaces;
   std::vector<RewardNote> rewardNotes;
 };
 BastionLevelUpNews DescribeBastionLevelUp(int32_t after);
-// The completion popup's body: the slots, the new places and the reward notes, one a line.
-std::string BastionLevelUpNewsText(const BastionLevelUpNews& news);
+// A note's lines: what got better at the place, in the order fixed, draws, random.
+std::vector<std::string> BastionRewardNoteLines(const BastionLevelUpNews::RewardNote& note);
+
+// The confirmation: the level step and the materials it takes.
+class BastionLevelUpConfirmPopup : public PopupBase {
+ public:
+  engine::Ref<engine::Label> _currentLevelText;
+  engine::Ref<engine::Label> _nextLevelText;
+  std::vector<engine::Ref<RequiredItemUi>> _requiredItemUiList;
+
+  void Init(PreCheck onOkPreCallback, Action onOkPostCallback, std::function<void(ItemType, int32_t)> showItemDetail);
+};
+
+// The exploration slots before and after.
+class BastionLevelUpUnlockedExplorationFrameUi : public engine::Component {
+ public:
+  engine::Ref<engine::Label> _beforeCountText;
+  engine::Ref<engine::Label> _afterCountText;
+};
+
+class BastionLevelUpUnlockedExplorationPlaceCell : public engine::Component {
+ public:
+  engine::Ref<engine::Image> _placeImage;
+  engine::Ref<engine::Label> _placeNameText;
+  void Init(int32_t placeId);
+};
+
+// The places the new level opens, one cell each.
+class BastionLevelUpUnlockedExplorationPlaceUi : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> _cellRoot;
+  engine::Prefab _cellTemplate;
+  float _cellStep = 260;
+  void Init(const std::vector<int32_t>& placeIds);
+};
+
+// One place opened earlier whose rewards got better: its name, then a line for each gain.
+class BastionLevelUpUnlockedExplorationRewardUi : public engine::Component {
+ public:
+  engine::Ref<engine::Label> _placeNameText;
+  engine::Ref<engine::GameObject> _lineRoot;
+  engine::Prefab _lineTemplate;  // makes a label
+  float _lineStep = 40;
+  // Its height once filled.
+  float Init(const BastionLevelUpNews::RewardNote& note);
+};
+
+// What the new level opened: the level change, the slots, the new places and better rewards.
+class BastionLevelUpCompletePopup : public PopupBase {
+ public:
+  engine::Ref<engine::Label> _beforeLevelText;
+  engine::Ref<engine::Label> _afterLevelText;
+  engine::Ref<BastionLevelUpUnlockedExplorationFrameUi> _unlockedFrameUi;
+  engine::Ref<BastionLevelUpUnlockedExplorationPlaceUi> _unlockedPlaceUi;
+  engine::Ref<engine::GameObject> _rewardNoteRoot;
+  engine::Prefab _rewardUiTemplate;
+  // The shown blocks stack down from here, each its height and the gap below the last.
+  float _blocksTop = 410;
+  float _blockGap = 20;
+
+  void Init();
+};
 
 // The next level's requirements.
 class BastionLevelUpUi : public engine::Component {
@@ -69,12 +131,15 @@ class BastionLevelUpUi : public engine::Component {
   engine::Ref<engine::Label> _unavailableWithMissionText;
   engine::Ref<engine::GameObject> _unavailableRootWithLevelMax;
 
+  engine::Prefab _levelUpConfirmPopupTemplate;
+  engine::Prefab _levelUpCompletePopupTemplate;
+
   std::function<engine::Task<bool>()> OnClickLevelUpButton;
   std::function<void(ItemType, int32_t)> ShowItemDetail;
 
   void Init(const std::vector<int32_t>& unreceivedMissionIds);
   void OpenLevelUpConfirmPopup();
-  static void OpenLevelUpCompletePopup();
+  void OpenLevelUpCompletePopup();
 };
 
 class BastionStorageUi : public engine::Component {

@@ -12,6 +12,7 @@
 #include "engine/async/Scheduler.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
+#include "framework/SceneSwitchUi.h"
 #include "framework/NavigationRoutes.h"
 #include "framework/SceneLoader.h"
 #include "network/ServerTime.h"
@@ -27,7 +28,6 @@ namespace Res = Network::ApiResponseSchema;
 
 namespace {
 
-engine::Task<bool> Refused() { co_return false; }
 
 bool TutorialCompleted() { return UserData::Instance().TutorialData.IsTutorialCompleted; }
 
@@ -70,9 +70,8 @@ UserCraftFacilityData* CraftModel::CurrentFacilityData() {
   return UserData::Instance().CraftData.GetFacilityData(FacilityId);
 }
 
-void CraftModel::Init() {
-  if (!TutorialCompleted()) ForceTransitionInTutorial();
-}
+// The tutorial's first step runs from the presenter's Init: its bindings need the view's cells.
+void CraftModel::Init() {}
 
 void CraftModel::OnAfterUnloadChildScene(bool isTopScene) {
   Model::OnAfterUnloadChildScene(isTopScene);
@@ -205,6 +204,14 @@ void CraftModel::ForceTransitionInTutorial() {
       break;
     case TutorialProgress::BeginCraft:
       if (BindCraftBoxButtonInTutorial) BindCraftBoxButtonInTutorial();
+      break;
+    case TutorialProgress::BeginExploration:
+      if (SceneSwitchUi* bar = GlobalCanvas::GetSceneSwitchUi().GetComponent<SceneSwitchUi>())
+        bar->BindExplorationButtonInTutorial();
+      break;
+    case TutorialProgress::FinishCraft:
+      if (SceneSwitchUi* bar = GlobalCanvas::GetSceneSwitchUi().GetComponent<SceneSwitchUi>())
+        bar->BindBattleTopButtonInTutorial();
       break;
     default:
       break;
@@ -454,52 +461,6 @@ std::optional<int32_t> CraftModel::BastionLevelShortOf(int32_t facilityId, int32
     if (row.facility_id == facilityId && row.facility_level == currentLevel + 1)
       return *bastion < row.required_bastion_level ? std::optional(row.required_bastion_level) : std::nullopt;
   return std::nullopt;
-}
-
-void CraftModel::OpenLevelUpConfirm() {
-  const UserCraftFacilityData* facility = CurrentFacilityData();
-  if (!facility || facility->IsLevelMax()) return;
-  const int32_t level = facility->FacilityLevel;
-  if (const auto required = BastionLevelShortOf(FacilityId, level)) {
-    GlobalCanvas::OpenMessagePopup(LocalizedString::Get("cr_lvup"),
-                                   LocalizedString::ReplaceWithKey("cr_lvup_bastion", "required_level", *required), "");
-    return;
-  }
-  const auto materials = SettingDataUtil::GetRequiredItemListForFacilityLevelUp(FacilityId, level);
-  const UserItemData& items = UserData::Instance().ItemData;
-  const bool enough = items.HasEnoughCount(materials);
-  std::string body = LocalizeUtil::GetLevelShortPrefix() + std::to_string(level) + " > " + std::to_string(level + 1);
-  for (const ItemData& m : materials)
-    body += "\n" + LocalizeUtil::GetItemName(m.ItemId) + " " + std::to_string(items.GetCount(m.ItemId)) + "/" +
-            std::to_string(m.Count);
-  if (!enough) {
-    GlobalCanvas::OpenMessagePopup(LocalizedString::Get("cr_lvup"), body,
-                                   LocalizedString::Get("cr_notice_not_enough"));
-    return;
-  }
-  engine::Ref<CraftModel> self(this);
-  GlobalCanvas::OpenConfirmPopup(
-      LocalizedString::Get("cr_lvup"), body, "", std::nullopt, std::nullopt,
-      [self] { return self ? self->LevelUpFacility() : Refused(); },
-      [self] {
-        if (self) self->OpenLevelUpComplete();
-      });
-}
-
-std::string CraftModel::LevelUpCompleteText(int32_t facilityId, int32_t newLevel) {
-  std::string text = LocalizeUtil::GetFacilityName(facilityId) + " " + LocalizeUtil::GetLevelShortPrefix() +
-                     std::to_string(newLevel - 1) + " > " + std::to_string(newLevel);
-  for (int32_t recipeId : SettingDataUtil::GetUnlockedRecipeListByFacilityLevelUp(facilityId, newLevel))
-    if (const CraftRecipeSettingData* r = Recipe(recipeId))
-      text += "\n" + LocalizeUtil::GetItemName(r->produced_item_id) + " x" + std::to_string(r->produced_count);
-  return text;
-}
-
-void CraftModel::OpenLevelUpComplete() {
-  const UserCraftFacilityData* facility = CurrentFacilityData();
-  if (!facility) return;
-  GlobalCanvas::OpenMessagePopup(LocalizedString::Get("cr_lvup"),
-                                 LevelUpCompleteText(FacilityId, facility->FacilityLevel), "");
 }
 
 // ---- The tutorial ----

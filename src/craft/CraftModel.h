@@ -114,12 +114,6 @@ class CraftModel : public Model {
   engine::Task<bool> LevelUpFacility();
   // The bastion level the facility's next step needs, when the player's is known and below it.
   static std::optional<int32_t> BastionLevelShortOf(int32_t facilityId, int32_t currentLevel);
-  // The level-up button: the bastion gate's message, or the confirmation whose OK awaits the
-  // level-up (close-only when materials are short), then the completion.
-  void OpenLevelUpConfirm();
-  void OpenLevelUpComplete();
-  // The completion popup's body: the level change and the recipes the new level unlocked.
-  static std::string LevelUpCompleteText(int32_t facilityId, int32_t newLevel);
 
   // The tutorial's push and skip, which never reach the server.
   void BeginDummyCraft(int droppedItemIndex);

@@ -4,18 +4,29 @@
 #include "craft/CraftView.h"
 #include "data/LocalizeUtil.h"
 #include "data/MasterData.h"
+#include "data/SettingDataUtil.h"
 #include "engine/async/Scheduler.h"
 #include "engine/core/Input.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/BlockMultiTouchButton.h"
+#include "framework/GlobalCanvas.h"
+#include "framework/TutorialLayer.h"
+#include "framework/TutorialRoad.h"
+#include "framework/TutorialStep.h"
 #include "framework/SceneName.h"
+#include "framework/SelectableTab.h"
 #include "framework/ScreenCanvas.h"
 #include "framework/WidgetParts.h"
 #include "items/ItemIconUi.h"
+#include "items/RequiredItemUi.h"
 #include "player/UserData.h"
 #include "text/DateUtil.h"
 #include "text/LocalizedString.h"
+#include "util/SpineExtension.h"
 
 namespace Vantor {
 
@@ -56,17 +67,104 @@ BlockMultiTouchButton& TextButton(engine::GameObject& parent, const std::string&
 
 }  // namespace
 
+// ---- Skeletons and backdrop ----
+
+namespace {
+
+std::shared_ptr<const engine::SkeletonData> Skeleton(const std::string& name, std::initializer_list<const char*> animations) {
+  auto data = std::make_shared<engine::SkeletonData>();
+  data->SetName(name);
+  // A band along the box's top: the box's own face, icon and time stay readable under it.
+  data->SetBounds({-85, 95, 170, 26});
+  for (const char* animation : animations) data->AddAnimation(animation, 1.0f);
+  return data;
+}
+
+template <class T>
+T PickOfSix(int32_t facilityId, const T& a, const T& b, const T& c, const T& d, const T& e, const T& f) {
+  switch (facilityId) {
+    case 1: return a;
+    case 2: return b;
+    case 3: return c;
+    case 4: return d;
+    case 5: return e;
+    case 6: return f;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::SkeletonData> CraftFacilitySpineHolder::GetSpine(int32_t facilityId) const {
+  return PickOfSix(facilityId, _facility1Spine, _facility2Spine, _facility3Spine, _facility4Spine, _facility5Spine,
+                   _facility6Spine);
+}
+
+std::shared_ptr<const engine::SkeletonData> CraftBoxSpineHolder::GetSpine(int32_t facilityId) const {
+  return PickOfSix(facilityId, _facility1CraftBoxSpine, _facility2CraftBoxSpine, _facility3CraftBoxSpine,
+                   _facility4CraftBoxSpine, _facility5CraftBoxSpine, _facility6CraftBoxSpine);
+}
+
+void FillCraftSpineHolders(CraftFacilitySpineHolder* facilities, CraftBoxSpineHolder* boxes) {
+  auto facility = [](int n) { return Skeleton("craft_facility_" + std::to_string(n), {"idle"}); };
+  auto box = [](int n) {
+    return Skeleton("craft_box_" + std::to_string(n),
+                    {CraftBox::AnimationName::Empty, CraftBox::AnimationName::Wait, CraftBox::AnimationName::Make});
+  };
+  if (facilities) {
+    facilities->_facility1Spine = facility(1);
+    facilities->_facility2Spine = facility(2);
+    facilities->_facility3Spine = facility(3);
+    facilities->_facility4Spine = facility(4);
+    facilities->_facility5Spine = facility(5);
+    facilities->_facility6Spine = facility(6);
+  }
+  if (boxes) {
+    boxes->_facility1CraftBoxSpine = box(1);
+    boxes->_facility2CraftBoxSpine = box(2);
+    boxes->_facility3CraftBoxSpine = box(3);
+    boxes->_facility4CraftBoxSpine = box(4);
+    boxes->_facility5CraftBoxSpine = box(5);
+    boxes->_facility6CraftBoxSpine = box(6);
+  }
+}
+
+engine::SpriteAtlasPtr CraftBackdropAtlas() {
+  static const engine::SpriteAtlasPtr atlas = [] {
+    std::vector<engine::SpritePtr> sprites;
+    for (int n = 1; n <= 3; ++n) {
+      for (const auto& [prefix, size] : {std::pair{"craft_wall_", engine::Vector2{1080, 420}},
+                                         std::pair{"craft_shelf_", engine::Vector2{1040, 40}}}) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = prefix + std::to_string(n);
+        sprite->size = size;
+        sprite->texture = "craft_backdrop";
+        sprites.push_back(std::move(sprite));
+      }
+    }
+    return std::make_shared<engine::SpriteAtlas>("craft_backdrop", engine::Vector2{2048, 2048}, std::move(sprites));
+  }();
+  return atlas;
+}
+
 // ---- Box ----
 
 void CraftBox::Init(std::optional<int32_t> unlockLevel, int32_t frameNumber, std::function<void(int32_t)> onClickBox,
-                    std::function<void(int32_t)> onFinishPickAnimation) {
+                    std::function<void(int32_t)> onFinishPickAnimation,
+                    std::shared_ptr<const engine::SkeletonData> skeleton) {
   _isLocked = unlockLevel.has_value();
+  if (engine::SkeletonGraphic* spine = _boxSpine.Get()) {
+    spine->gameObject().SetActive(!_isLocked && skeleton);
+    if (skeleton) SpineExtension::ChangeSkeletonDataAsset(*spine, std::move(skeleton));
+  }
   _frameNumber = frameNumber;
   _onClickBox = std::move(onClickBox);
   _onFinishPickAnimation = std::move(onFinishPickAnimation);
-  if (_lockedRoot) _lockedRoot->SetActive(_isLocked);
-  if (_iconUi) _iconUi->gameObject().SetActive(false);
-  if (_statusText) _statusText->SetText("");
+  WidgetParts::SetShown(_lockedRoot, _isLocked);
+  WidgetParts::SetShown(_boxRoot, !_isLocked);
+  WidgetParts::SetShown(_completedRoot, false);
+  WidgetParts::SetShown(_recipeIconRoot, false);
+  WidgetParts::SetShown(_remainTimeRoot, false);
   if (_isLocked && _unlockLevelText)
     _unlockLevelText->SetText(LocalizedString::ReplaceWithKey("cr_frame_unlock", "level", *unlockLevel));
   engine::Ref<CraftBox> self(this);
@@ -76,31 +174,78 @@ void CraftBox::Init(std::optional<int32_t> unlockLevel, int32_t frameNumber, std
     });
 }
 
+void CraftBox::Play(const char* name, bool loop) {
+  if (engine::SkeletonGraphic* spine = _boxSpine.Get(); spine && spine->IsValid())
+    SpineExtension::PlayAnimation(*spine, name, loop);
+}
+
+std::string CraftBox::CurrentAnimationName() const {
+  const engine::SkeletonGraphic* spine = _boxSpine.Get();
+  return spine && spine->IsValid() ? SpineExtension::GetCurrentAnimName(*spine) : std::string();
+}
+
+bool CraftBox::IsAnimating() const { return engine::Tweens::IsTweening(gameObject()); }
+
 void CraftBox::UpdateCraftingStatus(const CraftFrameData& frame, bool isFront, bool hasPicked) {
-  if (_isLocked || _isAnimating) return;
-  if (_iconUi) _iconUi->gameObject().SetActive(false);
-  if (_statusText) _statusText->SetText("");
-  if (frame.IsEmpty()) return;
+  // A refresh that no longer lists the box as picked stops its pick.
+  if (IsAnimating() && !hasPicked) engine::Tweens::Kill(gameObject());
+  if (_isLocked || IsAnimating()) return;
+  WidgetParts::SetShown(_completedRoot, false);
+  WidgetParts::SetShown(_recipeIconRoot, false);
+  WidgetParts::SetShown(_remainTimeRoot, false);
+  if (frame.IsEmpty()) {
+    Play(AnimationName::Empty, false);
+    return;
+  }
   if (hasPicked) {
-    _isAnimating = true;
-    engine::StartRoutine(*this, PlayPickAnimation());
+    Play(AnimationName::Empty, false);
+    PlayPickAnimationIfNeeded();
     return;
   }
   if (frame.CraftRecipeId != _displayedRecipeId) {
-    if (const CraftRecipeSettingData* r = Recipe(*frame.CraftRecipeId); r && _iconUi)
-      _iconUi->Init(r->produced_item_id, ShownCount(r->produced_count), false, false, RewardOriginType::NONE);
+    if (const CraftRecipeSettingData* r = Recipe(*frame.CraftRecipeId)) {
+      for (const auto& icon : {_recipeItemIconUi, _completedItemIconUi})
+        if (icon) icon->Init(r->produced_item_id, ShownCount(r->produced_count), false, false, RewardOriginType::NONE);
+    }
     _displayedRecipeId = frame.CraftRecipeId;
   }
-  if (_iconUi) _iconUi->gameObject().SetActive(true);
-  if (!_statusText) return;
-  if (frame.TotalRemainTime <= 0) _statusText->SetText("Done");
-  else if (isFront) _statusText->SetText(DateUtil::TimeToString(frame.TotalRemainTime));
+  if (frame.TotalRemainTime <= 0) {
+    WidgetParts::SetShown(_completedRoot, true);
+    for (const auto& effect : _completedEffectObjectList) WidgetParts::SetShown(effect, true);
+    if (_completedItemIconUi) _completedItemIconUi->transform().anchoredPosition = _completedItemIconRestingPosition;
+    if (_completedItemIconGroup) _completedItemIconGroup->alpha = 1;
+    Play(AnimationName::Empty, false);
+    return;
+  }
+  WidgetParts::SetShown(_recipeIconRoot, true);
+  Play(AnimationName::Wait, true);
+  if (!isFront) return;
+  WidgetParts::SetShown(_remainTimeRoot, true);
+  WidgetParts::SetText(_remainTimeText, DateUtil::TimeToString(frame.TotalRemainTime));
+  Play(AnimationName::Make, true);
 }
 
-engine::Task<> CraftBox::PlayPickAnimation() {
-  co_await engine::Delay(PickAnimationDuration);
-  _isAnimating = false;
-  if (_onFinishPickAnimation) _onFinishPickAnimation(_frameNumber);
+void CraftBox::PlayPickAnimationIfNeeded() {
+  if (IsAnimating()) return;
+  WidgetParts::SetShown(_completedRoot, true);
+  for (const auto& effect : _completedEffectObjectList) WidgetParts::SetShown(effect, false);
+  ItemIconUi* icon = _completedItemIconUi.Get();
+  engine::CanvasGroup* group = _completedItemIconGroup.Get();
+  auto sequence = engine::Tweens::NewSequence();
+  if (icon && group) {
+    icon->transform().anchoredPosition = _completedItemIconRestingPosition - engine::Vector2{0, 10};
+    group->alpha = 1;
+    sequence->Append(engine::Tweens::Fade(*group, 0, static_cast<float>(PickAnimationDuration)))
+        .Join(engine::Tweens::AnchorPosY(icon->transform(), _completedItemIconRestingPosition.y + 30,
+                                         static_cast<float>(PickAnimationDuration)));
+  } else {
+    sequence->AppendInterval(static_cast<float>(PickAnimationDuration));
+  }
+  sequence->SetLink(gameObject());
+  sequence->SetId(gameObject());
+  sequence->OnComplete([self = engine::Ref<CraftBox>(this)] {
+    if (self && self->_onFinishPickAnimation) self->_onFinishPickAnimation(self->_frameNumber);
+  });
 }
 
 // ---- Cell ----
@@ -170,11 +315,13 @@ void CraftItemDragInput::OnBeginDrag(engine::PointerEventData&) {
   if (!_draggingRecipeIndex || !IsActiveAndEnabled()) return;
   _dragging = true;
   if (_dummyIcon) _dummyIcon->gameObject().SetActive(true);
+  if (OnBeginDragCallback) OnBeginDragCallback(*_draggingRecipeIndex);
 }
 
 void CraftItemDragInput::OnDrag(engine::PointerEventData& data) {
   if (!_dragging || !_dummyIcon) return;
   _dummyIcon->transform().SetPosition({data.position.x + _distanceDelta.x, data.position.y + _distanceDelta.y, 0});
+  if (OnDragCallback) OnDragCallback(data.position);
 }
 
 void CraftItemDragInput::OnEndDrag(engine::PointerEventData& data) {
@@ -194,6 +341,20 @@ void CraftView::InitFacility(int32_t facilityId, int32_t facilityLevel, bool isL
   if (_levelText)
     _levelText->SetText(LocalizeUtil::GetLevelShortPrefix() + "<size=200%>" + std::to_string(facilityLevel) +
                         "</size>" + (isLevelMax ? "(MAX)" : ""));
+  auto facilities = MasterData::Instance().Facility();
+  const FacilitySettingData* row = facilities ? facilities->ByID(facilityId) : nullptr;
+  auto backdrop = [this](const engine::Ref<engine::Image>& image, const std::string& name) {
+    engine::Image* target = image.Get();
+    if (!target) return;
+    target->sprite = _backdropAtlas ? _backdropAtlas->GetSprite(name) : nullptr;
+    target->SetNativeSize();
+  };
+  if (row) {
+    for (const auto& shelf : _shelfImages) backdrop(shelf, "craft_shelf_" + std::to_string(row->shelf_image));
+    backdrop(_wallImage, "craft_wall_" + std::to_string(row->wall_image));
+  }
+  const std::shared_ptr<const engine::SkeletonData> skeleton =
+      _boxSpineHolder ? _boxSpineHolder->GetSpine(facilityId) : nullptr;
   if (_facilityNameText) _facilityNameText->SetText(LocalizeUtil::GetFacilityName(facilityId));
   for (auto& [n, box] : _boxDic)
     if (box) engine::Destroy(box->gameObject());
@@ -209,10 +370,36 @@ void CraftView::InitFacility(int32_t facilityId, int32_t facilityLevel, bool isL
     CraftBox& box = object.AddComponent<CraftBox>();
     box._button = object.AddComponent<BlockMultiTouchButton>();
     box._button->targetGraphic = image;
-    engine::GameObject& icon = BuildItemIconUi(object);
-    icon.transform().anchoredPosition = {0, 35};
-    box._iconUi = icon.GetComponent<ItemIconUi>();
-    box._statusText = TextLabel("StatusText", object, {180, 60}, {0, -90}, 28);
+    engine::GameObject& spine = WidgetParts::Child("BoxSpine", object, {180, 250});
+    box._boxSpine = spine.AddComponent<engine::SkeletonGraphic>();
+    box._boxSpine->raycastTarget = false;
+    engine::GameObject& boxRoot = WidgetParts::Child("BoxRoot", object, {180, 250});
+    box._boxRoot = boxRoot;
+    // The product shows in the box; a tap on it is a tap on the box.
+    auto quietIcon = [](engine::GameObject& parent) -> ItemIconUi& {
+      engine::GameObject& icon = BuildItemIconUi(parent);
+      icon.transform().anchoredPosition = {0, 35};
+      for (engine::Graphic* graphic : icon.GetComponentsInChildren<engine::Graphic>()) graphic->raycastTarget = false;
+      return *icon.GetComponent<ItemIconUi>();
+    };
+    engine::GameObject& recipeRoot = WidgetParts::Child("RecipeIconRoot", boxRoot, {180, 250});
+    box._recipeIconRoot = recipeRoot;
+    box._recipeItemIconUi = quietIcon(recipeRoot);
+    engine::GameObject& completed = WidgetParts::Child("CompletedRoot", boxRoot, {180, 250});
+    box._completedRoot = completed;
+    engine::Image& glow = WidgetParts::ChildImage("CompletedEffect", completed, {170, 170}, {0, 35});
+    glow.color = {1.0f, 0.93f, 0.55f, 1};
+    glow.raycastTarget = false;
+    box._completedEffectObjectList.emplace_back(glow.gameObject());
+    engine::Label& done = TextLabel("DoneText", completed, {180, 60}, {0, -90}, 28, "Done");
+    box._completedEffectObjectList.emplace_back(done.gameObject());
+    ItemIconUi& product = quietIcon(completed);
+    box._completedItemIconUi = product;
+    box._completedItemIconGroup = product.gameObject().AddComponent<engine::CanvasGroup>();
+    box._completedItemIconRestingPosition = product.transform().anchoredPosition;
+    engine::GameObject& remain = WidgetParts::Child("RemainTimeRoot", boxRoot, {180, 60}, {0, -90});
+    box._remainTimeRoot = remain;
+    box._remainTimeText = TextLabel("RemainTimeText", remain, {180, 60}, {}, 28);
     engine::GameObject& locked = WidgetParts::Child("LockedRoot", object, {180, 250});
     box._unlockLevelText = TextLabel("UnlockLevelText", locked, {170, 160}, {}, 26);
     box._lockedRoot = locked;
@@ -226,11 +413,10 @@ void CraftView::InitFacility(int32_t facilityId, int32_t facilityLevel, bool isL
              },
              [self](int32_t frame) {
                if (self && self->OnFinishPickAnimation) self->OnFinishPickAnimation(frame);
-             });
+             },
+             skeleton);
     _boxDic[n] = box;
   }
-  auto facilities = MasterData::Instance().Facility();
-  const FacilitySettingData* row = facilities ? facilities->ByID(facilityId) : nullptr;
   if (row && unlockedFrameCount >= 0 &&
       row->unlock_reservation_required_lv.size() >= static_cast<std::size_t>(unlockedFrameCount) + 1) {
     CraftBox& box = makeBox(unlockedFrameCount);
@@ -297,14 +483,8 @@ void CraftView::OnReloadRecipeIdList(const std::vector<CraftRecipeStatus>& recip
 }
 
 void CraftView::OnChangeCategory(CraftRecipeTabCategory category) {
-  const std::pair<engine::Ref<BlockMultiTouchButton>*, CraftRecipeTabCategory> tabs[] = {
-      {&RecentlyTab, CraftRecipeTabCategory::Recently},
-      {&MaterialTab, CraftRecipeTabCategory::Material},
-      {&BattleTab, CraftRecipeTabCategory::Battle}};
-  for (auto& [tab, c] : tabs)
-    if (BlockMultiTouchButton* b = tab->Get())
-      if (auto* image = b->GetComponent<engine::Image>())
-        image->color = c == category ? engine::Color{0.98f, 0.85f, 0.45f, 1} : kButtonColor;
+  for (std::size_t i = 0; i < _tabs.size(); ++i)
+    if (SelectableTab* tab = _tabs[i].Get()) tab->SetFocus(static_cast<int32_t>(i) == static_cast<int32_t>(category));
 }
 
 void CraftView::OnChangeMode(CraftMode mode) {
@@ -314,25 +494,134 @@ void CraftView::OnChangeMode(CraftMode mode) {
 }
 
 void CraftView::OnBeginDragRecipe(const CraftSelectedRecipeData& data) {
-  if (_detailHint) _detailHint->SetActive(true);
   if (data.RecipeStatusType == CraftRecipeStatusType::Locked) {
     if (DragInput) DragInput->SetEnabled(false);
     const CraftRecipeSettingData* r = Recipe(data.DraggingRecipeId);
-    if (_detailHintText)
-      _detailHintText->SetText(LocalizedString::ReplaceWithKey("cr_item_required", "level", r ? r->unlocked_level : 0));
+    if (CraftRecipeLockedUi* hint = _recipeLockedUi.Get()) hint->Show(r ? r->unlocked_level : 0, data.PressPosition);
     return;
   }
-  if (DragInput) {
-    DragInput->SetEnabled(true);
-    DragInput->OnSelectRecipe(data);
-  }
-  if (const CraftRecipeSettingData* r = Recipe(data.DraggingRecipeId); r && _detailHintText)
-    _detailHintText->SetText(LocalizeUtil::GetItemName(r->produced_item_id) + "  " +
-                             DateUtil::TimeToString(r->required_sec));
+  if (DragInput) DragInput->SetEnabled(true);
+  if (CraftRecipeDetailUi* hint = _recipeDetailUi.Get()) hint->Show(data.DraggingRecipeId, data.PressPosition);
+  if (DragInput) DragInput->OnSelectRecipe(data);
 }
 
 void CraftView::HideHints() {
-  if (_detailHint) _detailHint->SetActive(false);
+  WidgetParts::SetShown(_recipeDetailUi, false);
+  WidgetParts::SetShown(_recipeLockedUi, false);
+}
+
+void CraftView::Init() {
+  HideHints();
+  HideDragGuideText();
+}
+
+void CraftView::OpenRecipeDetailPopup(int32_t recipeId) {
+  if (!_recipeDetailPopupTemplate) return;
+  auto& popup = GlobalCanvas::AddPopupToForefrontInScene<CraftRecipeDetailPopup>(_recipeDetailPopupTemplate);
+  _craftRecipeDetailPopup = popup;
+  engine::Ref<CraftView> self(this);
+  popup.Init(
+      recipeId,
+      [self] {
+        if (self && self->OnCloseRecipeDetailPopup) self->OnCloseRecipeDetailPopup();
+      },
+      [self] {
+        if (self && self->OnFinishRecipeDetailPopupShowAnimation) self->OnFinishRecipeDetailPopupShowAnimation();
+      },
+      ShowItemDetail);
+}
+
+void CraftView::OpenLevelUpConfirm(int32_t facilityId, std::function<engine::Task<bool>()> onClickLevelUpButton) {
+  const UserCraftFacilityData* facility = UserData::Instance().CraftData.GetFacilityData(facilityId);
+  if (!facility || facility->IsLevelMax()) return;
+  const int32_t level = facility->FacilityLevel;
+  if (const auto required = CraftModel::BastionLevelShortOf(facilityId, level)) {
+    GlobalCanvas::OpenMessagePopup(LocalizedString::Get("cr_lvup"),
+                                   LocalizedString::ReplaceWithKey("cr_lvup_bastion", "required_level", *required), "");
+    return;
+  }
+  if (!_levelUpConfirmPopupTemplate || !onClickLevelUpButton) return;
+  engine::Ref<CraftView> self(this);
+  GlobalCanvas::AddPopupToForefrontInScene<CraftFacilityLevelUpConfirmPopup>(_levelUpConfirmPopupTemplate)
+      .Init(
+          facilityId, level, std::move(onClickLevelUpButton),
+          [self, facilityId] {
+            if (self) self->OpenLevelUpComplete(facilityId);
+          },
+          ShowItemDetail);
+}
+
+void CraftView::OpenLevelUpComplete(int32_t facilityId) {
+  if (!_levelUpCompletePopupTemplate) return;
+  GlobalCanvas::AddPopupToForefrontInScene<CraftFacilityLevelUpCompletePopup>(_levelUpCompletePopupTemplate)
+      .Init(facilityId);
+}
+
+void CraftView::BindChangeModeButtonInTutorial() {
+  if (BlockMultiTouchButton* button = ModeButton.Get())
+    TutorialStep::Bind(*button, button->transform(), TutorialLayer::GuidePosition::Left, TutorialRoad::CoverAlpha);
+}
+
+void CraftView::BindRecipeButtonInTutorial(int index, bool withDrag) {
+  if (index < 0 || static_cast<std::size_t>(index) >= _cells.size() || !_cells[static_cast<std::size_t>(index)]) return;
+  ItemIconUi* icon = _cells[static_cast<std::size_t>(index)]->_iconUi.Get();
+  BlockMultiTouchButton* button = icon ? icon->Button.Get() : nullptr;
+  if (!button) return;
+  TutorialStep::Bind(*button, button->transform(), TutorialLayer::GuidePosition::Bottom,
+                     withDrag ? TutorialRoad::DragCoverAlpha : TutorialRoad::CoverAlpha);
+  if (withDrag) WidgetParts::SetShown(_guideText, true);
+}
+
+void CraftView::BindCloseRecipeDetailButtonInTutorial() {
+  if (CraftRecipeDetailPopup* popup = _craftRecipeDetailPopup.Get()) popup->BindCloseButtonInTutorial();
+}
+
+void CraftView::BindCraftBoxButtonInTutorial() {
+  if (_boxDic.empty() || !_boxDic.begin()->second) return;
+  if (BlockMultiTouchButton* button = _boxDic.begin()->second->_button.Get())
+    TutorialStep::Bind(*button, button->transform(), TutorialLayer::GuidePosition::Top, TutorialRoad::CoverAlpha);
+}
+
+void CraftView::HideDragGuideText() { WidgetParts::SetShown(_guideText, false); }
+
+// ---- Hints ----
+
+namespace {
+
+// The point in the hint's parent's space, IntervalFromRecipeItem to its right, kept on the parent.
+void PlaceBeside(engine::Component& hint, engine::Vector3 position) {
+  engine::RectTransform& rect = hint.transform();
+  const engine::GameObject* parent = hint.gameObject().parent();
+  engine::Vector3 local = parent ? parent->transform().InverseTransformPoint(position) : position;
+  local.x += CraftRecipeDetailUi::IntervalFromRecipeItem;
+  local.z = 0;
+  if (parent) {
+    const engine::Vector2 room = (parent->transform().size() - rect.size()) / 2;
+    local.x = std::clamp(local.x, -room.x, room.x);
+    local.y = std::clamp(local.y, -room.y, room.y);
+  }
+  rect.SetLocalPosition(local);
+}
+
+}  // namespace
+
+void CraftRecipeDetailUi::Show(int32_t recipeId, engine::Vector3 position) {
+  gameObject().SetActive(true);
+  MoveWithRecipeItem(position);
+  const CraftRecipeSettingData* r = Recipe(recipeId);
+  if (!r) return;
+  WidgetParts::SetText(_productNameText, LocalizeUtil::GetItemName(r->produced_item_id));
+  WidgetParts::SetText(_requiredTimeText, DateUtil::TimeToString(r->required_sec));
+  WidgetParts::SetText(_currentCountText, std::to_string(UserData::Instance().ItemData.GetCount(r->produced_item_id)));
+  ShowCraftMaterials(_requiredItemUiList, SettingDataUtil::GetRequiredItemListForCraftRecipe(recipeId), {});
+}
+
+void CraftRecipeDetailUi::MoveWithRecipeItem(engine::Vector3 position) { PlaceBeside(*this, position); }
+
+void CraftRecipeLockedUi::Show(int32_t unlockedLevel, engine::Vector3 position) {
+  gameObject().SetActive(true);
+  PlaceBeside(*this, position);
+  WidgetParts::SetText(_text, LocalizedString::ReplaceWithKey("cr_item_required", "level", unlockedLevel));
 }
 
 void CraftView::ShowNoticeText(CraftNoticeType notice) {
@@ -357,6 +646,7 @@ void CraftPresenter::Init() {
   model.StartUpdateCraftStatus();
   GetView()->OnChangeMode(model.Mode);
   GetView()->OnChangeCategory(model.CurrentTabCategory);
+  model.ForceTransitionInTutorial();
 }
 
 void CraftPresenter::SubscribeModel() {
@@ -385,15 +675,23 @@ void CraftPresenter::SubscribeModel() {
   model->OnBeginDragRecipe = [view](const CraftSelectedRecipeData& d) {
     if (view) view->OnBeginDragRecipe(d);
   };
-  model->ShowRecipeDetail = [model](int32_t recipeId) {
-    const CraftRecipeSettingData* r = Recipe(recipeId);
-    if (!r) return;
-    GlobalCanvas::OpenMessagePopup(
-        LocalizeUtil::GetItemName(r->produced_item_id),
-        LocalizedString::ReplaceWithKey("cr_rd_possessed", "count",
-                                        UserData::Instance().ItemData.GetCount(r->produced_item_id)),
-        "");
-    if (model) model->OnFinishRecipeDetailPopupShowAnimation();
+  model->ShowRecipeDetail = [view](int32_t recipeId) {
+    if (view) view->OpenRecipeDetailPopup(recipeId);
+  };
+  model->BindChangeModeButtonInTutorial = [view] {
+    if (view) view->BindChangeModeButtonInTutorial();
+  };
+  model->BindRecipeButtonInTutorial = [view](int index, bool withDrag) {
+    if (view) view->BindRecipeButtonInTutorial(index, withDrag);
+  };
+  model->BindCloseRecipeDetailButtonInTutorial = [view] {
+    if (view) view->BindCloseRecipeDetailButtonInTutorial();
+  };
+  model->BindCraftBoxButtonInTutorial = [view] {
+    if (view) view->BindCraftBoxButtonInTutorial();
+  };
+  model->HideDragGuideText = [view] {
+    if (view) view->HideDragGuideText();
   };
 }
 
@@ -407,8 +705,10 @@ void CraftPresenter::SubscribeView() {
   click(view.BackButton, [model] {
     if (model) model->UnloadScene();
   });
-  click(view.LevelUpButton, [model] {
-    if (model) model->OpenLevelUpConfirm();
+  engine::Ref<CraftView> self(&view);
+  click(view.LevelUpButton, [model, self] {
+    if (!model || !self) return;
+    self->OpenLevelUpConfirm(model->FacilityId, [model]() { return model->LevelUpFacility(); });
   });
   click(view.ModeButton, [model] {
     if (model) model->ChangeMode();
@@ -431,13 +731,35 @@ void CraftPresenter::SubscribeView() {
   view.OnSelectRecipe = [model](const CraftSelectedRecipeData& data) {
     if (model) model->OnSelectRecipe(data);
   };
-  engine::Ref<CraftView> self(&view);
+  view.ShowItemDetail = [model](ItemType type, int32_t id) {
+    if (model) model->ShowItemDetail(type, id);
+  };
+  view.OnFinishRecipeDetailPopupShowAnimation = [model] {
+    if (model) model->OnFinishRecipeDetailPopupShowAnimation();
+  };
+  view.OnCloseRecipeDetailPopup = [model] {
+    if (model) model->OnCloseRecipeDetailPopup();
+  };
+  auto cellIcon = [self](int index) -> engine::GameObject* {
+    if (!self || index < 0 || static_cast<std::size_t>(index) >= self->_cells.size()) return nullptr;
+    CraftRecipeCell* cell = self->_cells[static_cast<std::size_t>(index)].Get();
+    return cell && cell->_iconUi ? &cell->_iconUi->gameObject() : nullptr;
+  };
   if (view.DragInput) {
+    view.DragInput->OnBeginDragCallback = [cellIcon](int index) {
+      // Hidden by scale: the pressed icon still carries the drag.
+      if (engine::GameObject* icon = cellIcon(index)) icon->transform().localScale = {0, 0, 0};
+    };
+    view.DragInput->OnDragCallback = [self](engine::Vector2 position) {
+      if (self && self->_recipeDetailUi) self->_recipeDetailUi->MoveWithRecipeItem({position.x, position.y, 0});
+    };
     view.DragInput->OnDropItem = [model](int index) {
       if (model) model->OnDragAndDropRecipe(index);
     };
-    view.DragInput->OnEndDragCallback = [self](int) {
-      if (self) self->HideHints();
+    view.DragInput->OnEndDragCallback = [self, cellIcon](int index) {
+      if (!self) return;
+      self->HideHints();
+      if (engine::GameObject* icon = cellIcon(index)) icon->transform().localScale = {1, 1, 1};
     };
   }
 }
@@ -451,10 +773,25 @@ void BuildCraftScene(engine::Scene& scene) {
   root.AddComponent<CraftModel>();
   CraftView& view = root.AddComponent<CraftView>();
   root.AddComponent<CraftPresenter>();
+  auto& facilitySpines = root.AddComponent<CraftFacilitySpineHolder>();
+  auto& boxSpines = root.AddComponent<CraftBoxSpineHolder>();
+  FillCraftSpineHolders(&facilitySpines, &boxSpines);
+  view._boxSpineHolder = boxSpines;
+  view._backdropAtlas = CraftBackdropAtlas();
 
   engine::GameObject& panel = WidgetParts::Child("Panel", canvas, {1080, 1920});
   panel.transform().Stretch();
   panel.AddComponent<engine::Image>().color = kPanelColor;
+
+  engine::Image& wall = WidgetParts::ChildImage("WallImage", panel, {1080, 420}, {0, 500});
+  wall.raycastTarget = false;
+  wall.color = {1, 1, 1, 0.35f};
+  view._wallImage = wall;
+  for (float y : {660.0f, 350.0f}) {
+    engine::Image& shelf = WidgetParts::ChildImage("ShelfImage", panel, {1040, 40}, {0, y});
+    shelf.raycastTarget = false;
+    view._shelfImages.emplace_back(shelf);
+  }
 
   view.BackButton = TextButton(panel, "BackButton", "Back", {-400, 850}, {220, 100});
   view._facilityNameText = TextLabel("FacilityNameText", panel, {420, 80}, {-50, 860}, 44);
@@ -471,6 +808,16 @@ void BuildCraftScene(engine::Scene& scene) {
   view.RecentlyTab = TextButton(panel, "RecentlyTab", "Recent", {-380, 200}, {220, 100});
   view.MaterialTab = TextButton(panel, "MaterialTab", "Materials", {-150, 200}, {220, 100});
   view.BattleTab = TextButton(panel, "BattleTab", "Battle", {80, 200}, {220, 100});
+  for (BlockMultiTouchButton* button : {view.RecentlyTab.Get(), view.MaterialTab.Get(), view.BattleTab.Get()}) {
+    auto& tab = button->gameObject().AddComponent<SelectableTab>();
+    tab.Button = *button;
+    tab._base = button->GetComponent<engine::Image>();
+    engine::Image& frame = WidgetParts::ChildImage("Frame", button->gameObject(), {220, 8}, {0, -50});
+    frame.color = engine::Color(0.98f, 0.60f, 0.15f, 1);
+    frame.raycastTarget = false;
+    tab._frame = frame;
+    view._tabs.emplace_back(tab);
+  }
 
   engine::GameObject& list = WidgetParts::Child("RecipeListRoot", panel, {1040, 760}, {0, -300});
   view._recipeListRoot = list;
@@ -481,11 +828,33 @@ void BuildCraftScene(engine::Scene& scene) {
   drag._dummyIcon = dummy.GetComponent<ItemIconUi>();
   view.DragInput = drag;
 
-  engine::GameObject& hint = WidgetParts::Child("RecipeDetailUi", panel, {900, 90}, {0, -760});
-  hint.AddComponent<engine::Image>().color = {1, 1, 1, 1};
-  view._detailHintText = TextLabel("Text", hint, {880, 80}, {}, 34);
-  view._detailHint = hint;
-  hint.SetActive(false);
+  engine::Label& guide = TextLabel("GuideText", panel, {900, 60}, {0, 270}, 34, "Drag the recipe onto a box");
+  view._guideText = guide.gameObject();
+
+  engine::GameObject& hint = WidgetParts::Child("CraftRecipeDetailUi", panel, {460, 470});
+  hint.AddComponent<engine::Image>().color = {1, 1, 1, 0.96f};
+  auto& detail = hint.AddComponent<CraftRecipeDetailUi>();
+  detail._productNameText = TextLabel("ProductNameText", hint, {440, 56}, {0, 195}, 34);
+  detail._requiredTimeText = TextLabel("RequiredTimeText", hint, {210, 50}, {-110, 140}, 30);
+  detail._currentCountText = TextLabel("CurrentCountText", hint, {210, 50}, {110, 140}, 30);
+  for (int i = 0; i < 4; ++i) {
+    engine::GameObject& row = BuildRequiredItemUi(hint);
+    row.transform().anchoredPosition = {-110.0f + 220.0f * static_cast<float>(i % 2), i < 2 ? 20.0f : -160.0f};
+    RequiredItemUi* ui = row.GetComponent<RequiredItemUi>();
+    if (ui->_requiredCountText) ui->_requiredCountText->transform().SetSize({200, 50});
+    detail._requiredItemUiList.emplace_back(ui);
+  }
+  view._recipeDetailUi = detail;
+
+  engine::GameObject& locked = WidgetParts::Child("CraftRecipeLockedUi", panel, {460, 100});
+  locked.AddComponent<engine::Image>().color = {1, 1, 1, 0.96f};
+  auto& lockedUi = locked.AddComponent<CraftRecipeLockedUi>();
+  lockedUi._text = TextLabel("Text", locked, {440, 80}, {}, 32);
+  view._recipeLockedUi = lockedUi;
+
+  view._recipeDetailPopupTemplate = BuildCraftRecipeDetailPopup;
+  view._levelUpConfirmPopupTemplate = BuildCraftFacilityLevelUpConfirmPopup;
+  view._levelUpCompletePopupTemplate = BuildCraftFacilityLevelUpCompletePopup;
 }
 
 }  // namespace Vantor

@@ -4,12 +4,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Template.h"
 #include "exploration/ExplorationModel.h"
 #include "exploration/ExplorationPresenter.h"
 #include "exploration/ExplorationView.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvasBuilder.h"
 #include "framework/MinimalScene.h"
+#include "framework/MultiCellScrollList.h"
 #include "framework/SceneName.h"
 #include "framework/ScreenCanvas.h"
 #include "framework/WidgetParts.h"
@@ -121,11 +123,41 @@ engine::GameObject& BuildCompletePopup(engine::GameObject& parent) {
                                               });
 }
 
+engine::GameObject& BuildPlaceSelectCell(engine::GameObject& parent) {
+  constexpr engine::Vector2 kCell{280, 180};
+  engine::GameObject& object = Child("ExplorationPlaceSelectCell", parent, kCell);
+  auto& cell = object.AddComponent<ExplorationPlaceSelectCell>();
+  // A row puts its cells one width apart from its centre; the faces shift back so that the
+  // three of a row sit centred in the grid.
+  engine::Image& face = ChildImage("SelectButton", object, {kCell.x - 16, kCell.y - 12},
+                                   {-kCell.x * (SelectExplorationPlacePopup::ColumnCount - 1) / 2, 0});
+  face.color = kButton;
+  auto& button = face.gameObject().AddComponent<BlockMultiTouchButton>();
+  button.targetGraphic = face;
+  cell._selectButton = button;
+  engine::Image& picture = ChildImage("PlaceImage", face.gameObject(), {240, 100}, {0, 25});
+  picture.color = engine::Color(1, 1, 1, 1);
+  picture.raycastTarget = false;
+  cell._placeImage = picture;
+  cell._placeNameText = DarkLabel("PlaceNameText", face.gameObject(), {250, 50}, {0, -52}, 30);
+  engine::Image& unavailable = ChildImage("UnavailableRoot", face.gameObject(), {kCell.x - 16, kCell.y - 12});
+  unavailable.color = engine::Color(0.20f, 0.20f, 0.24f, 0.45f);
+  unavailable.raycastTarget = false;
+  cell._unavailableRoot = unavailable.gameObject();
+  return object;
+}
+
 engine::GameObject& BuildSelectPlacePopup(engine::GameObject& parent) {
-  return BuildPopup<SelectExplorationPlacePopup>(parent, "SelectExplorationPlacePopup", "ep_select_place_title",
-                                                 [](SelectExplorationPlacePopup& popup, engine::GameObject& window) {
-                                                   popup._listRoot = Child("ListRoot", window, {840, 300}, {0, 120});
-                                                 });
+  return BuildPopup<SelectExplorationPlacePopup>(
+      parent, "SelectExplorationPlacePopup", "ep_select_place_title",
+      [](SelectExplorationPlacePopup& popup, engine::GameObject& window) {
+        engine::GameObject& grid = Child("ScrollList", window, {840, 370}, {0, 20});
+        grid.AddComponent<engine::Image>().color = kBackground;
+        engine::GameObject& cellTemplate = engine::MakeTemplate(BuildPlaceSelectCell, grid, false);
+        auto& list = grid.AddComponent<MultiCellScrollList>();
+        list._subCellTemplate = cellTemplate.GetComponent<ExplorationPlaceSelectCell>();
+        popup._scrollList = list;
+      });
 }
 
 }  // namespace

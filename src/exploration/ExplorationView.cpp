@@ -294,35 +294,57 @@ void ExplorationCompletePopup::Init(const std::vector<ItemIconUiData>& rewards, 
   }
 }
 
+void ExplorationPlaceSelectCell::Init(int32_t placeId, std::function<void(int32_t)> onClick,
+                                      int32_t currentSelectedPlaceId) {
+  _onSelectButtonClicked = std::move(onClick);
+  const bool current = placeId == currentSelectedPlaceId;
+  WidgetParts::SetText(_placeNameText, LocalizeUtil::GetExplorationPlaceName(placeId));
+  if (engine::Image* image = _placeImage.Get())
+    if (PersistentCacheManager* cache = PersistentCacheManager::Instance())
+      image->sprite = cache->GetExplorationDetail(placeId);
+  WidgetParts::SetShown(_unavailableRoot, current);
+  BlockMultiTouchButton* button = _selectButton.Get();
+  if (!button) return;
+  button->interactable = !current;
+  engine::Ref<ExplorationPlaceSelectCell> self(this);
+  button->SetOnPointerClickCallback([self, placeId](engine::PointerEventData&) {
+    if (self && self->_onSelectButtonClicked) self->_onSelectButtonClicked(placeId);
+  });
+}
+
 void SelectExplorationPlacePopup::Init(const std::vector<int32_t>& placeIdList, int32_t currentSelectedPlaceId,
                                        std::function<void(int32_t)> onSelectPlace) {
   PopupBase::Init(PopupType::CloseOnly, {}, {}, {}, std::nullopt, std::nullopt, LocalizedString::Get("es_cancel"), false, {});
-  engine::GameObject* root = _listRoot.Get();
-  if (!root) return;
-  const float width = root->transform().sizeDelta.x;
-  const float cell = width / ColumnCount;
-  engine::Ref<SelectExplorationPlacePopup> self(this);
-  for (std::size_t i = 0; i < placeIdList.size(); ++i) {
-    const int32_t placeId = placeIdList[i];
-    const engine::Vector2 position{-width / 2 + cell / 2 + cell * static_cast<float>(i % ColumnCount),
-                                   -150.0f * static_cast<float>(i / ColumnCount)};
-    engine::GameObject& object = WidgetParts::Child("ExplorationPlaceSelectCell", *root, {cell - 16, 130}, position);
-    auto& image = object.AddComponent<engine::Image>();
-    const bool current = placeId == currentSelectedPlaceId;
-    image.color = current ? BlockMultiTouchButton::CommonButtonOffColor : engine::Color(0.80f, 0.86f, 0.95f, 1);
-    auto& button = object.AddComponent<BlockMultiTouchButton>();
-    button.targetGraphic = image;
-    button.interactable = !current;
-    engine::Label& name =
-        WidgetParts::ChildLabel("PlaceNameText", object, {cell - 30, 110}, {}, 30);
-    name.color = engine::Color(0.12f, 0.12f, 0.16f, 1);
-    name.SetText(LocalizeUtil::GetExplorationPlaceName(placeId));
-    button.SetOnPointerClickCallback([self, placeId, onSelectPlace](engine::PointerEventData&) {
-      if (!self) return;
-      if (onSelectPlace) onSelectPlace(placeId);
-      self->OnClickCancel();
-    });
+  _placeIdList = placeIdList;
+  _currentSelectedPlaceId = currentSelectedPlaceId;
+  _onSelectPlace = std::move(onSelectPlace);
+  if (MultiCellScrollList* list = _scrollList.Get()) {
+    list->MultiCellDelegate = *this;
+    list->ReloadData(false);
   }
+}
+
+void SelectExplorationPlacePopup::OnClickPlace(int32_t placeId) {
+  if (_onSelectPlace) _onSelectPlace(placeId);
+  Close();
+}
+
+void SelectExplorationPlacePopup::Close() { OnClickCancel(); }
+
+void SelectExplorationPlacePopup::UpdateSubCell(MultiCellScrollListSubCell& subCell) {
+  auto* cell = dynamic_cast<ExplorationPlaceSelectCell*>(&subCell);
+  if (!cell || subCell.SubCellIndex < 0 || static_cast<std::size_t>(subCell.SubCellIndex) >= _placeIdList.size()) return;
+  engine::Ref<SelectExplorationPlacePopup> self(this);
+  cell->Init(
+      _placeIdList[static_cast<std::size_t>(subCell.SubCellIndex)],
+      [self](int32_t placeId) {
+        if (self) self->OnClickPlace(placeId);
+      },
+      _currentSelectedPlaceId);
+}
+
+void SelectExplorationPlacePopup::SetSubCellVisibility(MultiCellScrollListSubCell& subCell, bool isVisible) {
+  subCell.gameObject().SetActive(isVisible);
 }
 
 void ExplorationView::Init() {

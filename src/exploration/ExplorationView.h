@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "exploration/ExplorationStatusData.h"
+#include "framework/MultiCellScrollList.h"
 #include "framework/PopupBase.h"
 #include "framework/View.h"
 #include "records/ItemIconUiData.h"
@@ -105,14 +106,40 @@ class ExplorationCompletePopup : public PopupBase {
             Action onFinishShowAnimation, Action onFinishHideAnimation);
 };
 
-// The place picker: one button for each place the bastion level opens.
-class SelectExplorationPlacePopup : public PopupBase {
+// One place of the picker: its picture and name; the current place cannot be chosen again.
+class ExplorationPlaceSelectCell : public MultiCellScrollListSubCell {
+ public:
+  engine::Ref<engine::Label> _placeNameText;
+  engine::Ref<engine::Image> _placeImage;
+  engine::Ref<BlockMultiTouchButton> _selectButton;
+  engine::Ref<engine::GameObject> _unavailableRoot;
+
+  void Init(int32_t placeId, std::function<void(int32_t)> onClick, int32_t currentSelectedPlaceId);
+
+ private:
+  std::function<void(int32_t)> _onSelectButtonClicked;
+};
+
+// The place picker: a grid of the places the bastion level opens, three a row.
+class SelectExplorationPlacePopup : public PopupBase, public IMultiCellScrollListDelegate {
  public:
   static constexpr int ColumnCount = 3;
-  engine::Ref<engine::GameObject> _listRoot;
+  engine::Ref<MultiCellScrollList> _scrollList;
 
   void Init(const std::vector<int32_t>& placeIdList, int32_t currentSelectedPlaceId,
             std::function<void(int32_t)> onSelectPlace);
+  void OnClickPlace(int32_t placeId);
+  void Close();
+
+  int NumberOfTotalSubCells() override { return static_cast<int>(_placeIdList.size()); }
+  int NumberOfSubCellsPerParentCell() override { return ColumnCount; }
+  void UpdateSubCell(MultiCellScrollListSubCell& subCell) override;
+  void SetSubCellVisibility(MultiCellScrollListSubCell& subCell, bool isVisible) override;
+
+ private:
+  std::vector<int32_t> _placeIdList;
+  int32_t _currentSelectedPlaceId = 0;
+  std::function<void(int32_t)> _onSelectPlace;
 };
 
 class ExplorationView : public View {

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "bastion/BastionModel.h"
+#include "data/LocalizeUtil.h"
 #include "engine/services/Attribution.h"
 #include "engine/ui/Graphic.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/SceneName.h"
+#include "items/RequiredItemUi.h"
 #include "menu/MenuTestSupport.h"
 #include "player/UserData.h"
 
@@ -92,17 +94,26 @@ TEST_F(BastionTest, MaterialsEnableTheButtonAndALevelUpRedrawsTheScreen) {
   ASSERT_TRUE(ButtonOn());
   EXPECT_TRUE(ScreenLooksRight("Bastion"));
   PressButton(LevelUpUi().OpenLevelUpConfirmButton);
-  ASSERT_EQ(Popups().size(), 1u);
+  auto confirms = UiDriver::FindAll<BastionLevelUpConfirmPopup>();
+  ASSERT_EQ(confirms.size(), 1u);
+  EXPECT_EQ(confirms[0]->_currentLevelText->GetParsedText(), LocalizeUtil::GetLevelShortPrefix() + "1");
+  EXPECT_EQ(confirms[0]->_nextLevelText->GetParsedText(), "2");
+  EXPECT_EQ(confirms[0]->_requiredItemUiList[0]->_requiredCountText->color, engine::Color(0, 0, 0, 1));
+  EXPECT_FALSE(confirms[0]->_requiredItemUiList[2]->gameObject().activeSelf());
   EXPECT_TRUE(ScreenLooksRight("Bastion-Confirm"));
-  PressOk();
-  WaitForPopup();
+  PressButton(confirms[0]->_okButton);
+  ASSERT_TRUE(StepUntilReal([] { return !UiDriver::FindAll<BastionLevelUpCompletePopup>().empty(); }));
+  ui.WaitIdle();
   EXPECT_EQ(RequestsTo(ApiType::BastionLevelUp), 1u);
   EXPECT_EQ(user.BastionLevel(), 5);
   EXPECT_EQ(user.ItemData.GetCount(3301), 4);
   EXPECT_EQ(LevelLabel(), "005");
   // The next level's blocking missions came with the answer.
   EXPECT_EQ(LevelUpUi()._unavailableWithMissionText->GetParsedText(), "Complete missions 1004,1005 first.");
-  ASSERT_EQ(Popups().size(), 1u);
+  EXPECT_TRUE(UiDriver::FindAll<BastionLevelUpConfirmPopup>().empty());
+  BastionLevelUpCompletePopup& complete = *UiDriver::FindAll<BastionLevelUpCompletePopup>().front();
+  EXPECT_EQ(complete._beforeLevelText->GetParsedText(), LocalizeUtil::GetLevelShortPrefix() + "4");
+  EXPECT_EQ(complete._afterLevelText->GetParsedText(), "5");
   EXPECT_TRUE(ScreenLooksRight("Bastion-Complete"));
   EXPECT_TRUE(attribution_->events().empty());
 }
@@ -113,11 +124,13 @@ TEST_F(BastionTest, AFailedLevelUpKeepsTheConfirmationAndChangesNothing) {
   AnswerWithError(ApiType::BastionLevelUp);
   Open();
   PressButton(LevelUpUi().OpenLevelUpConfirmButton);
-  PressOk();
-  WaitForAnswer();
+  PressButton(UiDriver::FindAll<BastionLevelUpConfirmPopup>().front()->_okButton);
+  WaitForPopup();
   EXPECT_EQ(UserData::Instance().BastionLevel(), 1);
   EXPECT_EQ(UserData::Instance().ItemData.GetCount(1101), 10);
-  EXPECT_EQ(Popups().size(), 2u);  // the failure over the confirmation
+  EXPECT_EQ(Popups().size(), 1u);  // the failure over the confirmation
+  EXPECT_EQ(UiDriver::FindAll<BastionLevelUpConfirmPopup>().size(), 1u);
+  EXPECT_TRUE(UiDriver::FindAll<BastionLevelUpCompletePopup>().empty());
 }
 
 TEST_F(BastionTest, OnlyTheTrackedLevelsSendTheirAttributionEvent) {
@@ -160,7 +173,43 @@ TEST_F(BastionTest, TheCompletionListsSlotsNewPlacesAndBetterRewards) {
   EXPECT_FALSE(none.slots);
   EXPECT_TRUE(none.newPlaces.empty());
   EXPECT_TRUE(none.rewardNotes.empty());
-  EXPECT_EQ(BastionLevelUpNewsText(none), "");
+}
+
+// The popup drawn from those: level 2 shows every block, a level past the table only the levels.
+TEST_F(BastionTest, TheCompletionPopupShowsOnlyTheBlocksItsLevelFills) {
+  auto openAt = [&](int32_t level) -> BastionLevelUpCompletePopup& {
+    UserData::Instance().SetBastionLevel(level);
+    LevelUpUi().OpenLevelUpCompletePopup();
+    ui.WaitIdle();
+    return *UiDriver::FindAll<BastionLevelUpCompletePopup>().back();
+  };
+  Open();
+  BastionLevelUpCompletePopup& two = openAt(2);
+  EXPECT_TRUE(two._unlockedFrameUi->gameObject().activeSelf());
+  EXPECT_EQ(two._unlockedFrameUi->_beforeCountText->GetParsedText(), "1");
+  EXPECT_EQ(two._unlockedFrameUi->_afterCountText->GetParsedText(), "2");
+  auto cells = UiDriver::FindAll<BastionLevelUpUnlockedExplorationPlaceCell>(two.gameObject());
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0]->_placeNameText->GetParsedText(), LocalizeUtil::GetExplorationPlaceName(3));
+  auto notes = UiDriver::FindAll<BastionLevelUpUnlockedExplorationRewardUi>(two.gameObject());
+  ASSERT_EQ(notes.size(), 2u);
+  EXPECT_EQ(notes[0]->_placeNameText->GetParsedText(),
+            "Better rewards at " + LocalizeUtil::GetExplorationPlaceName(1));
+  auto lines = [](const BastionLevelUpUnlockedExplorationRewardUi& note) {
+    std::vector<std::string> out;
+    for (engine::Label* label : UiDriver::FindAll<engine::Label>(*note._lineRoot)) out.push_back(label->GetParsedText());
+    return out;
+  };
+  EXPECT_EQ(lines(*notes[0]), std::vector<std::string>{"One more random draw"});
+  EXPECT_EQ(lines(*notes[1]), (std::vector<std::string>{"Fixed rewards", "One more random draw", "Random rewards"}));
+  EXPECT_TRUE(ScreenLooksRight("Bastion-CompleteLevel2"));
+  PressButton(two._closeButton);
+
+  BastionLevelUpCompletePopup& none = openAt(40);
+  EXPECT_FALSE(none._unlockedFrameUi->gameObject().activeSelf());
+  EXPECT_FALSE(none._unlockedPlaceUi->gameObject().activeSelf());
+  EXPECT_FALSE(none._rewardNoteRoot->activeSelf());
+  EXPECT_EQ(none._afterLevelText->GetParsedText(), "40");
 }
 
 TEST_F(BastionTest, TheStorageBlockIsCurrentAfterTheStorageCloses) {

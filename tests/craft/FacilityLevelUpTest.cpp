@@ -5,9 +5,13 @@
 
 #include "api/ApiRequestSchema.h"
 #include "craft/CraftModel.h"
+#include "craft/CraftView.h"
+#include "data/LocalizeUtil.h"
 #include "engine/json/Json.h"
 #include "framework/SceneLoader.h"
 #include "framework/SceneName.h"
+#include "items/ItemIconUi.h"
+#include "items/RequiredItemUi.h"
 #include "menu/MenuTestSupport.h"
 #include "network/ServerTime.h"
 #include "player/UserData.h"
@@ -16,6 +20,7 @@ namespace Vantor::testing {
 namespace {
 
 namespace Res = Network::ApiResponseSchema;
+using engine::testing::UiDriver;
 
 constexpr int64_t T = 1'767'225'600;
 
@@ -44,6 +49,16 @@ class FacilityLevelUpTest : public MenuScreenTest {
   CraftModel& Open() {
     return OpenChildScreen<CraftModel>(SceneName::Craft, [](CraftModel& model) { model.FacilityId = 1; });
   }
+  static CraftView& View() { return *UiDriver::Get("Craft/Craft").GetComponent<CraftView>(); }
+  void PressLevelUp() { PressButton(View().LevelUpButton); }
+  static CraftFacilityLevelUpConfirmPopup* Confirm() {
+    auto all = UiDriver::FindAll<CraftFacilityLevelUpConfirmPopup>();
+    return all.empty() ? nullptr : all.back();
+  }
+  static CraftFacilityLevelUpCompletePopup* Complete() {
+    auto all = UiDriver::FindAll<CraftFacilityLevelUpCompletePopup>();
+    return all.empty() ? nullptr : all.back();
+  }
   static int IndexOf(const CraftModel& m, int32_t recipe) {
     const auto& list = m.RecipeStatusList();
     for (size_t i = 0; i < list.size(); ++i)
@@ -62,20 +77,47 @@ TEST_F(FacilityLevelUpTest, TheBastionGatePassesAtTheRequiredLevelOnly) {
   // At the highest level there is no step to gate.
   EXPECT_EQ(CraftModel::BastionLevelShortOf(1, 3), std::nullopt);
 
-  CraftModel& m = Open();
-  m.OpenLevelUpConfirm();
-  ui.WaitIdle();
+  Open();
+  PressLevelUp();
   ASSERT_EQ(Shown().size(), 1u);
   EXPECT_EQ(Shown()[0].body, "Needs bastion level 2.");
+  EXPECT_FALSE(Confirm());
   PressOk();
   EXPECT_EQ(RequestsTo(ApiType::FacilityLevelUpWithSync), 0u);
+}
+
+// Before any home answer the bastion level has no value: the gate lets the confirmation open.
+class FacilityLevelUpWithoutBastionLevelTest : public FacilityLevelUpTest {
+ protected:
+  void SetUp() override {
+    FacilityLevelUpTest::SetUp();
+    UserData::Instance() = UserData();
+    UserData& user = UserData::Instance();
+    user.TutorialData.IsTutorialCompleted = true;
+    user.ItemData.SetStorageLevel(1);
+    user.ItemData.SetCount(1102, 10);
+    SetFacility(1, 2);
+  }
+};
+
+TEST_F(FacilityLevelUpWithoutBastionLevelTest, AnUnknownBastionLevelPassesTheGate) {
+  ASSERT_FALSE(UserData::Instance().BastionLevel());
+  EXPECT_EQ(CraftModel::BastionLevelShortOf(1, 1), std::nullopt);
+  Open();
+  PressLevelUp();
+  EXPECT_TRUE(Popups().empty());
+  ASSERT_TRUE(Confirm());
+  EXPECT_TRUE(Confirm()->_okButton->gameObject().activeSelf());
 }
 
 TEST_F(FacilityLevelUpTest, ALevelUpCarriesThePendingPushesAndEmptiesTheLog) {
   AnswerWithSample(ApiType::FacilityLevelUpWithSync, "FacilityLevelUpWithSync");
   CraftModel& m = Open();
   int inits = 0;
-  m.OnInitFacility = [&] { ++inits; };
+  m.OnInitFacility = [&inits, view = m.OnInitFacility] {
+    ++inits;
+    view();
+  };
   m.OnDragAndDropRecipe(IndexOf(m, 30));
   m.OnDragAndDropRecipe(IndexOf(m, 30));
   ASSERT_EQ(m.PushedCommandList().size(), 2u);
@@ -84,12 +126,18 @@ TEST_F(FacilityLevelUpTest, ALevelUpCarriesThePendingPushesAndEmptiesTheLog) {
   m.OnClickBox(0);
   ASSERT_EQ(m.PushedCommandList().size(), 3u);
 
-  m.OpenLevelUpConfirm();
-  ui.WaitIdle();
-  ASSERT_EQ(Popups().size(), 1u);
+  PressLevelUp();
+  ASSERT_TRUE(Confirm());
+  EXPECT_EQ(Confirm()->_currentLevelText->GetParsedText(), "1");
+  EXPECT_EQ(Confirm()->_nextLevelText->GetParsedText(), "2");
+  EXPECT_FALSE(Confirm()->_noticeText->gameObject().activeSelf());
+  EXPECT_EQ(Confirm()->_requiredInfoRoot->anchoredPosition, Confirm()->_sufficientPosition->anchoredPosition);
+  EXPECT_TRUE(Confirm()->_requiredItemUiList[0]->gameObject().activeSelf());
+  EXPECT_FALSE(Confirm()->_requiredItemUiList[1]->gameObject().activeSelf());
   EXPECT_TRUE(ScreenLooksRight("Craft-LevelUpConfirm"));
-  PressOk();
-  WaitForPopup();
+  PressButton(Confirm()->_okButton);
+  ASSERT_TRUE(StepUntilReal([this] { return Complete() != nullptr; }));
+  ui.WaitIdle();
   ASSERT_EQ(RequestsTo(ApiType::FacilityLevelUpWithSync), 1u);
   for (const auto& r : server.Requests())
     if (r.path == "/api" + PathOf(ApiType::FacilityLevelUpWithSync)) {
@@ -105,20 +153,30 @@ TEST_F(FacilityLevelUpTest, ALevelUpCarriesThePendingPushesAndEmptiesTheLog) {
   EXPECT_EQ(facility.FacilityLevel, 2);
   EXPECT_EQ(facility.UnlockedFrameCount, 3);  // one more box
   EXPECT_EQ(inits, 1);                        // the screen started over
+  EXPECT_EQ(View()._boxDic.size(), 3u);
+  ASSERT_TRUE(View()._lockedBox);
+  EXPECT_EQ(View()._lockedBox->_unlockLevelText->GetParsedText(), "Opens at facility level 4");
   // The completion names the new recipe.
-  ASSERT_EQ(Popups().size(), 1u);
-  EXPECT_NE(Shown()[0].body.find('\n'), std::string::npos);
+  EXPECT_FALSE(Confirm());
+  ASSERT_TRUE(Complete());
+  EXPECT_EQ(Complete()->_afterLevelText->GetParsedText(), "2");
+  EXPECT_TRUE(Complete()->_unlockedRecipeRoot->activeSelf());
+  EXPECT_EQ(UiDriver::FindAll<ItemIconUi>(*Complete()->_unlockedRecipeListRoot).size(), 1u);
   EXPECT_TRUE(ScreenLooksRight("Craft-LevelUpComplete"));
 }
 
 TEST_F(FacilityLevelUpTest, ShortMaterialsOrTheHighestLevelSendNothing) {
   UserData::Instance().ItemData.SetCount(1102, 9);
   CraftModel& m = Open();
-  m.OpenLevelUpConfirm();
-  ui.WaitIdle();
-  ASSERT_EQ(Popups().size(), 1u);
-  EXPECT_FALSE(Popups()[0]->_cancelButton && Popups()[0]->_cancelButton->gameObject().activeInHierarchy());
-  PressOk();
+  PressLevelUp();
+  ASSERT_TRUE(Confirm());
+  EXPECT_FALSE(Confirm()->_cancelButton->gameObject().activeInHierarchy());
+  EXPECT_FALSE(Confirm()->_okButton->gameObject().activeInHierarchy());
+  EXPECT_TRUE(Confirm()->_noticeText->gameObject().activeSelf());
+  EXPECT_EQ(Confirm()->_requiredInfoRoot->anchoredPosition, Confirm()->_insufficientPosition->anchoredPosition);
+  EXPECT_TRUE(ScreenLooksRight("Craft-LevelUpShort"));
+  PressButton(Confirm()->_closeButton);
+  EXPECT_FALSE(Confirm());
   EXPECT_EQ(RequestsTo(ApiType::FacilityLevelUpWithSync), 0u);
 
   SetFacility(3, 4);
@@ -131,20 +189,28 @@ TEST_F(FacilityLevelUpTest, ShortMaterialsOrTheHighestLevelSendNothing) {
 }
 
 TEST_F(FacilityLevelUpTest, ALevelWithoutNewRecipesListsOnlyTheLevelChange) {
-  const std::string three = CraftModel::LevelUpCompleteText(1, 3);
-  EXPECT_EQ(three.find('\n'), std::string::npos) << three;
-  const std::string two = CraftModel::LevelUpCompleteText(1, 2);
-  EXPECT_NE(two.find('\n'), std::string::npos) << two;
+  SetFacility(3, 4);
+  Open();
+  View().OpenLevelUpComplete(1);
+  ui.WaitIdle();
+  ASSERT_TRUE(Complete());
+  EXPECT_FALSE(Complete()->_unlockedRecipeRoot->activeSelf());
+  EXPECT_EQ(Complete()->_beforeLevelText->GetParsedText(),
+            LocalizeUtil::GetFacilityName(1) + " " + LocalizeUtil::GetLevelShortPrefix() + "2");
+  EXPECT_EQ(Complete()->_afterLevelText->GetParsedText(), "3");
+  EXPECT_FLOAT_EQ(Complete()->_levelDiffUi->position().y, Complete()->_levelDiffPositionWithoutUnlock->position().y);
+  EXPECT_TRUE(ScreenLooksRight("Craft-LevelUpCompleteNoRecipe"));
 }
 
 TEST_F(FacilityLevelUpTest, AFailedLevelUpKeepsTheLogAndTheGuard) {
   AnswerWithError(ApiType::FacilityLevelUpWithSync);
   CraftModel& m = Open();
   m.OnDragAndDropRecipe(IndexOf(m, 30));
-  m.OpenLevelUpConfirm();
-  ui.WaitIdle();
-  PressOk();
-  WaitForAnswer();
+  PressLevelUp();
+  ASSERT_TRUE(Confirm());
+  PressButton(Confirm()->_okButton);
+  WaitForPopup();
+  EXPECT_TRUE(Confirm());  // the failure over the confirmation
   EXPECT_EQ(m.PushedCommandList().size(), 1u);
   EXPECT_TRUE(SceneLoader::Instance().OnBeforeTransition);
   EXPECT_EQ(UserData::Instance().CraftData.GetFacilityData(1)->FacilityLevel, 1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/LocalizeUtil.h"
 #include "engine/json/Json.h"
 #include "engine/services/LocalNotifications.h"
 #include "exploration/ExplorationModel.h"
@@ -136,14 +137,22 @@ TEST_F(ExplorationScreenTest, AStartSendsThePlaceAndSlotThenSchedulesTheNotifica
   ui.Tap(View().DetailUi->_changePlaceButton->gameObject());
   ui.WaitIdle();
   EXPECT_TRUE(ScreenLooksRight("exploration-select-place"));
-  engine::GameObject* cell = nullptr;
-  for (auto* label : UiDriver::FindAll<engine::Label>())
-    if (label->GetParsedText() == "Copper Hills" && label->gameObject().name() == "PlaceNameText" &&
-        label->gameObject().parent()->name() == "ExplorationPlaceSelectCell")
-      cell = label->gameObject().parent();
-  ASSERT_NE(cell, nullptr);
-  ui.Tap(*cell);
+  // The current place is shown but cannot be chosen again.
+  ExplorationPlaceSelectCell* current = nullptr;
+  ExplorationPlaceSelectCell* copper = nullptr;
+  for (auto* cell : UiDriver::FindAll<ExplorationPlaceSelectCell>()) {
+    if (!cell->gameObject().activeInHierarchy()) continue;
+    const std::string name = cell->_placeNameText->GetParsedText();
+    if (name == "Copper Hills") copper = cell;
+    if (cell->_unavailableRoot->activeSelf()) current = cell;
+  }
+  ASSERT_NE(copper, nullptr);
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->_placeNameText->GetParsedText(), LocalizeUtil::GetExplorationPlaceName(1));
+  EXPECT_FALSE(current->_selectButton->interactable);
+  ui.Tap(copper->_selectButton->gameObject());
   ui.WaitIdle();
+  EXPECT_TRUE(UiDriver::FindAll<SelectExplorationPlacePopup>().empty());
   EXPECT_EQ(model.StatusList().StatusList()[1].PlaceId, 2);
   EXPECT_EQ(model.StatusList().StatusList()[0].PlaceId, 1);
   EXPECT_EQ(View().DetailUi->_placeNameText->GetParsedText(), "Copper Hills");

@@ -191,6 +191,46 @@ TEST_F(StorageTest, ALevelUpWithEnoughMaterialsSendsNoBodyAndRaisesTheCapacity) 
   EXPECT_TRUE(ScreenLooksRight("storage-level-up-complete"));
 }
 
+TEST_F(StorageTest, AFailedLevelUpKeepsTheConfirmationOpenAndChangesNothing) {
+  UserData::Instance().ItemData.SetCount(1201, 3);
+  UserData::Instance().ItemData.SetCount(1101, 10);
+  StorageModel& model = OpenStorage();
+  AnswerWithError(ApiType::StorageLevelUp);
+  PressButton(View().OpenLevelUpConfirmButton);
+  auto popups = UiDriver::FindAll<StorageLevelUpConfirmPopup>();
+  ASSERT_EQ(popups.size(), 1u);
+  PressButton(popups[0]->_okButton);
+  WaitForPopup();
+  EXPECT_EQ(RequestsTo(ApiType::StorageLevelUp), 1u);
+  EXPECT_EQ(UiDriver::FindAll<StorageLevelUpConfirmPopup>().size(), 1u);
+  EXPECT_TRUE(UiDriver::FindAll<StorageLevelUpCompletePopup>().empty());
+  EXPECT_EQ(UserData::Instance().ItemData.StorageLevel(), 1);
+  EXPECT_EQ(UserData::Instance().ItemData.GetCount(1101), 10);
+  EXPECT_EQ(UserData::Instance().ItemData.GetCount(1201), 3);
+  EXPECT_EQ(View()._storageCountText->GetParsedText(), "56 / 100");
+  EXPECT_TRUE(View().OpenLevelUpConfirmButton->gameObject().activeSelf());
+  (void)model;
+}
+
+TEST_F(StorageTest, AFailedDisposalKeepsTheScreenWithItsCountAndTheItems) {
+  StorageModel& model = OpenStorage();
+  DisposeItemModel& dispose = OpenDisposal(model, 1102);
+  ui.Tap(Dispose().Plus10Button->gameObject());
+  ui.WaitIdle();
+  AnswerWithError(ApiType::StorageDisposeItem);
+  PressButton(Dispose().DisposeButton);
+  WaitForPopup();
+  EXPECT_EQ(RequestsTo(ApiType::StorageDisposeItem), 1u);
+  PressOk();
+  Step(10);
+  ui.WaitIdle();
+  EXPECT_EQ(SceneLoader::CurrentSceneModel(), &dispose);
+  EXPECT_EQ(dispose.WillDisposeCount, 11);
+  EXPECT_EQ(Dispose()._afterCountText->GetParsedText(), "29");
+  EXPECT_EQ(UserData::Instance().ItemData.GetCount(1102), 40);
+  EXPECT_EQ(model.SelectedItemId, 1102);
+}
+
 TEST_F(StorageTest, ShortMaterialsGiveOnlyACloseButtonAndTheTopLevelHidesTheButton) {
   OpenStorage();
   PressButton(View().OpenLevelUpConfirmButton);
