@@ -80,45 +80,14 @@ std::shared_ptr<const engine::SkeletonData> Skeleton(const std::string& name, st
   return data;
 }
 
-template <class T>
-T PickOfSix(int32_t facilityId, const T& a, const T& b, const T& c, const T& d, const T& e, const T& f) {
-  switch (facilityId) {
-    case 1: return a;
-    case 2: return b;
-    case 3: return c;
-    case 4: return d;
-    case 5: return e;
-    case 6: return f;
-    default: return nullptr;
-  }
-}
-
 }  // namespace
 
-std::shared_ptr<const engine::SkeletonData> CraftFacilitySpineHolder::GetSpine(int32_t facilityId) const {
-  return PickOfSix(facilityId, _facility1Spine, _facility2Spine, _facility3Spine, _facility4Spine, _facility5Spine,
-                   _facility6Spine);
-}
-
-std::shared_ptr<const engine::SkeletonData> CraftBoxSpineHolder::GetSpine(int32_t facilityId) const {
-  return PickOfSix(facilityId, _facility1CraftBoxSpine, _facility2CraftBoxSpine, _facility3CraftBoxSpine,
-                   _facility4CraftBoxSpine, _facility5CraftBoxSpine, _facility6CraftBoxSpine);
-}
-
 void FillCraftSpineHolders(CraftFacilitySpineHolder* facilities, CraftBoxSpineHolder* boxes) {
-  auto facility = [](int n) { return Skeleton("craft_facility_" + std::to_string(n), {"idle"}); };
   auto box = [](int n) {
     return Skeleton("craft_box_" + std::to_string(n),
                     {CraftBox::AnimationName::Empty, CraftBox::AnimationName::Wait, CraftBox::AnimationName::Make});
   };
-  if (facilities) {
-    facilities->_facility1Spine = facility(1);
-    facilities->_facility2Spine = facility(2);
-    facilities->_facility3Spine = facility(3);
-    facilities->_facility4Spine = facility(4);
-    facilities->_facility5Spine = facility(5);
-    facilities->_facility6Spine = facility(6);
-  }
+  if (facilities) FillCraftFacilitySpines(*facilities);
   if (boxes) {
     boxes->_facility1CraftBoxSpine = box(1);
     boxes->_facility2CraftBoxSpine = box(2);

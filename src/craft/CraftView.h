@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "framework/CraftSpineHolders.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/Presenter.h"
 #include "framework/View.h"
@@ -33,22 +34,6 @@ class BlockMultiTouchButton;
 class ItemIconUi;
 class RequiredItemUi;
 class SelectableTab;
-
-// The skeletons of facilities 1 to 6: the facility-unlocked popup's and the boxes'.
-class CraftFacilitySpineHolder : public engine::Component {
- public:
-  std::shared_ptr<const engine::SkeletonData> _facility1Spine, _facility2Spine, _facility3Spine, _facility4Spine,
-      _facility5Spine, _facility6Spine;
-  // None for any other facility.
-  std::shared_ptr<const engine::SkeletonData> GetSpine(int32_t facilityId) const;
-};
-
-class CraftBoxSpineHolder : public engine::Component {
- public:
-  std::shared_ptr<const engine::SkeletonData> _facility1CraftBoxSpine, _facility2CraftBoxSpine, _facility3CraftBoxSpine,
-      _facility4CraftBoxSpine, _facility5CraftBoxSpine, _facility6CraftBoxSpine;
-  std::shared_ptr<const engine::SkeletonData> GetSpine(int32_t facilityId) const;
-};
 
 // Both holders filled with the skeletons the game ships (the box's has "empty", "wait" and "make").
 void FillCraftSpineHolders(CraftFacilitySpineHolder* facilities, CraftBoxSpineHolder* boxes);

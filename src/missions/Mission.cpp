@@ -361,11 +361,6 @@ int MissionListCell::LitStarCount() const {
 
 // ---- Facility popup ----
 
-std::shared_ptr<const engine::SkeletonData> CraftFacilitySpineHolder::GetSpine(int32_t facilityId) const {
-  auto it = _spines.find(facilityId);
-  return it == _spines.end() ? nullptr : it->second;
-}
-
 void MissionRewardUnlockedFacilityPopup::Init(int32_t facilityId) {
   PopupBase::Init(PopupType::CloseOnly, {}, {}, {}, std::nullopt, std::nullopt, std::nullopt, false, {});
   WidgetParts::SetText(_facilityNameText, LocalizeUtil::GetFacilityName(facilityId));
@@ -511,23 +506,6 @@ constexpr float kCellWidth = 940;
 constexpr float kCellHeight = 250;
 constexpr int kRewardSlots = 3;
 constexpr int kStars = 3;
-constexpr int kFacilityCount = 6;
-constexpr int kPhaseCount = 6;
-
-// What a facility's artwork can play: every phase, crafting or not, and the building site.
-std::shared_ptr<const engine::SkeletonData> FacilitySkeleton(int32_t facilityId) {
-  auto data = std::make_shared<engine::SkeletonData>();
-  data->SetName("Facility" + std::to_string(facilityId) + "Spine");
-  data->SetBounds({-200, -200, 400, 400});
-  data->AddAnimation(std::string(FieldSpineUtil::AnimationName::UnderConstruction), 1);
-  for (int phase = 1; phase <= kPhaseCount; ++phase) {
-    const std::string base = std::string(FieldSpineUtil::AnimationName::PhasePrefix) + std::to_string(phase);
-    data->AddAnimation(base, 1);
-    data->AddAnimation(base + std::string(FieldSpineUtil::AnimationName::IsCraftingSuffix), 1);
-    data->AddAnimation(base + std::string(FieldSpineUtil::AnimationName::IsNotCraftingSuffix), 1);
-  }
-  return data;
-}
 
 engine::Label& LeftLabel(const std::string& name, engine::GameObject& parent, engine::Vector2 size,
                          engine::Vector2 position, float fontSize) {
@@ -618,7 +596,7 @@ engine::GameObject& BuildMissionRewardUnlockedFacilityPopup(engine::GameObject& 
   AddPopupLabel(window, "TitleText", {0, 380}, {780, 80}).text = "New facility";
   popup._facilityNameText = AddPopupLabel(window, "FacilityNameText", {0, 290}, {780, 80});
   CraftFacilitySpineHolder& holder = window.AddComponent<CraftFacilitySpineHolder>();
-  for (int id = 1; id <= kFacilityCount; ++id) holder._spines[id] = FacilitySkeleton(id);
+  FillCraftFacilitySpines(holder);
   popup._spineHolder = holder;
   auto& graphic = WidgetParts::Child("FacilitySpine", window, {400, 400}, {0, -20}).AddComponent<engine::SkeletonGraphic>();
   graphic.raycastTarget = false;

@@ -14,6 +14,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RecyclingScroller.h"
+#include "framework/CraftSpineHolders.h"
 #include "framework/Model.h"
 #include "framework/PopupBase.h"
 #include "framework/Presenter.h"
@@ -147,14 +148,6 @@ class MissionListCell : public engine::ScrollerCellView {
             std::function<void(ItemType, int32_t)> showItemDetail);
   // The stars a Total row has lit.
   int LitStarCount() const;
-};
-
-// Skeletons of the craft facilities, as the facility popup plays them.
-class CraftFacilitySpineHolder : public engine::Component {
- public:
-  std::map<int32_t, std::shared_ptr<const engine::SkeletonData>> _spines;
-  // None for a facility without one.
-  std::shared_ptr<const engine::SkeletonData> GetSpine(int32_t facilityId) const;
 };
 
 // The close-only popup of a facility that a mission unlocked.
