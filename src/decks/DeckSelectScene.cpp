@@ -125,6 +125,9 @@ void BuildMembers(engine::GameObject& canvas, DeckSelectView& view, const CardSp
     icon.transform().sizeDelta = kSlotSize;
     for (engine::Graphic* graphic : icon.GetComponentsInChildren<engine::Graphic>(true)) graphic->raycastTarget = false;
     member._cardUi = icon.GetComponent<SmallCardIconUi>();
+    // The cost text shows the cost mark before the cost.
+    member._cardUi->_costText->inlineSprites = {WidgetParts::BuiltinSprite("card_cost_icon", {28, 28}),
+                                                WidgetParts::BuiltinSprite("card_cost_none_icon", {28, 28})};
     member._addableImage = AddMark(base.gameObject());
     members._memberList.push_back(member);
   }
@@ -140,6 +143,8 @@ void BuildItems(engine::GameObject& canvas, DeckSelectView& view) {
                                                         {(i - 1) * kSlotGap, -10});
     auto& slot = slotObject.AddComponent<DeckSelectItemIconUi>();
     slot.ItemIconUi = BuildItemIconUi(slotObject).GetComponent<ItemIconUi>();
+    // Room for a line of the count's font.
+    slot.ItemIconUi->_countText->transform().sizeDelta = {150, 48};
     slot._addableImage = AddMark(slotObject);
     items._itemSlotList.push_back(slot);
   }

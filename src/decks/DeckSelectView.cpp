@@ -12,6 +12,7 @@
 #include "engine/core/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/TutorialRoad.h"
 #include "framework/TutorialStep.h"
@@ -27,6 +28,8 @@ using Status = DeckSelectSkipTicketAvailableStatus;
 using WidgetParts::SetShown;
 using WidgetParts::SetText;
 
+constexpr engine::Vector2 kCardPictureSize{160, 160};
+
 void BindInTutorial(BlockMultiTouchButton& button) {
   TutorialStep::Bind(button, button.transform(), TutorialLayer::GuidePosition::Right, TutorialRoad::CoverAlpha);
 }
@@ -36,7 +39,11 @@ void BindInTutorial(BlockMultiTouchButton& button) {
 void DeckSelectMember::Init(std::optional<int32_t> cardId, bool isLeader) {
   // A card the master data lacks has no face to show: the slot shows blank, still taken.
   const bool known = cardId && FindRecord<CharacterCardSettingData>(*cardId);
-  if (SmallCardIconUi* card = _cardUi.Get()) card->Init(known ? cardId : std::nullopt, isLeader);
+  if (SmallCardIconUi* card = _cardUi.Get()) {
+    card->Init(known ? cardId : std::nullopt, isLeader);
+    // The picture comes at its own size; the slot shows it within the frame.
+    if (engine::Image* picture = card->_cardImage.Get()) picture->transform().sizeDelta = kCardPictureSize;
+  }
   SetShown(_addableImage, !cardId);
 }
 

@@ -143,8 +143,25 @@ class DeckScreen : public StageScreenFixture {
       model.InitInfo(stageId, event, decks, ranking);
     });
   }
-  static DeckSelectModel& Model() { return *dynamic_cast<DeckSelectModel*>(SceneLoader::CurrentSceneModel()); }
-  static DeckSelectView& View() { return *dynamic_cast<DeckSelectView*>(SceneLoader::CurrentSceneView()); }
+  // The deck screen while the tutorial runs at that checkpoint; what the screen opens over
+  // itself on arrival may be the top scene.
+  void OpenInTutorial(TutorialProgress progress, std::optional<int32_t> stageId, std::vector<Deck> decks) {
+    UserData::Instance().TutorialData.IsTutorialCompleted = false;
+    UserData::Instance().TutorialData.Progress = progress;
+    Loader().TransitionScene(SceneName::DeckSelect, [stageId, decks](Vantor::Model& model) {
+      dynamic_cast<DeckSelectModel&>(model).InitInfo(stageId, std::nullopt, decks, std::nullopt);
+    });
+    WaitFor(
+        [] {
+          const auto stack = Stack();
+          return !stack.empty() && stack.front() == SceneName::DeckSelect && !Loader().IsTransitioning();
+        },
+        "the deck screen did not open");
+    Step(5);
+  }
+  // The deck screen's, also under a child scene.
+  static DeckSelectModel& Model() { return *engine::testing::UiDriver::FindAll<DeckSelectModel>().at(0); }
+  static DeckSelectView& View() { return *engine::testing::UiDriver::FindAll<DeckSelectView>().at(0); }
   static DeckSelectBattleInfoUi& Battle() { return *View().BattleInfoUi; }
   static DeckSelectMember& Member(int i) { return *View().MemberUi->MemberList().at(static_cast<std::size_t>(i)); }
   static DeckSelectItemIconUi& ItemSlot(int i) { return *View().ItemUi->ItemSlotList().at(static_cast<std::size_t>(i)); }
