@@ -296,7 +296,8 @@ TEST_F(DeckScreen, TheDeckScreenLooksRight) {
   Model().ChangeAppliedSkipTicketCount(true);
   EXPECT_TRUE(ScreenLooksRight("DeckSelect"));
   EXPECT_TRUE(ScreenLooksRight("DeckSelect_1440x2560", 1440, 2560));
-  EXPECT_TRUE(ScreenLooksRight("DeckSelect_Landscape", 1920, 1080));
+  // The screens are laid out for portrait: the canvas follows the width.
+  EXPECT_TRUE(ScreenLooksRight("DeckSelect_720x1280", 720, 1280));
 
   Tap(Battle().BattleStartOrSkipButton);
   ASSERT_EQ(UiDriver::FindAll<UseSkipTicketConfirmPopup>().size(), 1u);
