@@ -314,3 +314,27 @@ TEST_F(DeckScreen, TheDeckScreenLooksRight) {
 
 }  // namespace
 }  // namespace Vantor::testing
+
+namespace Vantor::testing {
+namespace {
+
+// What changed under a child scene (items used, stamina recovered) shows once it closes.
+TEST_F(DeckScreen, AClosingChildSceneRefreshesTheItemsTheBoundAndTheStamina) {
+  Clear(1000, 7);
+  auto& model = Open(1000);
+  for (int i = 0; i < 8; ++i) model.ChangeAppliedSkipTicketCount(true);
+  ASSERT_EQ(model.AppliedSkipTicketCount(), 8);
+  ui.LongPress(ItemSlot(0).ItemIconUi->Button->gameObject(), 0.5);
+  ui.WaitForScene(SceneName::ItemDetail);
+  UserData::Instance().ItemData.SetCount(2201, 1);
+  SetStamina(20);
+  Loader().UnloadTopScene();
+  ui.WaitForScene(SceneName::DeckSelect);
+  EXPECT_EQ(Text(ItemSlot(0).ItemIconUi->_countText), ItemIconSelection::CountText(1, false));
+  EXPECT_EQ(model.AppliedSkipTicketCount(), 4) << "20 stamina covers four runs of 5";
+  EXPECT_EQ(Text(Battle()._currentStaminaText), "20");
+  EXPECT_TRUE(Popups().empty()) << "a stage without a play limit sends nobody back";
+}
+
+}  // namespace
+}  // namespace Vantor::testing

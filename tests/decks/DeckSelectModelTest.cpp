@@ -235,7 +235,7 @@ TEST_F(DeckScreen, TheStartSendsTheStageAndDeckThenLoadsTheBattleAloneWithTheTok
   WaitForSceneReal(SceneName::Battle);
   EXPECT_EQ(LastBody(ApiType::StageStart), R"({"stage_id":1000,"stage_type":1,"deck_id":2})");
   EXPECT_EQ(voices, std::vector<int32_t>{11001}) << "the leader's voice";
-  EXPECT_EQ(requestsAtVoice, std::vector<size_t>{0}) << "the voice plays as the request goes out";
+  EXPECT_EQ(connectingAtVoice, std::vector<int>{0}) << "the voice plays before the request goes out";
   EXPECT_EQ(UserData::Instance().StaminaData.CurrentStamina(), 42) << "the answer's stamina";
   ASSERT_EQ(routes->battles.size(), 1u);
   const DeckBattleEntry& entry = routes->battles[0];

@@ -18,6 +18,7 @@
 #include "engine/json/Json.h"
 #include "engine/ui/InputField.h"
 #include "engine/json/Value.h"
+#include "framework/GlobalCanvas.h"
 #include "framework/SceneName.h"
 #include "stages/StageScreenSupport.h"
 #include "util/Constant.h"
@@ -103,7 +104,7 @@ class DeckScreen : public StageScreenFixture {
     DeckSelectModel::PlayVoiceHook = [this](int32_t cardId, VoiceType type) {
       voices.push_back(cardId);
       voiceTypes.push_back(type);
-      requestsAtVoice.push_back(server.RequestCount());
+      connectingAtVoice.push_back(GlobalCanvas::ConnectingCount());
     };
   }
   void TearDown() override {
@@ -185,7 +186,8 @@ class DeckScreen : public StageScreenFixture {
   RecordingDeckRoutes* routes = nullptr;
   std::vector<int32_t> voices;
   std::vector<VoiceType> voiceTypes;
-  std::vector<size_t> requestsAtVoice;
+  // The server calls under way as each voice played.
+  std::vector<int> connectingAtVoice;
 };
 
 }  // namespace Vantor::testing
