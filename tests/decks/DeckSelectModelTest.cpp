@@ -276,6 +276,14 @@ TEST_F(DeckScreen, TheSkipConfirmsThenAppliesTheAnswerAndOpensTheResultOnTop) {
   ASSERT_EQ(model.AppliedSkipTicketCount(), 2);
   EXPECT_EQ(Text(Battle()._battleStartOrSkipButtonText), LocalizedString::Get("de_battle_skip"));
   Tap(Battle().BattleStartOrSkipButton);
+  ASSERT_EQ(UiDriver::FindAll<UseSkipTicketConfirmPopup>().size(), 1u);
+  Tap(UiDriver::FindAll<UseSkipTicketConfirmPopup>()[0]->_cancelButton);
+  Step(30);
+  EXPECT_TRUE(UiDriver::FindAll<UseSkipTicketConfirmPopup>().empty());
+  EXPECT_EQ(server.RequestCount(), 0u) << "Cancel skips nothing";
+  EXPECT_EQ(model.AppliedSkipTicketCount(), 2);
+
+  Tap(Battle().BattleStartOrSkipButton);
   auto confirms = UiDriver::FindAll<UseSkipTicketConfirmPopup>();
   ASSERT_EQ(confirms.size(), 1u);
   EXPECT_EQ(Text(confirms[0]->_skipTicketCountBeforeText), "8");
@@ -298,7 +306,6 @@ TEST_F(DeckScreen, TheSkipConfirmsThenAppliesTheAnswerAndOpensTheResultOnTop) {
   EXPECT_EQ(skip.rewardItemList.size(), 1u);
   EXPECT_EQ(UserData::Instance().SkipTicketCount, 5) << "the answer's items";
   EXPECT_TRUE(voices.empty()) << "a skip plays no start voice";
-  EXPECT_TRUE(voices.empty());
 }
 
 // Two plays left, two skipped: the count falls to what is left and, once the result closes, the
