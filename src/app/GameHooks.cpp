@@ -7,6 +7,7 @@
 #include "api/ApiRequest.h"
 #include "app/Overlay.h"
 #include "app/Routes.h"
+#include "decks/DeckSelectRoutes.h"
 #include "framework/GlobalCanvas.h"
 #include "framework/NavigationRoutes.h"
 #include "platform/FirebaseManager.h"
@@ -23,11 +24,12 @@ void InstallGameHooks() {
   };
   InstallOverlayFeaturePopups();
   InstallNavigationRoutes();
+  InstallDeckSelectRoutes();
 }
 
 bool GameHooksInstalled() {
   return ApiRequest::HoldInputBlocker && FirebaseManager::RegisteredOpenId && GlobalCanvas::FeaturePopups() &&
-         NavigationRoutes::Installed();
+         NavigationRoutes::Installed() && DeckSelectRoutes::Installed();
 }
 
 }  // namespace Vantor

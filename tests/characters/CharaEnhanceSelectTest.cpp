@@ -185,9 +185,10 @@ TEST_F(CharaEnhanceSelectTest, DuringTheTutorialItShowsTheTutorialCardsAndOnlyTh
   EXPECT_EQ(BlockMultiTouchButton::TutorialBoundButton(), View().TransitionToDeckSelectButton.Get());
   EXPECT_TRUE(GlobalCanvas::Instance()->_tutorialLayer->_highlightRoot->gameObject().activeSelf());
   ui.Tap(View().TransitionToDeckSelectButton->gameObject());
-  ui.WaitForScene(SceneName::DeckSelect);
+  // The deck screen opens the tutorial's guide over itself on arrival.
+  ui.WaitForScene(SceneName::TutorialGuide);
   EXPECT_EQ(server.RequestCount(), 0u);
-  const auto& deck = dynamic_cast<DeckSelectModel&>(*SceneLoader::CurrentSceneModel());
+  const auto& deck = *UiDriver::FindAll<DeckSelectModel>().at(0);
   EXPECT_EQ(deck.RemoteDeckInfo.size(), TutorialConstant::DummyDeckListBeforeSelectMember().size());
   BlockMultiTouchButton::UnbindTutorialButton();
 }

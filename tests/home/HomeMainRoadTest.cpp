@@ -127,7 +127,7 @@ TEST_F(HomeMainRoadTest, FromTheTitleThroughTheHomesChainToBattleGachaAndTheShop
   ASSERT_EQ(list.StageDataList().size(), 2u);
   ui.Tap(Row(1).SelectButton->gameObject());
   AwaitScene(SceneName::DeckSelect);
-  EXPECT_EQ(CloseExplanations(), 0) << "DeckSelect";
+  EXPECT_EQ(CloseExplanations(), 1) << "the deck screen's, first time on it";
   EXPECT_EQ(Top<DeckSelectModel>().StageId, 1000);
   ASSERT_EQ(Top<DeckSelectModel>().RemoteDeckInfo.size(), 1u);
   EXPECT_EQ(Top<DeckSelectModel>().RemoteDeckInfo[0].name, "Deck 1");
@@ -159,7 +159,8 @@ TEST_F(HomeMainRoadTest, FromTheTitleThroughTheHomesChainToBattleGachaAndTheShop
   EXPECT_EQ(Calls(), (std::vector<std::string>{NoticeCall(), Call(ApiType::Home), NoticeCall(), Call(ApiType::Home)}));
   using Explained = AdditionalTutorial::Type;
   EXPECT_EQ(user.ShownAdditionalTutorialList,
-            (std::vector<Explained>{Explained::Mission, Explained::Battle, Explained::BattleHint, Explained::Gacha}));
+            (std::vector<Explained>{Explained::Mission, Explained::Battle, Explained::BattleHint, Explained::Deck,
+                                   Explained::Gacha}));
 }
 
 }  // namespace

@@ -264,8 +264,10 @@ TEST_F(StageSelectScreen, TheTutorialBindsTheFirstRowAndOpensTheDeckScreenWithIt
   ASSERT_FALSE(Cells().empty());
   EXPECT_EQ(BlockMultiTouchButton::TutorialBoundButton(), Cells()[0]->SelectButton.Get());
   ui.Tap(Cells()[0]->SelectButton->gameObject());
-  ui.WaitForScene(SceneName::DeckSelect);
-  auto& deck = *dynamic_cast<DeckSelectModel*>(SceneLoader::CurrentSceneModel());
+  // The deck screen opens the tutorial's guide over itself on arrival.
+  ui.WaitForScene(SceneName::TutorialGuide);
+  ASSERT_EQ(Stack(), (std::vector<std::string>{SceneName::DeckSelect, SceneName::TutorialGuide}));
+  auto& deck = *UiDriver::FindAll<DeckSelectModel>().at(0);
   EXPECT_EQ(deck.StageId, 1000);
   EXPECT_EQ(deck.RemoteDeckInfo.size(), TutorialConstant::DummyDeckListAfterSelectMember().size());
   EXPECT_EQ(BlockMultiTouchButton::TutorialBoundButton(), nullptr);
