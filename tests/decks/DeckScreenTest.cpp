@@ -117,12 +117,12 @@ TEST_F(DeckScreen, ASlotOpensItsPickerWithTheDeckAndTakesItsAnswer) {
   Tap(Member(4).SelectButton);
   ui.WaitForScene(SceneName::DeckMemberSelect);
   auto& members = *dynamic_cast<DeckMemberSelectModel*>(SceneLoader::CurrentSceneModel());
-  EXPECT_EQ(members._deckId, 2);
-  EXPECT_EQ(members._selectingIndexInDeck, 4);
-  EXPECT_EQ(members._editingDeckCardIdList,
+  EXPECT_EQ(members.DeckId(), 2);
+  EXPECT_EQ(members.SelectingIndexInDeck(), 4);
+  EXPECT_EQ(members.EditingDeckCardIdList(),
             (DeckSlotIdList{11001, 21001, std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
-  members._onChangeMemberCardIdList(2, {11001, 21001, std::nullopt, std::nullopt, 41001, std::nullopt});
-  Loader().UnloadTopScene();
+  // As the picker ends on the server's answer: the list handed back, then the picker closed.
+  members.OnFinishSelectMember(2, {11001, 21001, std::nullopt, std::nullopt, 41001, std::nullopt});
   ui.WaitForScene(SceneName::DeckSelect);
   EXPECT_FALSE(Shown(Member(4)._addableImage));
   EXPECT_EQ(Model().GetEditingDeckInfo().CurrentDeckData()->MemberAt(4), 41001);
@@ -130,13 +130,12 @@ TEST_F(DeckScreen, ASlotOpensItsPickerWithTheDeckAndTakesItsAnswer) {
   ui.Tap(ItemSlot(2).ItemIconUi->Button->gameObject());
   ui.WaitForScene(SceneName::DeckItemSelect);
   auto& items = *dynamic_cast<DeckItemSelectModel*>(SceneLoader::CurrentSceneModel());
-  EXPECT_EQ(items._deckId, 2);
-  EXPECT_EQ(items._selectingIndexInDeck, 2);
-  EXPECT_EQ(items._editingDeckItemIdList, (DeckSlotIdList{2201, std::nullopt, std::nullopt}));
-  items._onChangeDeckItemIdList(2, {2201, std::nullopt, 2202});
-  EXPECT_FALSE(Shown(ItemSlot(2)._addableImage));
-  Loader().UnloadTopScene();
+  EXPECT_EQ(items.DeckId(), 2);
+  EXPECT_EQ(items.SelectingIndexInDeck(), 2);
+  EXPECT_EQ(items.EditingDeckItemIdList(), (DeckSlotIdList{2201, std::nullopt, std::nullopt}));
+  items.OnFinishSelectItem(2, {2201, std::nullopt, 2202});
   ui.WaitForScene(SceneName::DeckSelect);
+  EXPECT_FALSE(Shown(ItemSlot(2)._addableImage));
   EXPECT_EQ(Model().GetEditingDeckInfo().CurrentDeckData()->ItemAt(2), 2202);
   EXPECT_EQ(server.RequestCount(), 0u) << "the pickers send the changes themselves";
 }
