@@ -42,6 +42,11 @@ struct SceneShot {
 // engine, and lists the problems.
 SceneShot DrawScene(int width, int height);
 
+// The screen check of screen tests and the road: draws what is loaded (DrawScene), writes the
+// picture to png (its folder made) for a person to look at, and answers what a player would see
+// as broken, one a line; empty when the screen looks right.
+std::string CheckScreen(const std::filesystem::path& png, int width, int height);
+
 // How far two pictures are apart: the pixels with a channel more than tolerance apart.
 struct ImageDiff {
   bool sameSize = false;
