@@ -9,53 +9,21 @@
 #include <vector>
 
 #include "decks/DeckSelectModel.h"
+#include "engine/json/Json.h"
+#include "engine/json/Value.h"
 #include "engine/testing/EngineFixture.h"
 #include "framework/SceneLoader.h"
 #include "engine/testing/TestPaths.h"
 #include "player/UserData.h"
 #include "tools/game-server/GameServer.h"
 #include "tools/road-run/Road.h"
+#include "RoadTestSupport.h"
 
 namespace Vantor {
 namespace {
 
-using GameServer::AnswerKind;
+using testing::MainRoad;
 using GameServer::LoggedRequest;
-
-// The client in this process against the game server on loopback, from a fresh data folder.
-class MainRoad : public ::testing::Test {
- protected:
-  void SetUp() override {
-    GameServer::Options options;
-    options.statePath = folder.path() + "/state.json";
-    server = std::make_unique<GameServer::Server>(options);
-    server->Start();
-    Road::Options roadOptions;
-    roadOptions.dataDir = folder.path() + "/client";
-    roadOptions.print = [this](const std::string& line) {
-      lines.push_back(line);
-      if (std::getenv("VANTOR_ROAD_VERBOSE")) std::cout << line << std::endl;
-    };
-    road = std::make_unique<Road::Road>(*server, roadOptions);
-  }
-  void TearDown() override {
-    road.reset();
-    server.reset();
-  }
-
-  // The calls the client made, by their paths under the API, with their status.
-  std::vector<std::string> Calls() const {
-    std::vector<std::string> out;
-    for (const LoggedRequest& r : server->Requests())
-      if (r.call) out.push_back(r.path.substr(5) + " " + std::to_string(r.status));
-    return out;
-  }
-
-  engine::testing::TempDir folder;
-  std::unique_ptr<GameServer::Server> server;
-  std::unique_ptr<Road::Road> road;
-  std::vector<std::string> lines;
-};
 
 TEST_F(MainRoad, TheFirstRunRegistersNamesDownloadsAndEndsAtHomeWithTheTutorialDone) {
   ASSERT_NO_THROW(road->FirstRun("Rowan")) << ::testing::PrintToString(lines);
@@ -102,6 +70,39 @@ TEST_F(MainRoad, ASecondBootLogsInAloneAndReachesTheDeckScreenOfStage1000) {
   ASSERT_FALSE(deck->RemoteDeckInfo.empty());
   const GameServer::State state = server->CurrentState();
   EXPECT_EQ(deck->RemoteDeckInfo[0].id, state.Player()->decks.at(0).id);
+  EXPECT_TRUE(road->BadAnswers().empty()) << ::testing::PrintToString(road->BadAnswers());
+  EXPECT_TRUE(road->Exceptions().empty()) << ::testing::PrintToString(road->Exceptions());
+}
+
+// The tail waits for the deck screen's start button (the object "StartButton" of "DeckSelect").
+TEST_F(MainRoad, FromTheDeckScreenABattleIsWonOnAutoPlayAndBothSidesRecordTheClear) {
+  ASSERT_NO_THROW(road->FirstRun("Rowan")) << ::testing::PrintToString(lines);
+  ASSERT_NO_THROW(road->SecondBootToDeckSelect(1000)) << ::testing::PrintToString(lines);
+  if (!Road::Road::DeckStartButton()) GTEST_SKIP() << "the deck screen has no StartButton yet";
+  server->ClearRequests();
+  Road::BattleResult battle;
+  ASSERT_NO_THROW(battle = road->StartBattleAndWin()) << ::testing::PrintToString(lines);
+
+  const auto calls = Calls();
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls[0], "stage/start 200");
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "stage/finish 200"), calls.end());
+  const auto start = engine::json::Read<engine::json::Value>(battle.startBody);
+  ASSERT_TRUE(start) << battle.startBody;
+  EXPECT_EQ(start->Find("stage_id")->AsInt64(), 1000);
+  EXPECT_EQ(start->Find("deck_id")->AsInt64(), 1);
+
+  const GameServer::State state = server->CurrentState();
+  const GameServer::Account& player = *state.Player();
+  ASSERT_TRUE(player.last_finish) << "the server took the finish";
+  EXPECT_NE(battle.finishBody.find("\"token\":\"" + player.last_finish->token + "\""), std::string::npos)
+      << "the finish carries the start's token: " << battle.finishBody;
+  EXPECT_FALSE(player.battle) << "the battle is closed";
+  EXPECT_TRUE(std::any_of(player.stage_records.begin(), player.stage_records.end(),
+                          [](const GameServer::StageRecord& r) { return r.id == 1000; }));
+  EXPECT_TRUE(UserData::Instance().StageRecordData.IsClearedStage(1000));
+  for (const GameServer::Count& item : player.holdings.items)
+    EXPECT_EQ(UserData::Instance().ItemData.GetCount(item.id), item.count) << "item " << item.id;
   EXPECT_TRUE(road->BadAnswers().empty()) << ::testing::PrintToString(road->BadAnswers());
   EXPECT_TRUE(road->Exceptions().empty()) << ::testing::PrintToString(road->Exceptions());
 }

@@ -262,18 +262,25 @@ std::vector<std::string> Road::BadAnswers() const {
   return out;
 }
 
-void Road::FirstRun(const std::string& nickname) {
+void Road::OpenTitle() {
   Boot();
   WaitForScene(SceneName::Title);
-  if (!ViewOf<TitleView>(SceneName::Title)._userIdText->text.empty())
-    throw RoadError("a fresh data folder's title shows an account: " + ViewOf<TitleView>(SceneName::Title)._userIdText->text);
+}
+
+std::string Road::TitleUserId() { return ViewOf<TitleView>(SceneName::Title)._userIdText->text; }
+
+void Road::TapTitle() {
   Tap(Button(ViewOf<TitleView>(SceneName::Title)._transitionToNextButton, "title button"), "title");
+}
+
+void Road::AcceptTerms() {
   WaitIdle();
   auto terms = UiDriver::FindAll<TitleTermsOfUseConfirmPopup>();
-  if (terms.size() != 1) throw RoadError("no terms popup after the first tap");
+  if (terms.size() != 1) throw RoadError("no terms popup after the tap");
   Tap(Button(terms[0]->_okButton, "terms OK"), "terms OK");
+}
 
-  // Registration, the archive, then the name entry.
+void Road::EnterName(const std::string& nickname) {
   WaitForScene(SceneName::EditUserName);
   if (!UserData::Instance().IsValidUser()) throw RoadError("the name entry opened without an account");
   auto& entry = ViewOf<EditUserNameView>(SceneName::EditUserName);
@@ -281,8 +288,9 @@ void Road::FirstRun(const std::string& nickname) {
   ui_->Type(Button(entry._inputField, "name field"), nickname);
   Tap(Button(entry._submitButton, "name OK"), "name OK");
   TapOk("welcome OK");
+}
 
-  // The opening scenario, every row tapped through.
+void Road::PlayScenario() {
   WaitForScene(SceneName::Scenario);
   int rows = 0;
   while (SceneNamed(SceneName::Scenario)) {
@@ -302,46 +310,72 @@ void Road::FirstRun(const std::string& nickname) {
     WaitIdle();
   }
   Print("tap scenario (" + std::to_string(rows) + " rows)");
+}
 
-  // Every bundle, after the size is confirmed.
+void Road::ConfirmDownload() {
   WaitForScene(SceneName::AssetDownload);
   TapOk("download OK");
+}
 
-  // The home at the tutorial's start: its guide, skipped altogether.
+void Road::SkipTutorialAtHome() {
   WaitForScene(SceneName::TutorialGuide);
+  if (!SceneNamed(SceneName::Home)) throw RoadError("the tutorial's guide opened over no home");
   auto& guide = ViewOf<TutorialGuideView>(SceneName::TutorialGuide);
   Tap(Button(guide.ShowSkipPopupButton, "guide's skip button"), "guide skip");
   WaitIdle();
   Tap(Button(ViewOf<TutorialGuideView>(SceneName::TutorialGuide).SkipAllButton, "guide's skip-all button"), "guide skip all");
-  WaitForScene(SceneName::Home);
-  WaitFor(
-      [] {
-        HomeView* home = SceneLoader::GetRootComponent<HomeView>(SceneNamed(SceneName::Home));
-        return home && home->_loadingView && !home->_loadingView->gameObject().activeSelf();
-      },
-      "the home's answer");
-  WaitIdle();
-  PrintRequests();
+  WaitForHome();
   if (!UserData::Instance().TutorialData.IsTutorialCompleted) throw RoadError("the tutorial is not completed at home");
 }
 
+void Road::WaitForHome() {
+  WaitFor(
+      [this] {
+        HomeView* home = SceneLoader::GetRootComponent<HomeView>(SceneNamed(SceneName::Home));
+        return TopScene() == SceneName::Home && home && home->_loadingView &&
+               !home->_loadingView->gameObject().activeSelf() && ui_->Busy().empty();
+      },
+      "the home with its answer");
+  PrintRequests();
+  Print("scene Home");
+  Screenshot(SceneName::Home);
+}
+
+std::vector<Road::Shown> Road::ShownPopups() {
+  std::vector<Shown> out;
+  for (CommonPopup* popup : Popups())
+    out.push_back({popup->_titleText ? popup->_titleText->GetParsedText() : "",
+                   popup->_bodyText ? popup->_bodyText->GetParsedText() : ""});
+  return out;
+}
+
+void Road::WaitForPopup() {
+  WaitFor([] { return !Popups().empty(); }, "a popup");
+  WaitIdle();
+  PrintRequests();
+  for (const Shown& popup : ShownPopups()) Print("popup " + popup.title + " / " + popup.body);
+}
+
+void Road::FirstRun(const std::string& nickname) {
+  OpenTitle();
+  if (!TitleUserId().empty()) throw RoadError("a fresh data folder's title shows an account: " + TitleUserId());
+  TapTitle();
+  AcceptTerms();
+  // Registration and the archive, then the name entry.
+  EnterName(nickname);
+  PlayScenario();
+  ConfirmDownload();
+  SkipTutorialAtHome();
+}
+
 void Road::SecondBootToDeckSelect(int32_t stageId) {
-  Boot();
-  WaitForScene(SceneName::Title);
-  const std::string shown = ViewOf<TitleView>(SceneName::Title)._userIdText->text;
+  OpenTitle();
+  const std::string shown = TitleUserId();
   Print("title shows " + shown);
   if (shown != "UserID: " + UserData::Instance().OpenId || UserData::Instance().OpenId.empty())
     throw RoadError("the title shows '" + shown + "', not the saved account");
-  Tap(Button(ViewOf<TitleView>(SceneName::Title)._transitionToNextButton, "title button"), "title");
-  WaitForScene(SceneName::Home);
-  WaitFor(
-      [] {
-        HomeView* home = SceneLoader::GetRootComponent<HomeView>(SceneNamed(SceneName::Home));
-        return home && home->_loadingView && !home->_loadingView->gameObject().activeSelf();
-      },
-      "the home's answer");
-  WaitIdle();
-  PrintRequests();
+  TapTitle();
+  WaitForHome();
   CloseExplanations();
 
   SceneSwitchUi* bar = GlobalCanvas::CurrentSceneSwitchUi();

@@ -65,6 +65,34 @@ class Road {
   void Shutdown();
   bool Running() const { return app_ != nullptr; }
 
+  // The pieces of the steps, for roads with faults on the way. Each waits for its screen first.
+  // Boot, then the title.
+  void OpenTitle();
+  // The title's account line ("UserID: ..."), empty without an account.
+  static std::string TitleUserId();
+  void TapTitle();
+  // OK on the terms popup that the first tap opens.
+  void AcceptTerms();
+  // "EditUserName": the name typed, OK, the welcome popup's OK.
+  void EnterName(const std::string& nickname);
+  // "Scenario", every row revealed and tapped on until it closes.
+  void PlayScenario();
+  // "AssetDownload": OK on the size confirmation.
+  void ConfirmDownload();
+  // "TutorialGuide" over the home: skip, skip all, then "Home" with its answer.
+  void SkipTutorialAtHome();
+  // "Home" on top with its answer and idle.
+  void WaitForHome();
+  // The common popups open, back to front; WaitForPopup waits for one and prints each
+  // ("popup <title> / <body>").
+  struct Shown {
+    std::string title;
+    std::string body;
+    bool operator==(const Shown&) const = default;
+  };
+  static std::vector<Shown> ShownPopups();
+  void WaitForPopup();
+
   // Step 1, from a fresh data folder: splash, title, terms, registration, archive, name entry,
   // the opening scenario tapped through, every bundle, the home's tutorial skipped, "Home".
   void FirstRun(const std::string& nickname);
