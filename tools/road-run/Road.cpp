@@ -264,6 +264,14 @@ std::vector<std::string> Road::BadAnswers() const {
 
 void Road::OpenTitle() {
   Boot();
+  // The title fades in from black; it takes a tap meanwhile, but a picture would show nothing.
+  WaitFor(
+      [] {
+        engine::Scene* scene = SceneNamed(SceneName::Title);
+        TitleView* view = scene ? SceneLoader::GetRootComponent<TitleView>(scene) : nullptr;
+        return view && (!view->_fadeInImage || !view->_fadeInImage->gameObject().activeSelf());
+      },
+      "the title to fade in");
   WaitForScene(SceneName::Title);
 }
 
@@ -339,6 +347,30 @@ void Road::WaitForHome() {
   PrintRequests();
   Print("scene Home");
   Screenshot(SceneName::Home);
+  CloseHomeChain();
+}
+
+void Road::CloseHomeChain() {
+  // The chain opens its popups one after another, each a few frames after the last closed.
+  for (int guard = 0; guard < 10; ++guard) {
+    for (int i = 0; i < 30; ++i) Frame();
+    WaitIdle();
+    if (CloseExplanations() > 0) continue;
+    std::vector<CommonPopup*> popups = Popups();
+    if (popups.empty()) {
+      // The home as it stands once the chain is over.
+      if (guard > 0) Screenshot(SceneName::Home);
+      return;
+    }
+    CommonPopup& popup = *popups.back();
+    for (const Shown& shown : ShownPopups()) Print("popup " + shown.title + " / " + shown.body);
+    // The review's question is declined; a notice is confirmed.
+    if (popup._cancelButton && popup._cancelButton->gameObject().activeInHierarchy())
+      Tap(popup._cancelButton->gameObject(), "popup cancel");
+    else
+      Tap(Button(popup._okButton, "OK button on the popup"), "popup OK");
+  }
+  throw RoadError("the home's chain does not end; popups: " + PopupTexts());
 }
 
 std::vector<Road::Shown> Road::ShownPopups() {
@@ -376,7 +408,6 @@ void Road::SecondBootToDeckSelect(int32_t stageId) {
     throw RoadError("the title shows '" + shown + "', not the saved account");
   TapTitle();
   WaitForHome();
-  CloseExplanations();
 
   SceneSwitchUi* bar = GlobalCanvas::CurrentSceneSwitchUi();
   if (!bar) throw RoadError("the home shows no navigation bar");

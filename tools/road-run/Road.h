@@ -81,8 +81,11 @@ class Road {
   void ConfirmDownload();
   // "TutorialGuide" over the home: skip, skip all, then "Home" with its answer.
   void SkipTutorialAtHome();
-  // "Home" on top with its answer and idle.
+  // "Home" on top with its answer and idle, then its chain closed (CloseHomeChain).
   void WaitForHome();
+  // Taps through what the home's chain opens: one-time explanations, the review's question
+  // (declined) and its answer.
+  void CloseHomeChain();
   // The common popups open, back to front; WaitForPopup waits for one and prints each
   // ("popup <title> / <body>").
   struct Shown {
