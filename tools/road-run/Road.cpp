@@ -447,6 +447,7 @@ BattleResult Road::StartBattleAndWin() {
   if (!start) throw RoadError("the deck screen has no StartButton");
   Tap(*start, "deck start");
   WaitForScene(SceneName::Battle);
+  CloseExplanations();
   for (const GameServer::LoggedRequest& r : server_.Requests())
     if (r.call == ApiType::StageStart) result.startBody = r.body;
   if (result.startBody.empty()) throw RoadError("the battle opened without a stage/start");
@@ -478,6 +479,7 @@ BattleResult Road::StartBattleAndWin() {
   Tap(view->WinUi->NextButton->gameObject(), "next");
   WaitFor([] { return TopScene() != SceneName::Battle; }, "the battle to close");
   WaitForScene(TopScene());
+  CloseExplanations();
   return result;
 }
 
