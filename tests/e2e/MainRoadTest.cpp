@@ -8,7 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "api/ApiRequest.h"
+#include "api/ApiRequestSchema.h"
+#include "battle/root/BattleModel.h"
+#include "data/BattleStageSettingData.h"
+#include "data/RequireRecord.h"
 #include "decks/DeckSelectModel.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "framework/BlockMultiTouchButton.h"
+#include "framework/MinimalScene.h"
+#include "framework/NavigationRoutes.h"
+#include "framework/SceneName.h"
 #include "engine/json/Json.h"
 #include "engine/json/Value.h"
 #include "engine/testing/EngineFixture.h"
@@ -74,16 +85,15 @@ TEST_F(MainRoad, ASecondBootLogsInAloneAndReachesTheDeckScreenOfStage1000) {
   EXPECT_TRUE(road->Exceptions().empty()) << ::testing::PrintToString(road->Exceptions());
 }
 
-// The tail waits for the deck screen's start button (the object "StartButton" of "DeckSelect").
-TEST_F(MainRoad, FromTheDeckScreenABattleIsWonOnAutoPlayAndBothSidesRecordTheClear) {
-  ASSERT_NO_THROW(road->FirstRun("Rowan")) << ::testing::PrintToString(lines);
-  ASSERT_NO_THROW(road->SecondBootToDeckSelect(1000)) << ::testing::PrintToString(lines);
-  if (!Road::Road::DeckStartButton()) GTEST_SKIP() << "the deck screen has no StartButton yet";
-  server->ClearRequests();
+// From the deck screen of stage 1000: start, the battle won on auto play, the finish with the
+// start's token, Next; both sides record the clear and agree on the items.
+void PlayTheBattleTail(MainRoad& test, Road::Road& road, GameServer::Server& server) {
+  server.ClearRequests();
   Road::BattleResult battle;
-  ASSERT_NO_THROW(battle = road->StartBattleAndWin()) << ::testing::PrintToString(lines);
-
-  const auto calls = Calls();
+  ASSERT_NO_THROW(battle = road.StartBattleAndWin()) << test.Steps();
+  std::vector<std::string> calls;
+  for (const LoggedRequest& r : server.Requests())
+    if (r.call) calls.push_back(r.path.substr(5) + " " + std::to_string(r.status));
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0], "stage/start 200");
   EXPECT_NE(std::find(calls.begin(), calls.end(), "stage/finish 200"), calls.end());
@@ -92,7 +102,7 @@ TEST_F(MainRoad, FromTheDeckScreenABattleIsWonOnAutoPlayAndBothSidesRecordTheCle
   EXPECT_EQ(start->Find("stage_id")->AsInt64(), 1000);
   EXPECT_EQ(start->Find("deck_id")->AsInt64(), 1);
 
-  const GameServer::State state = server->CurrentState();
+  const GameServer::State state = server.CurrentState();
   const GameServer::Account& player = *state.Player();
   ASSERT_TRUE(player.last_finish) << "the server took the finish";
   EXPECT_NE(battle.finishBody.find("\"token\":\"" + player.last_finish->token + "\""), std::string::npos)
@@ -103,8 +113,60 @@ TEST_F(MainRoad, FromTheDeckScreenABattleIsWonOnAutoPlayAndBothSidesRecordTheCle
   EXPECT_TRUE(UserData::Instance().StageRecordData.IsClearedStage(1000));
   for (const GameServer::Count& item : player.holdings.items)
     EXPECT_EQ(UserData::Instance().ItemData.GetCount(item.id), item.count) << "item " << item.id;
-  EXPECT_TRUE(road->BadAnswers().empty()) << ::testing::PrintToString(road->BadAnswers());
-  EXPECT_TRUE(road->Exceptions().empty()) << ::testing::PrintToString(road->Exceptions());
+  EXPECT_TRUE(road.BadAnswers().empty()) << ::testing::PrintToString(road.BadAnswers());
+  EXPECT_TRUE(road.Exceptions().empty()) << ::testing::PrintToString(road.Exceptions());
+}
+
+// The tail waits for the deck screen's start button (the object "StartButton" of "DeckSelect").
+TEST_F(MainRoad, FromTheDeckScreenABattleIsWonOnAutoPlayAndBothSidesRecordTheClear) {
+  ASSERT_NO_THROW(road->FirstRun("Rowan")) << Steps();
+  ASSERT_NO_THROW(road->SecondBootToDeckSelect(1000)) << Steps();
+  if (!Road::Road::DeckStartButton()) GTEST_SKIP() << "the deck screen has no StartButton yet";
+  PlayTheBattleTail(*this, *road, *server);
+}
+
+// A deck screen with the start button the real one is to have ("StartButton"): it starts the
+// stage with the first deck, as the deck screen does. It lets the battle tail of the road run
+// before that screen exists.
+class StandInDeckModel : public DeckSelectModel {
+ public:
+  void StartBattle() {
+    const Deck deck = RemoteDeckInfo.at(0);
+    const int32_t stageId = StageId.value();
+    const Network::ApiRequestSchema::StageStartApi body{stageId, RequireRecord<BattleStageSettingData>(stageId).stage_type_id,
+                                                       deck.id};
+    SendApi(ApiType::StageStart, body, [stageId, deck](const ApiRequest& request) {
+      const auto answer = Route::ReadAnswer<Network::ApiResponseSchema::StageStartApi>(request);
+      UserData::Instance().StaminaData.UpdateFromServer(answer.stamina_recovered_at, answer.current_stamina);
+      SceneLoader::Instance().TransitionScene(SceneName::Battle, [stageId, deck, token = answer.token.value_or("")](Model& model) {
+        if (auto* battle = dynamic_cast<BattleModel*>(&model))
+          battle->InitBattleInfo(stageId, std::nullopt, token, deck.id, deck.members.value_or(std::vector<std::optional<int32_t>>{}),
+                                 deck.items.value_or(std::vector<std::optional<int32_t>>{}), std::nullopt);
+      });
+    });
+  }
+};
+
+void BuildStandInDeckScreen(engine::Scene& scene) {
+  BuildMinimalScene<StandInDeckModel>(scene, SceneName::DeckSelect, {.header = true, .navigation = true});
+  engine::GameObject& canvas = *scene.FindRoot("Canvas");
+  engine::GameObject& object = engine::GameObject::Create("StartButton", &canvas);
+  object.transform().sizeDelta = {320, 120};
+  auto& image = object.AddComponent<engine::Image>();
+  auto& button = object.AddComponent<BlockMultiTouchButton>();
+  button.targetGraphic = image;
+  OnClick(engine::Ref<BlockMultiTouchButton>(button),
+          engine::Ref<StandInDeckModel>(*scene.FindRoot(SceneName::DeckSelect)->GetComponent<StandInDeckModel>()),
+          &StandInDeckModel::StartBattle);
+}
+
+// The battle tail of the road on the stand-in deck screen; the test above runs it on the real one.
+TEST_F(MainRoad, TheBattleTailPlaysThroughOnAStandInDeckScreenWithAStartButton) {
+  NewClient("client", [] { engine::SceneRegistry::Register(SceneName::DeckSelect, BuildStandInDeckScreen); });
+  ASSERT_NO_THROW(road->FirstRun("Rowan")) << Steps();
+  ASSERT_NO_THROW(road->SecondBootToDeckSelect(1000)) << Steps();
+  ASSERT_NE(Road::Road::DeckStartButton(), nullptr);
+  PlayTheBattleTail(*this, *road, *server);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -34,9 +35,10 @@ class MainRoad : public ::testing::Test {
   }
 
   // A road on a data folder of its own (kept between its boots).
-  void NewClient(const std::string& name) {
+  void NewClient(const std::string& name, std::function<void()> afterLaunch = {}) {
     road.reset();
     Road::Options roadOptions;
+    roadOptions.afterLaunch = std::move(afterLaunch);
     roadOptions.dataDir = folder.path() + "/" + name;
     roadOptions.waitSeconds = 30;
     roadOptions.print = [this](const std::string& line) {
@@ -46,6 +48,7 @@ class MainRoad : public ::testing::Test {
     road = std::make_unique<Road::Road>(*server, roadOptions);
   }
 
+ public:
   // The calls the client made, by their paths under the API, with their status.
   std::vector<std::string> Calls() const {
     std::vector<std::string> out;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/Boot.h"
+#include "battle/scene/BattleRewardListUi.h"
 #include "battle/scene/BattleView.h"
 #include "battle/scene/BattleWinUi.h"
 #include "engine/core/App.h"
@@ -128,6 +129,7 @@ void Road::Boot() {
   ui_ = std::make_unique<UiDriver>([this] { Frame(); });
   testing::AddScreenBusyChecks(*ui_);
   Launch();
+  if (options_.afterLaunch) options_.afterLaunch();
   auto exceptions = exceptions_;
   engine::SetExceptionSink([exceptions](const std::string& what, const std::string& where) {
     exceptions->push_back(where + ": " + what);
@@ -477,6 +479,15 @@ BattleResult Road::StartBattleAndWin() {
       "the win screen's Next");
   Screenshot("BattleWin");
   Tap(view->WinUi->NextButton->gameObject(), "next");
+  // Then the rewards, with OK to leave.
+  WaitFor(
+      [&] {
+        return view->RewardUi && view->RewardUi->OkButton &&
+               view->RewardUi->OkButton->gameObject().activeInHierarchy() && ui_->Busy().empty();
+      },
+      "the rewards' OK");
+  Screenshot("BattleRewards");
+  Tap(view->RewardUi->OkButton->gameObject(), "rewards OK");
   WaitFor([] { return TopScene() != SceneName::Battle; }, "the battle to close");
   WaitForScene(TopScene());
   CloseExplanations();

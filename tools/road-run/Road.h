@@ -40,6 +40,9 @@ struct Options {
   int height = 1920;
   // How long in real time one wait may take before the road fails.
   double waitSeconds = 60;
+  // Runs at each boot once the game's scenes are registered, before the first frame: a test puts
+  // a scene of its own in place there.
+  std::function<void()> afterLaunch;
   // One line per step: "scene Title", "tap ...", "call register 200", "fetch ...", "finish {...}".
   std::function<void(const std::string&)> print;
 };
@@ -105,7 +108,7 @@ class Road {
   // The deck screen's start button (the object named "StartButton" under "DeckSelect"); null
   // while the screen has none.
   static engine::GameObject* DeckStartButton();
-  // Step 2's tail, from "DeckSelect": start, "Battle" on auto play to the win, Next.
+  // Step 2's tail, from "DeckSelect": start, "Battle" on auto play to the win, Next, the rewards' OK.
   BattleResult StartBattleAndWin();
   // The whole road: FirstRun, SecondBootToDeckSelect and, when the deck screen can start a
   // battle, StartBattleAndWin; then "road done". Answers the problems found (bad answers, screen
