@@ -94,8 +94,12 @@ SceneShot DrawScene(int width, int height) {
   return shot;
 }
 
-std::string CheckScreen(const std::filesystem::path& png, int width, int height) {
-  const SceneShot shot = DrawScene(width, height);
+std::string CheckScreen(const std::filesystem::path& png, int width, int height,
+                        const std::vector<ShotProblem::Kind>& ignored) {
+  SceneShot shot = DrawScene(width, height);
+  std::erase_if(shot.problems, [&](const ShotProblem& p) {
+    return std::find(ignored.begin(), ignored.end(), p.kind) != ignored.end();
+  });
   std::error_code ec;
   if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
   if (auto written = WritePngFile(png.string(), shot.image); !written)

@@ -15,6 +15,7 @@
 #include "data/RequireRecord.h"
 #include "decks/DeckSelectModel.h"
 #include "engine/core/Scene.h"
+#include "engine/testing/TestPaths.h"
 #include "engine/ui/Graphic.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/MinimalScene.h"
@@ -166,7 +167,17 @@ TEST_F(MainRoad, TheBattleTailPlaysThroughOnAStandInDeckScreenWithAStartButton) 
   ASSERT_NO_THROW(road->FirstRun("Rowan")) << Steps();
   ASSERT_NO_THROW(road->SecondBootToDeckSelect(1000)) << Steps();
   ASSERT_NE(Road::Road::DeckStartButton(), nullptr);
+  // The battle's screens as a player sees them: the fight, the win, the rewards, the list after.
+  road->DrawScreensInto((engine::testing::BinaryDir() / "screens" / "road").string());
   PlayTheBattleTail(*this, *road, *server);
+  EXPECT_EQ(road->Screenshots(), (std::vector<std::string>{"Battle", "BattleWin", "BattleRewards", "StageSelect"}));
+  // The battle's own screens still show overflowing counts and cost texts without their sprite
+  // (left to the battle's owners); nothing may be missing a picture, a glyph or a font.
+  for (const std::string& problem : road->ScreenProblems()) {
+    if (std::getenv("VANTOR_ROAD_VERBOSE")) std::cout << "screen problem: " << problem << std::endl;
+    for (const char* kind : {"missing sprite", "missing glyph", "no font"})
+      EXPECT_EQ(problem.find(std::string(": ") + kind + ":"), std::string::npos) << problem;
+  }
 }
 
 }  // namespace

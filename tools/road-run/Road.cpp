@@ -186,7 +186,10 @@ void Road::Screenshot(const std::string& scene) {
     file = scene + "-" + std::to_string(n);
   screenshots_.push_back(file);
   const auto png = std::filesystem::path(options_.screenshotDir) / (file + ".png");
-  const std::string problems = engine::testing::CheckScreen(png, options_.width, options_.height);
+  // The battle's field scrolls past the screen's edges, so parts of it are off screen by design.
+  std::vector<engine::testing::ShotProblem::Kind> ignored;
+  if (SceneNamed(SceneName::Battle)) ignored.push_back(engine::testing::ShotProblem::Kind::OffScreen);
+  const std::string problems = engine::testing::CheckScreen(png, options_.width, options_.height, ignored);
   size_t start = 0;
   while (start < problems.size()) {
     size_t end = problems.find('\n', start);

@@ -135,6 +135,8 @@ class Road {
   engine::testing::UiDriver& ui() { return *ui_; }
   GameServer::Server& server() { return server_; }
   const Options& options() const { return options_; }
+  // Draws the scenes from here on into folder (see Options::screenshotDir); empty stops it.
+  void DrawScreensInto(std::string folder) { options_.screenshotDir = std::move(folder); }
 
   // The client requests that got 401, 501 or a sample answer as it stands.
   std::vector<std::string> BadAnswers() const;
