@@ -94,6 +94,19 @@ SceneShot DrawScene(int width, int height) {
   return shot;
 }
 
+std::string CheckScreen(const std::filesystem::path& png, int width, int height,
+                        const std::vector<ShotProblem::Kind>& ignored) {
+  SceneShot shot = DrawScene(width, height);
+  std::erase_if(shot.problems, [&](const ShotProblem& p) {
+    return std::find(ignored.begin(), ignored.end(), p.kind) != ignored.end();
+  });
+  std::error_code ec;
+  if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path(), ec);
+  if (auto written = WritePngFile(png.string(), shot.image); !written)
+    return "the screenshot " + png.string() + " could not be written: " + written.error() + "\n";
+  return shot.Describe();
+}
+
 ImageDiff CompareImages(const Bitmap& actual, const Bitmap& expected, int tolerance) {
   ImageDiff diff;
   diff.sameSize = actual.width == expected.width && actual.height == expected.height &&

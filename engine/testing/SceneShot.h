@@ -42,6 +42,13 @@ struct SceneShot {
 // engine, and lists the problems.
 SceneShot DrawScene(int width, int height);
 
+// The screen check of screen tests and the road: draws what is loaded (DrawScene), writes the
+// picture to png (its folder made) for a person to look at, and answers what a player would see
+// as broken, one a line; empty when the screen looks right. Problems of the ignored kinds are
+// left out (a field that scrolls past the screen's edges is off screen by design).
+std::string CheckScreen(const std::filesystem::path& png, int width, int height,
+                        const std::vector<ShotProblem::Kind>& ignored = {});
+
 // How far two pictures are apart: the pixels with a channel more than tolerance apart.
 struct ImageDiff {
   bool sameSize = false;

@@ -250,7 +250,8 @@ void BuildHomeScene(engine::Scene& scene) {
   engine::Image& plateImage = plate.AddComponent<engine::Image>();
   plateImage.color = kPanel;
   plateImage.raycastTarget = false;
-  engine::Label& mission = ChildLabel("RecommendedMissionText", plate, {540, 76}, {}, 28);
+  // Two lines of a mission's text fit the plate.
+  engine::Label& mission = ChildLabel("RecommendedMissionText", plate, {540, 76}, {}, 24);
   mission.color = kInk;
   plate.SetActive(false);
 

@@ -103,6 +103,8 @@ void BuildTitleScene(engine::Scene& scene) {
   menuText.SetText("MENU");
 
   engine::Label& userId = CornerLabel("UserIdText", canvas, {0, 0}, {40, 90}, engine::Label::Alignment::Left);
+  // A server's open id is 36 characters long.
+  userId.fontSize = 24;
   engine::Label& version = CornerLabel("VersionText", canvas, {1, 0}, {-40, 90}, engine::Label::Alignment::Right);
   version.transform().sizeDelta = {360, 50};
 

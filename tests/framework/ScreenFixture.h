@@ -80,13 +80,8 @@ class ScreenFixture : public FrameworkFixture {
   // "<build>/screens/<name>.png" for a person to look at, and fails on what a player would see
   // as broken: a missing picture or glyph, a label whose text overflows, a graphic off screen.
   ::testing::AssertionResult ScreenLooksRight(const std::string& name, int width = 1080, int height = 1920) {
-    const engine::testing::SceneShot shot = engine::testing::DrawScene(width, height);
-    const auto folder = engine::testing::BinaryDir() / "screens";
-    std::filesystem::create_directories(folder);
-    const auto path = folder / (name + ".png");
-    if (auto written = engine::WritePngFile(path.string(), shot.image); !written.ok())
-      return ::testing::AssertionFailure() << "the screenshot " << path << " could not be written";
-    const std::string problems = shot.Describe();
+    const auto path = engine::testing::BinaryDir() / "screens" / (name + ".png");
+    const std::string problems = engine::testing::CheckScreen(path, width, height);
     if (!problems.empty()) return ::testing::AssertionFailure() << name << " (" << path.string() << "):\n" << problems;
     return ::testing::AssertionSuccess();
   }

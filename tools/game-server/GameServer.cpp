@@ -249,6 +249,12 @@ void Server::ClearFaults() {
   noticeLastModified_.reset();
 }
 
+void Server::SetMasterDataUpdatedAt(int32_t updatedAt) {
+  // The calls read the stamp under the same lock.
+  std::lock_guard lock(mutex_);
+  data_.masterDataUpdatedAt = updatedAt;
+}
+
 std::vector<LoggedRequest> Server::Requests() const {
   std::lock_guard lock(mutex_);
   return requests_;

@@ -116,6 +116,9 @@ class Server {
   // The notice page's Last-Modified header; none sends none.
   void SetNoticeLastModified(std::optional<std::string> value);
   void ClearFaults();
+  // A new master-data stamp for the same archives, as after a data update: a client holding the
+  // old one is told the resources changed and fetches the archive again.
+  void SetMasterDataUpdatedAt(int32_t updatedAt);
 
   std::vector<LoggedRequest> Requests() const;
   void ClearRequests();
