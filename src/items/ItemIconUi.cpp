@@ -136,7 +136,8 @@ engine::GameObject& BuildItemIconUi(engine::GameObject& parent) {
   ui._iconRoot = icon;
   ui._icon = WidgetParts::ChildImage("Icon", icon, kPicture);
   ui._frameImage = WidgetParts::ChildImage("Frame", icon, kSize);
-  ui._countText = WidgetParts::ChildLabel("CountText", icon, {150, 40}, {0, -56});
+  // Tall enough for the line of the widest fallback font at this size.
+  ui._countText = WidgetParts::ChildLabel("CountText", icon, {150, 44}, {0, -56});
   ui._countText->alignment = engine::Label::Alignment::Right;
   ui._grayOutImage = WidgetParts::ChildImage("GrayOut", icon, kSize);
   ui._grayOutImage->type = engine::Image::Type::Filled;

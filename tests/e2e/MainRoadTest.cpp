@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
 #include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "api/ApiRequest.h"
-#include "api/ApiRequestSchema.h"
-#include "battle/root/BattleModel.h"
-#include "data/BattleStageSettingData.h"
-#include "data/RequireRecord.h"
-#include "decks/DeckSelectModel.h"
-#include "engine/core/Scene.h"
 #include "engine/testing/TestPaths.h"
-#include "engine/ui/Graphic.h"
-#include "framework/BlockMultiTouchButton.h"
-#include "framework/MinimalScene.h"
-#include "framework/NavigationRoutes.h"
 #include "framework/SceneName.h"
+#include "decks/DeckSelectModel.h"
 #include "engine/json/Json.h"
 #include "engine/json/Value.h"
 #include "engine/testing/EngineFixture.h"
@@ -118,66 +106,16 @@ void PlayTheBattleTail(MainRoad& test, Road::Road& road, GameServer::Server& ser
   EXPECT_TRUE(road.Exceptions().empty()) << ::testing::PrintToString(road.Exceptions());
 }
 
-// The tail waits for the deck screen's start button (the object "StartButton" of "DeckSelect").
+// From the deck screen the start button plays the stage; the battle's screens are drawn as a player
+// sees them: the fight, the win, the rewards and the list after.
 TEST_F(MainRoad, FromTheDeckScreenABattleIsWonOnAutoPlayAndBothSidesRecordTheClear) {
   ASSERT_NO_THROW(road->FirstRun("Rowan")) << Steps();
   ASSERT_NO_THROW(road->SecondBootToDeckSelect(1000)) << Steps();
-  if (!Road::Road::DeckStartButton()) GTEST_SKIP() << "the deck screen has no StartButton yet";
-  PlayTheBattleTail(*this, *road, *server);
-}
-
-// A deck screen with the start button the real one is to have ("StartButton"): it starts the
-// stage with the first deck, as the deck screen does. It lets the battle tail of the road run
-// before that screen exists.
-class StandInDeckModel : public DeckSelectModel {
- public:
-  void StartBattle() {
-    const Deck deck = RemoteDeckInfo.at(0);
-    const int32_t stageId = StageId.value();
-    const Network::ApiRequestSchema::StageStartApi body{stageId, RequireRecord<BattleStageSettingData>(stageId).stage_type_id,
-                                                       deck.id};
-    SendApi(ApiType::StageStart, body, [stageId, deck](const ApiRequest& request) {
-      const auto answer = Route::ReadAnswer<Network::ApiResponseSchema::StageStartApi>(request);
-      UserData::Instance().StaminaData.UpdateFromServer(answer.stamina_recovered_at, answer.current_stamina);
-      SceneLoader::Instance().TransitionScene(SceneName::Battle, [stageId, deck, token = answer.token.value_or("")](Model& model) {
-        if (auto* battle = dynamic_cast<BattleModel*>(&model))
-          battle->InitBattleInfo(stageId, std::nullopt, token, deck.id, deck.members.value_or(std::vector<std::optional<int32_t>>{}),
-                                 deck.items.value_or(std::vector<std::optional<int32_t>>{}), std::nullopt);
-      });
-    });
-  }
-};
-
-void BuildStandInDeckScreen(engine::Scene& scene) {
-  BuildMinimalScene<StandInDeckModel>(scene, SceneName::DeckSelect, {.header = true, .navigation = true});
-  engine::GameObject& canvas = *scene.FindRoot("Canvas");
-  engine::GameObject& object = engine::GameObject::Create("StartButton", &canvas);
-  object.transform().sizeDelta = {320, 120};
-  auto& image = object.AddComponent<engine::Image>();
-  auto& button = object.AddComponent<BlockMultiTouchButton>();
-  button.targetGraphic = image;
-  OnClick(engine::Ref<BlockMultiTouchButton>(button),
-          engine::Ref<StandInDeckModel>(*scene.FindRoot(SceneName::DeckSelect)->GetComponent<StandInDeckModel>()),
-          &StandInDeckModel::StartBattle);
-}
-
-// The battle tail of the road on the stand-in deck screen; the test above runs it on the real one.
-TEST_F(MainRoad, TheBattleTailPlaysThroughOnAStandInDeckScreenWithAStartButton) {
-  NewClient("client", [] { engine::SceneRegistry::Register(SceneName::DeckSelect, BuildStandInDeckScreen); });
-  ASSERT_NO_THROW(road->FirstRun("Rowan")) << Steps();
-  ASSERT_NO_THROW(road->SecondBootToDeckSelect(1000)) << Steps();
   ASSERT_NE(Road::Road::DeckStartButton(), nullptr);
-  // The battle's screens as a player sees them: the fight, the win, the rewards, the list after.
   road->DrawScreensInto((engine::testing::BinaryDir() / "screens" / "road").string());
   PlayTheBattleTail(*this, *road, *server);
   EXPECT_EQ(road->Screenshots(), (std::vector<std::string>{"Battle", "BattleWin", "BattleRewards", "StageSelect"}));
-  // The battle's own screens still show overflowing counts and cost texts without their sprite
-  // (left to the battle's owners); nothing may be missing a picture, a glyph or a font.
-  for (const std::string& problem : road->ScreenProblems()) {
-    if (std::getenv("VANTOR_ROAD_VERBOSE")) std::cout << "screen problem: " << problem << std::endl;
-    for (const char* kind : {"missing sprite", "missing glyph", "no font"})
-      EXPECT_EQ(problem.find(std::string(": ") + kind + ":"), std::string::npos) << problem;
-  }
+  EXPECT_TRUE(road->ScreenProblems().empty()) << ::testing::PrintToString(road->ScreenProblems());
 }
 
 }  // namespace

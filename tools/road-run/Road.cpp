@@ -442,14 +442,14 @@ engine::GameObject* Road::DeckStartButton() {
   engine::Scene* scene = SceneNamed(SceneName::DeckSelect);
   if (!scene) return nullptr;
   for (engine::GameObject* root : scene->GetRootGameObjects())
-    if (engine::GameObject* found = Named(*root, "StartButton")) return found;
+    if (engine::GameObject* found = Named(*root, "BattleStartOrSkipButton")) return found;
   return nullptr;
 }
 
 BattleResult Road::StartBattleAndWin() {
   BattleResult result;
   engine::GameObject* start = DeckStartButton();
-  if (!start) throw RoadError("the deck screen has no StartButton");
+  if (!start) throw RoadError("the deck screen has no start button");
   Tap(*start, "deck start");
   WaitForScene(SceneName::Battle);
   CloseExplanations();
@@ -500,8 +500,7 @@ BattleResult Road::StartBattleAndWin() {
 std::vector<std::string> Road::RunAll(const std::string& nickname) {
   FirstRun(nickname);
   SecondBootToDeckSelect();
-  if (DeckStartButton()) StartBattleAndWin();
-  else Print("battle skipped: the deck screen has no StartButton yet");
+  StartBattleAndWin();
   Shutdown();
   std::vector<std::string> problems = BadAnswers();
   for (const std::string& p : screenProblems_) problems.push_back(p);

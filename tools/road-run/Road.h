@@ -105,8 +105,8 @@ class Road {
   // Step 2 up to the deck screen: a second boot on the same folder, the title's login, "Home",
   // the bar's battle button, "BattleTop", the stage list, stage 1000, "DeckSelect".
   void SecondBootToDeckSelect(int32_t stageId = 1000);
-  // The deck screen's start button (the object named "StartButton" under "DeckSelect"); null
-  // while the screen has none.
+  // The deck screen's start button (the object "BattleStartOrSkipButton" under "DeckSelect");
+  // null while no deck screen is open.
   static engine::GameObject* DeckStartButton();
   // Step 2's tail, from "DeckSelect": start, "Battle" on auto play to the win, Next, the rewards' OK.
   BattleResult StartBattleAndWin();

@@ -174,7 +174,7 @@ BattleCharacterCardUi& BuildBattleCharacterCardUi(engine::GameObject& parent, co
     cover.transform().anchorMin = cover.transform().anchorMax = cover.transform().pivot = {1, 0.5f};
     cover.color = engine::Color(0.2f, 0.2f, 0.2f, 1);
     card._hpGaugeCoverImage = cover;
-    card._tensionText = ChildLabel("TensionText", on, {80, 40}, {50, -100});
+    card._tensionText = ChildLabel("TensionText", on, {80, 44}, {50, -100});
     card._conditionUi = BuildBattleUnitConditionUi(on, holders.conditions, 3, {0, 150});
     ui._cardList.emplace_back(card);
   }
@@ -193,7 +193,7 @@ BattleFuelUi& BuildBattleFuelUi(engine::GameObject& parent) {
   ui._currentFuelLevelText = level;
   BlockMultiTouchButton& button = ImageButton("FuelLevelUpButton", root, {140, 140}, {110, 0});
   ui.FuelLevelUpButton = button;
-  ui._requiredFuelForNextText = ChildLabel("RequiredFuelForNextText", button.gameObject(), {120, 40}, {0, -40});
+  ui._requiredFuelForNextText = ChildLabel("RequiredFuelForNextText", button.gameObject(), {120, 44}, {0, -40});
   ui._markText = ChildLabel("MarkText", button.gameObject(), {120, 50}, {0, 20});
   engine::Image& mask = Decoration("UnavailableMask", button.gameObject(), {140, 140});
   mask.color = engine::Color(0, 0, 0, 0.5f);
@@ -282,7 +282,7 @@ void BuildBattleExpCharaParts(BattleExpCharaUi& chara, const CardSpriteHolders& 
   engine::GameObject& icon = BuildSmallCardIconUi(root, cardHolders);
   icon.transform().anchoredPosition = {0, 40};
   chara._cardIconUi = icon.GetComponent<SmallCardIconUi>();
-  chara._levelText = ChildLabel("LevelText", root, {160, 40}, {0, -60});
+  chara._levelText = ChildLabel("LevelText", root, {160, 44}, {0, -60});
   engine::GameObject& gaugeRoot = Child("ExpGaugeRoot", root, {150, 20}, {0, -100});
   Decoration("ExpGaugeBase", gaugeRoot, {150, 20});
   engine::Image& gauge = Decoration("ExpGaugeImage", gaugeRoot, {150, 20});
