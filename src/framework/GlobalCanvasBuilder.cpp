@@ -15,6 +15,7 @@
 #include "framework/ScreenCanvas.h"
 #include "framework/SharedBars.h"
 #include "framework/TutorialLayer.h"
+#include "text/LocalizedText.h"
 
 namespace Vantor {
 namespace {
@@ -113,6 +114,17 @@ BlockMultiTouchButton& AddPopupButton(engine::GameObject& parent, const char* na
   auto& button = object.AddComponent<BlockMultiTouchButton>();
   button.targetGraphic = image;
   AddPopupLabel(object, "Text", {0, 0}, {300, 100}).raycastTarget = false;
+  return button;
+}
+
+BlockMultiTouchButton& AddCaptionedPopupButton(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                                               const char* textKey, bool cancels) {
+  BlockMultiTouchButton& button = AddPopupButton(parent, name, position);
+  if (cancels) button._seType = ButtonSeType::Cancel;
+  button.GetComponent<engine::Image>()->color = cancels ? kPopupCancelButton : kPopupOkButton;
+  engine::GameObject& caption = *button.gameObject().FindChild("Text");
+  caption.GetComponent<engine::Label>()->color = kPopupText;
+  caption.AddComponent<LocalizedText>()._textKey = textKey;
   return button;
 }
 

@@ -26,6 +26,10 @@ GlobalCanvas& BuildGlobalCanvas();
 engine::Label& AddPopupLabel(engine::GameObject& parent, const char* name, engine::Vector2 position,
                              engine::Vector2 size);
 BlockMultiTouchButton& AddPopupButton(engine::GameObject& parent, const char* name, engine::Vector2 position);
+// A popup button in the popups' colours whose caption is the text of textKey (Cancel's colour
+// for a cancelling button).
+BlockMultiTouchButton& AddCaptionedPopupButton(engine::GameObject& parent, const char* name, engine::Vector2 position,
+                                               const char* textKey, bool cancels = false);
 // The full-screen root that takes every press behind the window, with its back-key entry.
 engine::GameObject& BuildPopupRoot(engine::GameObject& parent, const std::string& name);
 // The blur, the window (the animating root) and the OK, Cancel and Close buttons with their labels.

@@ -79,12 +79,13 @@ void BattleExpCharaUi::InitStatus(const std::optional<BattleWinCharaStatus>& sta
   if (_expGaugeRoot) _expGaugeRoot->SetActive(false);
   if (_levelText) _levelText->gameObject().SetActive(status.has_value());
   if (_cardIconUi) _cardIconUi->Init(status ? std::optional<int32_t>(status->CardId) : std::nullopt, false);
+  // Shown only by a level-up, which an empty slot never has.
+  if (_levelUpEffect) _levelUpEffect->alpha = 0;
   if (!status) return;
   _displayedLevel = status->LevelBefore;
   _levelUpCount = status->LevelAfter - status->LevelBefore;
   RefreshLevelText();
   if (_expGaugeImage) _expGaugeImage->fillAmount = status->ExpRateBefore;
-  if (_levelUpEffect) _levelUpEffect->alpha = 0;
 }
 
 void BattleExpCharaUi::ShowExpGauge() {

@@ -26,6 +26,7 @@
 #include "framework/GlobalCanvasBuilder.h"
 #include "framework/WidgetParts.h"
 #include "items/ItemIconUi.h"
+#include "text/LocalizedText.h"
 #include "util/Constant.h"
 
 namespace Vantor {
@@ -317,7 +318,7 @@ BattleWinUi& BuildBattleWinUi(engine::GameObject& parent, const CardSpriteHolder
     chara._skeletonGraphic = figure;
     ui._charaUiList.emplace_back(chara);
   }
-  ui.NextButton = AddPopupButton(root, "NextButton", {0, -700});
+  ui.NextButton = AddCaptionedPopupButton(root, "NextButton", {0, -700}, "ba_next_button");
   return ui;
 }
 
@@ -328,11 +329,14 @@ BattleWinRewardUi& BuildBattleWinRewardUi(engine::GameObject& parent) {
   engine::GameObject& window = Child("Window", root, {960, 1100});
   window.AddComponent<engine::Image>();
   ui._popupRoot = window.AddComponent<engine::CanvasGroup>();
-  engine::GameObject& icons = Child("RewardIconUiRoot", window, {900, 800}, {0, 80});
+  engine::Label& title = AddPopupLabel(window, "TitleText", {0, 470}, {900, 100});
+  title.raycastTarget = false;
+  title.gameObject().AddComponent<LocalizedText>()._textKey = "ba_reward_title";
+  engine::GameObject& icons = Child("RewardIconUiRoot", window, {900, 760}, {0, 40});
   ui._rewardIconUiRoot = icons;
   ui._rewardIconUiTemplate = engine::MakeTemplate(BuildItemIconUi, icons).GetComponent<ItemIconUi>();
-  ui.OkButton = AddPopupButton(window, "OkButton", {200, -440});
-  ui.RetryButton = AddPopupButton(window, "RetryButton", {-200, -440});
+  ui.OkButton = AddCaptionedPopupButton(window, "OkButton", {200, -440}, "es_ok");
+  ui.RetryButton = AddCaptionedPopupButton(window, "RetryButton", {-200, -440}, "ba_retry_button", true);
   return ui;
 }
 

@@ -50,9 +50,8 @@ engine::GameObject& BuildBattleRetryConfirmUi(engine::GameObject& parent) {
   ui._bodyText = AddPopupLabel(window, "BodyText", {0, 180}, {800, 200});
   ui._beforeStaminaText = AddPopupLabel(window, "BeforeStaminaText", {-200, 0}, {300, 80});
   ui._afterStaminaText = AddPopupLabel(window, "AfterStaminaText", {200, 0}, {300, 80});
-  ui.OkButton = AddPopupButton(window, "OkButton", {200, -260});
-  ui._cancelButton = AddPopupButton(window, "CancelButton", {-200, -260});
-  ui._cancelButton->_seType = ButtonSeType::Cancel;
+  ui.OkButton = AddCaptionedPopupButton(window, "OkButton", {200, -260}, "es_ok");
+  ui._cancelButton = AddCaptionedPopupButton(window, "CancelButton", {-200, -260}, "es_cancel", true);
   return root;
 }
 

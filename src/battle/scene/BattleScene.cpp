@@ -45,13 +45,10 @@ engine::GameObject& Stretched(const std::string& name, engine::GameObject& paren
   return object;
 }
 
-// A banner whose animator has one state of that name, a clip that grows the banner in and holds it.
-// A passing banner grows in, holds and shrinks away by its end, so it covers the field only for its
-// animation's length; a staying one keeps its full size.
-enum class BannerEnd { Passes, Stays };
-
+// A banner whose animator has one state of that name, a clip that grows the banner in, holds it
+// and shrinks it away by its end, so that it covers the field or the win screen only that long.
 engine::Animator& Banner(const std::string& name, engine::GameObject& parent, std::string_view stateName,
-                         float seconds, BannerEnd end) {
+                         float seconds) {
   engine::GameObject& object = Stretched(name, parent);
   engine::Image& picture = WidgetParts::ChildImage("Picture", object, {1080, 320});
   picture.sprite = BuiltinSprite("battle_banner_" + name, {1080, 320});
@@ -59,9 +56,8 @@ engine::Animator& Banner(const std::string& name, engine::GameObject& parent, st
   auto clip = std::make_shared<engine::AnimationClip>();
   clip->name = std::string(stateName);
   clip->length = seconds;
-  clip->sample = [seconds, end](engine::GameObject& target, float time) {
-    float scale = std::min(1.0f, time * 4);
-    if (end == BannerEnd::Passes) scale = std::clamp(std::min(scale, (seconds - time) * 4), 0.0f, 1.0f);
+  clip->sample = [seconds](engine::GameObject& target, float time) {
+    const float scale = std::clamp(std::min(time, seconds - time) * 4, 0.0f, 1.0f);
     target.transform().localScale = {scale, scale, 1};
   };
   auto controller = std::make_shared<engine::AnimatorController>();
@@ -115,13 +111,13 @@ void BuildBattleScene(engine::Scene& scene) {
   gainFuel.raycastTarget = false;
   view._gainFuelEffect = gainFuel;
 
-  view._startAnimator = Banner("StartBanner", canvas, BattleView::AnimationName::BattleStart, 1.5f, BannerEnd::Passes);
-  view._loseAnimator = Banner("LoseBanner", canvas, BattleView::AnimationName::BattleLose, 1.5f, BannerEnd::Passes);
+  view._startAnimator = Banner("StartBanner", canvas, BattleView::AnimationName::BattleStart, 1.5f);
+  view._loseAnimator = Banner("LoseBanner", canvas, BattleView::AnimationName::BattleLose, 1.5f);
 
   BattleWinUi& win = BuildBattleWinUi(canvas, cardHolders);
   win.gameObject().SetActive(false);
   view.WinUi = win;
-  view._winAnimator = Banner("WinBanner", canvas, BattleView::AnimationName::BattleWin, 2, BannerEnd::Stays);
+  view._winAnimator = Banner("WinBanner", canvas, BattleView::AnimationName::BattleWin, 2);
   view.RewardUi = BuildBattleWinRewardUi(canvas);
   view.RetryConfirmUi = BuildBattleRetryConfirmUi(canvas).GetComponent<BattleRetryConfirmUi>();
 

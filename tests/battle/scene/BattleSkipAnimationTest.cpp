@@ -139,6 +139,8 @@ TEST_F(BattleSkipAnimationTest, TheExperiencePopupRaisesEachLevelAndClosesIntoTh
   EXPECT_EQ(fighter._levelText->text, "Lv10");
   EXPECT_FALSE(list._charaUiList[1]->_levelText->gameObject().activeSelf());
   EXPECT_TRUE(list._charaUiList[1]->_cardIconUi->_blankRoot->activeSelf());
+  ASSERT_TRUE(list._charaUiList[1]->_levelUpEffect);
+  EXPECT_EQ(list._charaUiList[1]->_levelUpEffect->alpha, 0) << "an empty slot shows no level-up";
   Step(15 + 30);  // the show animation, then half a second of gauges
   EXPECT_FALSE(list._closeButton->gameObject().activeSelf());
   Step(33);
