@@ -14,6 +14,7 @@
 #include "framework/MultiCellScrollList.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/GlobalCanvas.h"
+#include "framework/ScreenWidgets.h"
 #include "framework/SelectableTab.h"
 #include "framework/WidgetParts.h"
 #include "text/LocalizedString.h"
@@ -84,42 +85,22 @@ namespace CharacterWidgets {
 
 engine::Image& Panel(const std::string& name, engine::GameObject& parent, engine::Vector2 size,
                      engine::Vector2 position) {
-  engine::Image& image = WidgetParts::ChildImage(name, parent, size, position);
-  image.color = engine::Color::FromBytes(250, 243, 228);
-  return image;
+  return ScreenWidgets::Panel(name, parent, size, position);
 }
 
 engine::Label& Text(const std::string& name, engine::GameObject& parent, engine::Vector2 size, engine::Vector2 position,
                     float fontSize) {
-  engine::Label& label = WidgetParts::ChildLabel(name, parent, size, position, fontSize);
-  label.color = CharacterTextColor;
-  return label;
+  return ScreenWidgets::Text(name, parent, size, position, fontSize, CharacterTextColor);
 }
 
 BlockMultiTouchButton& Button(const std::string& name, engine::GameObject& parent, engine::Vector2 size,
                               engine::Vector2 position, const std::string& textKey) {
-  engine::GameObject& object = WidgetParts::Child(name, parent, size, position);
-  engine::Image& image = object.AddComponent<engine::Image>();
-  image.color = engine::Color::FromBytes(255, 214, 150);
-  auto& button = object.AddComponent<BlockMultiTouchButton>();
-  button.targetGraphic = image;
-  engine::Label& text = Text("Text", object, {size.x - 16, size.y - 8}, {}, size.y >= 100 ? 36 : 28);
-  if (!textKey.empty()) text.gameObject().AddComponent<LocalizedText>()._textKey = textKey;
-  return button;
+  return ScreenWidgets::Button(name, parent, size, position, textKey, CharacterTextColor);
 }
 
 SelectableTab& Tab(const std::string& name, engine::GameObject& parent, engine::Vector2 size, engine::Vector2 position,
                    const std::string& textKey) {
-  BlockMultiTouchButton& button = Button(name, parent, size, position, textKey);
-  auto& tab = button.gameObject().AddComponent<SelectableTab>();
-  tab.Button = button;
-  tab._base = button.gameObject().GetComponent<engine::Image>();
-  engine::Image& frame = WidgetParts::ChildImage("Frame", button.gameObject(), {size.x, 8}, {0, -size.y / 2 + 4});
-  frame.color = CharacterTextColor;
-  frame.raycastTarget = false;
-  tab._frame = frame;
-  tab.SetFocus(false);
-  return tab;
+  return ScreenWidgets::Tab(name, parent, size, position, textKey, CharacterTextColor);
 }
 
 void TintLabels(engine::GameObject& root) {
@@ -157,19 +138,7 @@ void AddParameterTitles(engine::GameObject& root) {
 // A scroll list of cells under parent, filling it from top below to bottom above the edges.
 MultiCellScrollList& BuildCardGrid(engine::GameObject& parent, float top, float bottom, float width,
                                    const engine::Prefab& cell) {
-  engine::GameObject& list = WidgetParts::Child("MemberScrollList", parent);
-  engine::RectTransform& rect = list.transform();
-  rect.anchorMin = {0.5f, 0};
-  rect.anchorMax = {0.5f, 1};
-  rect.sizeDelta = {width, -(top + bottom)};
-  rect.anchoredPosition = {0, (bottom - top) / 2};
-  list.AddComponent<engine::Image>().color = engine::Color::Clear();
-  list.AddComponent<engine::RectMask2D>();
-  list.AddComponent<engine::RecyclingScroller>();
-  auto& grid = list.AddComponent<MultiCellScrollList>();
-  grid._subCellTemplate = engine::MakeTemplate(cell, list).GetComponent<MultiCellScrollListSubCell>();
-  grid._subCellTemplate->gameObject().SetActive(false);
-  return grid;
+  return ScreenWidgets::Grid("MemberScrollList", parent, top, bottom, width, cell, engine::Color::Clear());
 }
 
 CardListingControls& BuildCardListingControls(engine::GameObject& parent, engine::Vector2 position) {
