@@ -136,7 +136,7 @@ TEST_F(FacilityLevelUpTest, ALevelUpCarriesThePendingPushesAndEmptiesTheLog) {
   EXPECT_FALSE(Confirm()->_requiredItemUiList[1]->gameObject().activeSelf());
   EXPECT_TRUE(ScreenLooksRight("Craft-LevelUpConfirm"));
   PressButton(Confirm()->_okButton);
-  ASSERT_TRUE(StepUntilReal([this] { return Complete() != nullptr; }));
+  ASSERT_TRUE(StepUntilReal([] { return Complete() != nullptr; }));
   ui.WaitIdle();
   ASSERT_EQ(RequestsTo(ApiType::FacilityLevelUpWithSync), 1u);
   for (const auto& r : server.Requests())
