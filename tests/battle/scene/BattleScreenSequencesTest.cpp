@@ -10,10 +10,13 @@
 #include "battle/scene/BattleScene.h"
 #include "battle/scene/BattleView.h"
 #include "battle/scene/BattleWinUi.h"
+#include "engine/testing/SceneShot.h"
+#include "engine/testing/TestPaths.h"
 #include "engine/testing/UiDriver.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "items/ItemIconUi.h"
 #include "ranking/RankingEventBattleScoreResultPopup.h"
+#include "text/TestTexts.h"
 
 namespace Vantor::testing {
 namespace {
@@ -83,6 +86,9 @@ TEST_F(BattleScreenSequencesTest, ARankingWinShowsTheWinScreenThenTheScoreThenTh
 }
 
 TEST_F(BattleScreenSequencesTest, AWinWithoutRewardsGoesStraightToAnEmptyRewardListWithItsButtons) {
+  TestTexts texts({{"co_level_short", "Lv."}, {"es_ok", "OK"}, {"es_cancel", "Cancel"}, {"ba_next_button", "Next"},
+                   {"ba_reward_title", "Rewards"}, {"ba_retry_button", "Retry"},
+                   {"ba_retry_stamina", "Retry for ${required} stamina?"}});
   BattleModel& battle = StartBattle();
   WinUntilNext(battle, ApiType::StageFinish, "{}");
   Tap(View().WinUi->NextButton->gameObject());
@@ -100,6 +106,10 @@ TEST_F(BattleScreenSequencesTest, AWinWithoutRewardsGoesStraightToAnEmptyRewardL
   EXPECT_TRUE(View().RetryConfirmUi->gameObject().activeInHierarchy());
   EXPECT_EQ(View().RetryConfirmUi->_beforeStaminaText->text, "60");
   EXPECT_EQ(View().RetryConfirmUi->_afterStaminaText->text, "50");
+  // The field scrolls past the screen's edges by design.
+  EXPECT_EQ(engine::testing::CheckScreen(engine::testing::BinaryDir() / "screens" / "Battle-RetryConfirm.png", 1080, 1920,
+                                         {engine::testing::ShotProblem::Kind::OffScreen}),
+            "");
 }
 
 TEST_F(BattleScreenSequencesTest, InputStaysBlockedFromTheWinUntilTheWinBannerHasPlayed) {
