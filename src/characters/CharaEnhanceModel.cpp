@@ -60,6 +60,34 @@ Request::MapBody CardBody(int32_t cardId) {
   return body;
 }
 
+// The confirmation of an enhancement; its OK runs send on the screen's model while it lives.
+template <class Send>
+void ConfirmThen(CharaEnhanceModel* model, const char* confirmKey, Send send) {
+  engine::Ref<CharaEnhanceModel> parent(model);
+  GlobalCanvas::OpenConfirmPopup("", LocalizedString::Get(confirmKey), "", std::nullopt, std::nullopt, {},
+                                 [parent, send] {
+                                   if (parent) send(*parent);
+                                 });
+}
+
+// An enhancement of the card on screen: the call, then the player's new state from its answer
+// (update), its mission progress, and, while the card is still owned, the screen's refresh and
+// the success message.
+template <class Answer, class Update, class Refresh>
+void SendEnhancement(CharaEnhanceModel& model, ApiType call, const char* callName, const Request::MapBody& body,
+                     Update update, Refresh refresh, const char* successKey) {
+  engine::Ref<CharaEnhanceModel> parent(&model);
+  model.SendApi(call, body, [parent, callName, update, refresh, successKey](const ApiRequest& request) {
+    auto answer = ReadAnswer<Answer>(request, callName);
+    if (!answer) return;
+    update(UserData::Instance(), *answer);
+    GlobalCanvas::EnqueueMissionProgressNotifications(answer->updated_missions, answer->updated_trophy_missions);
+    if (!parent || parent->LeaveIfCardNotOwned()) return;
+    refresh(*parent);
+    ShowSuccess(successKey);
+  });
+}
+
 }  // namespace
 
 // ---- level ----
@@ -122,20 +150,18 @@ void CharaEnhanceLevelModel::SendApiCharacterBuildUpExp() {
   body.Set("small_item_count", AppliedCount(ExpItemId::Small));
   body.Set("middle_item_count", AppliedCount(ExpItemId::Middle));
   body.Set("large_item_count", AppliedCount(ExpItemId::Big));
-  engine::Ref<CharaEnhanceModel> parent(_parentModel);
-  _parentModel->SendApi(ApiType::CharacterBuildUpExp, body, [parent](const ApiRequest& request) {
-    auto answer = ReadAnswer<Response::CharacterBuildUpExpApi>(request, "CharacterBuildUpExp");
-    if (!answer) return;
-    UserData& user = UserData::Instance();
-    user.ItemData.UpdateFromServer(answer->items);
-    user.CharacterCardData.UpdatePossessedCardListFromServer(answer->character_card_statuses);
-    GlobalCanvas::EnqueueMissionProgressNotifications(answer->updated_missions, answer->updated_trophy_missions);
-    if (!parent || parent->LeaveIfCardNotOwned()) return;
-    CharaEnhanceLevelModel& level = parent->LevelModel;
-    if (level.OnChangeLevel) level.OnChangeLevel(*parent->CurrentCardParameter());
-    level.ResetAppliedExpItems();
-    ShowSuccess("ce_exp_success");
-  });
+  SendEnhancement<Response::CharacterBuildUpExpApi>(
+      *_parentModel, ApiType::CharacterBuildUpExp, "CharacterBuildUpExp", body,
+      [](UserData& user, const Response::CharacterBuildUpExpApi& answer) {
+        user.ItemData.UpdateFromServer(answer.items);
+        user.CharacterCardData.UpdatePossessedCardListFromServer(answer.character_card_statuses);
+      },
+      [](CharaEnhanceModel& parent) {
+        CharaEnhanceLevelModel& level = parent.LevelModel;
+        if (level.OnChangeLevel) level.OnChangeLevel(*parent.CurrentCardParameter());
+        level.ResetAppliedExpItems();
+      },
+      "ce_exp_success");
 }
 
 // ---- skill ----
@@ -155,29 +181,23 @@ bool CharaEnhanceSkillModel::CanLevelUp(const CardParameterData& card) {
 void CharaEnhanceSkillModel::LevelUp() {
   const CardParameterData* card = _parentModel ? _parentModel->CurrentCardParameter() : nullptr;
   if (!card || !CanLevelUp(*card)) return;
-  engine::Ref<CharaEnhanceModel> parent(_parentModel);
-  GlobalCanvas::OpenConfirmPopup("", LocalizedString::Get("ce_skill_confirm"), "", std::nullopt, std::nullopt, {},
-                                 [parent] {
-                                   if (parent) parent->SkillModel.SendApiSkillLevelUp();
-                                 });
+  ConfirmThen(_parentModel, "ce_skill_confirm", [](CharaEnhanceModel& parent) { parent.SkillModel.SendApiSkillLevelUp(); });
 }
 
 void CharaEnhanceSkillModel::SendApiSkillLevelUp() {
   if (!_parentModel) return;
   const std::optional<int32_t> cardId = _parentModel->CardId();
   if (!cardId) return;
-  engine::Ref<CharaEnhanceModel> parent(_parentModel);
-  _parentModel->SendApi(ApiType::CharacterSkillUp, CardBody(*cardId), [parent](const ApiRequest& request) {
-    auto answer = ReadAnswer<Response::CharacterSkillUpApi>(request, "CharacterSkillUp");
-    if (!answer) return;
-    UserData& user = UserData::Instance();
-    user.CharacterCardData.UpdatePossessedCardListFromServer(answer->character_card_statuses);
-    user.CharacterCardData.UpdateDuplicatedCardListFromServer(answer->duplicated_cards);
-    GlobalCanvas::EnqueueMissionProgressNotifications(answer->updated_missions, answer->updated_trophy_missions);
-    if (!parent || parent->LeaveIfCardNotOwned()) return;
-    if (parent->SkillModel.OnChangeLevel) parent->SkillModel.OnChangeLevel(*parent->CurrentCardParameter());
-    ShowSuccess("ce_skill_success");
-  });
+  SendEnhancement<Response::CharacterSkillUpApi>(
+      *_parentModel, ApiType::CharacterSkillUp, "CharacterSkillUp", CardBody(*cardId),
+      [](UserData& user, const Response::CharacterSkillUpApi& answer) {
+        user.CharacterCardData.UpdatePossessedCardListFromServer(answer.character_card_statuses);
+        user.CharacterCardData.UpdateDuplicatedCardListFromServer(answer.duplicated_cards);
+      },
+      [](CharaEnhanceModel& parent) {
+        if (parent.SkillModel.OnChangeLevel) parent.SkillModel.OnChangeLevel(*parent.CurrentCardParameter());
+      },
+      "ce_skill_success");
 }
 
 // ---- leader skill ----
@@ -198,30 +218,25 @@ bool CharaEnhanceLeaderSkillModel::CanLevelUp(const CardParameterData& card) {
 void CharaEnhanceLeaderSkillModel::LevelUp() {
   const CardParameterData* card = _parentModel ? _parentModel->CurrentCardParameter() : nullptr;
   if (!card || !CanLevelUp(*card)) return;
-  engine::Ref<CharaEnhanceModel> parent(_parentModel);
-  GlobalCanvas::OpenConfirmPopup("", LocalizedString::Get("ce_leader_skill_confirm"), "", std::nullopt, std::nullopt,
-                                 {}, [parent] {
-                                   if (parent) parent->LeaderSkillModel.SendApiLeaderSkillLevelUp();
-                                 });
+  ConfirmThen(_parentModel, "ce_leader_skill_confirm",
+              [](CharaEnhanceModel& parent) { parent.LeaderSkillModel.SendApiLeaderSkillLevelUp(); });
 }
 
 void CharaEnhanceLeaderSkillModel::SendApiLeaderSkillLevelUp() {
   if (!_parentModel) return;
   const std::optional<int32_t> cardId = _parentModel->CardId();
   if (!cardId) return;
-  engine::Ref<CharaEnhanceModel> parent(_parentModel);
-  _parentModel->SendApi(ApiType::CharacterLeaderSkillUp, CardBody(*cardId), [parent](const ApiRequest& request) {
-    auto answer = ReadAnswer<Response::CharacterLeaderSkillUpApi>(request, "CharacterLeaderSkillUp");
-    if (!answer) return;
-    UserData& user = UserData::Instance();
-    user.ItemData.UpdateFromServer(answer->items);
-    user.CharacterCardData.UpdatePossessedCardListFromServer(answer->character_card_statuses);
-    GlobalCanvas::EnqueueMissionProgressNotifications(answer->updated_missions, answer->updated_trophy_missions);
-    if (!parent || parent->LeaveIfCardNotOwned()) return;
-    if (parent->LeaderSkillModel.OnChangeLevel)
-      parent->LeaderSkillModel.OnChangeLevel(*parent->CurrentCardParameter());
-    ShowSuccess("ce_leader_skill_success");
-  });
+  SendEnhancement<Response::CharacterLeaderSkillUpApi>(
+      *_parentModel, ApiType::CharacterLeaderSkillUp, "CharacterLeaderSkillUp", CardBody(*cardId),
+      [](UserData& user, const Response::CharacterLeaderSkillUpApi& answer) {
+        user.ItemData.UpdateFromServer(answer.items);
+        user.CharacterCardData.UpdatePossessedCardListFromServer(answer.character_card_statuses);
+      },
+      [](CharaEnhanceModel& parent) {
+        if (parent.LeaderSkillModel.OnChangeLevel)
+          parent.LeaderSkillModel.OnChangeLevel(*parent.CurrentCardParameter());
+      },
+      "ce_leader_skill_success");
 }
 
 // ---- rank ----
@@ -262,29 +277,20 @@ void CharaEnhanceRankModel::UpdateCardRankDiff() {
 void CharaEnhanceRankModel::RankUp() {
   const CardParameterData* card = _parentModel ? _parentModel->CurrentCardParameter() : nullptr;
   if (!card || !CanRankUp(*card)) return;
-  engine::Ref<CharaEnhanceModel> parent(_parentModel);
-  GlobalCanvas::OpenConfirmPopup("", LocalizedString::Get("ce_rank_confirm"), "", std::nullopt, std::nullopt, {},
-                                 [parent] {
-                                   if (parent) parent->RankModel.SendApiCharacterRankUp();
-                                 });
+  ConfirmThen(_parentModel, "ce_rank_confirm", [](CharaEnhanceModel& parent) { parent.RankModel.SendApiCharacterRankUp(); });
 }
 
 void CharaEnhanceRankModel::SendApiCharacterRankUp() {
   if (!_parentModel) return;
   const std::optional<int32_t> cardId = _parentModel->CardId();
   if (!cardId) return;
-  engine::Ref<CharaEnhanceModel> parent(_parentModel);
-  _parentModel->SendApi(ApiType::CharacterRankUp, CardBody(*cardId), [parent](const ApiRequest& request) {
-    auto answer = ReadAnswer<Response::CharacterRankUpApi>(request, "CharacterRankUp");
-    if (!answer) return;
-    UserData& user = UserData::Instance();
-    user.ItemData.UpdateFromServer(answer->items);
-    user.CharacterCardData.UpdatePossessedCardListFromServer(answer->character_card_statuses);
-    GlobalCanvas::EnqueueMissionProgressNotifications(answer->updated_missions, answer->updated_trophy_missions);
-    if (!parent || parent->LeaveIfCardNotOwned()) return;
-    parent->RankModel.UpdateCardRankDiff();
-    ShowSuccess("ce_rank_success");
-  });
+  SendEnhancement<Response::CharacterRankUpApi>(
+      *_parentModel, ApiType::CharacterRankUp, "CharacterRankUp", CardBody(*cardId),
+      [](UserData& user, const Response::CharacterRankUpApi& answer) {
+        user.ItemData.UpdateFromServer(answer.items);
+        user.CharacterCardData.UpdatePossessedCardListFromServer(answer.character_card_statuses);
+      },
+      [](CharaEnhanceModel& parent) { parent.RankModel.UpdateCardRankDiff(); }, "ce_rank_success");
 }
 
 // ---- the screen's model ----
