@@ -4,30 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "CharacterTestSupport.h"
 #include "audio/AudioManager.h"
 #include "audio/BuiltinAudio.h"
-#include "CharacterTestSupport.h"
 #include "characters/CharaEnhanceModel.h"
 #include "characters/CharaEnhanceSelectModel.h"
 #include "data/CardSettingData.h"
 #include "data/GeneralSettingData.h"
 #include "data/ItemSettingData.h"
-#include "data/RequireRecord.h"
 #include "data/MasterDataTestTables.h"
+#include "data/RequireRecord.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "framework/SampleTables.h"
 #include "framework/SceneName.h"
 #include "text/LocalizedString.h"
 
 namespace Vantor::testing {
 namespace {
-
-template <class T>
-std::vector<T> SampleRows() {
-  auto table = MasterData::Instance().GetDatatable<T>();
-  auto rows = table->Array();
-  return {rows.begin(), rows.end()};
-}
 
 // The card at the first experience of a level, for rarity 1.
 int32_t ExpOfLevel(int32_t level) {

@@ -16,6 +16,7 @@
 #include "decks/DeckItemSelectView.h"
 #include "decks/DeckMemberSelectView.h"
 #include "decks/DeckPickerModels.h"
+#include "framework/SampleTables.h"
 #include "framework/SceneName.h"
 
 namespace Vantor::testing {
@@ -98,28 +99,5 @@ class DeckPickerTest : public CharacterScreenTest {
 
   std::vector<HandedList> handed_;
 };
-
-// The sample game's tables with one of them replaced by these rows.
-template <class T>
-void ReplaceTable(std::vector<T> rows) {
-  MasterDataTables tables;
-  std::apply(
-      [&tables](const auto&... tags) {
-        const auto copy = [&tables]<class U>(const U&) {
-          if (auto table = MasterData::Instance().GetDatatable<U>()) tables.Set(Datatable<U>(*table));
-        };
-        (copy(tags), ...);
-      },
-      MasterDataRecordTypes{});
-  tables.Set(Datatable<T>(std::move(rows)));
-  MasterData::Instance().ReplaceTables(std::move(tables));
-}
-
-template <class T>
-std::vector<T> SampleRows() {
-  auto table = MasterData::Instance().GetDatatable<T>();
-  auto rows = table ? table->Array() : std::span<const T>();
-  return std::vector<T>(rows.begin(), rows.end());
-}
 
 }  // namespace Vantor::testing

@@ -19,28 +19,13 @@
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/CommonPopup.h"
 #include "framework/SampleAnswers.h"
+#include "framework/SampleTables.h"
 #include "framework/ScreenFixture.h"
 #include "network/ApiInfo.h"
 #include "player/UserData.h"
 #include "util/Settings.h"
 
 namespace Vantor::testing {
-
-// The sample game's tables with one of them replaced by these rows.
-template <class T>
-void ReplaceTable(std::vector<T> rows) {
-  MasterDataTables tables;
-  std::apply(
-      [&tables](const auto&... tags) {
-        const auto copy = [&tables]<class U>(const U&) {
-          if (auto table = MasterData::Instance().GetDatatable<U>()) tables.Set(Datatable<U>(*table));
-        };
-        (copy(tags), ...);
-      },
-      MasterDataRecordTypes{});
-  tables.Set(Datatable<T>(std::move(rows)));
-  MasterData::Instance().ReplaceTables(std::move(tables));
-}
 
 // The ranking screens over the sample game, with the game server on a loopback test server.
 class RankingScreenTest : public ScreenFixture {

@@ -8,18 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "framework/SampleAnswers.h"
-#include "engine/testing/HttpTestServer.h"
+#include "data/MasterData.h"
+#include "data/MasterDataTables.h"
 #include "engine/core/Exceptions.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/HttpTestServer.h"
 #include "engine/testing/TestPaths.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Graphic.h"
 #include "framework/ApiTestSupport.h"
 #include "framework/BlockMultiTouchButton.h"
 #include "framework/CommonPopup.h"
-#include "data/MasterData.h"
-#include "data/MasterDataTables.h"
+#include "framework/SampleAnswers.h"
+#include "framework/SampleTables.h"
 #include "framework/ScreenFixture.h"
 #include "network/ApiInfo.h"
 #include "network/ServerTime.h"
@@ -113,29 +114,6 @@ class StageScreenFixture : public ScreenFixture {
   engine::ExceptionSink previousSink_;
   std::optional<ScopedSettings> settings_;
 };
-
-// The sample game's tables with one of them replaced by these rows.
-template <class T>
-void ReplaceTable(std::vector<T> rows) {
-  MasterDataTables tables;
-  std::apply(
-      [&tables](const auto&... tags) {
-        const auto copy = [&tables]<class U>(const U&) {
-          if (auto table = MasterData::Instance().GetDatatable<U>()) tables.Set(Datatable<U>(*table));
-        };
-        (copy(tags), ...);
-      },
-      MasterDataRecordTypes{});
-  tables.Set(Datatable<T>(std::move(rows)));
-  MasterData::Instance().ReplaceTables(std::move(tables));
-}
-// The rows of a sample table, to be changed and put back with ReplaceTable.
-template <class T>
-std::vector<T> SampleRows() {
-  auto table = MasterData::Instance().GetDatatable<T>();
-  auto rows = table ? table->Array() : std::span<const T>();
-  return std::vector<T>(rows.begin(), rows.end());
-}
 
 inline std::string Text(const engine::Ref<engine::Label>& label) { return label ? label->GetParsedText() : "<none>"; }
 inline bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
